@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sw {
+
+struct Game;
+
+// Space kinds; the same codes are the card kinds.
+enum SpaceKind : int {
+    kindBigBang = 0,
+    kindWhiteHole = 1,
+    kindEmf = 2,
+    kindStrongForce = 3,
+    kindWeakForce = 4,
+    kindCurvedSpace = 5,
+    kindIntergalactic = 6,
+    kindHiddenDimension = 7,
+    kindWormHole = 8,
+    kindAnthropic = 9,
+};
+constexpr int kindCount = 10;
+
+// The ten kind lists (bigb, whole, emf, strgf, weakf, cspace, interspace, hidimen, wmhole, anthro)
+// in the order the nearest-space search walks them.
+std::array<std::vector<int>, kindCount> buildKindLists();
+
+// The list of a kind as built on the board; empty for a code outside 0..9.
+const std::vector<int>& kindList(const Game& g, int code);
+
+bool isOrange(int s);
+bool isGreen(int s);
+bool isBlackHole(int s);
+bool isWhiteHole(int s);
+bool isFirstThreeMinutes(int s);
+bool isBubble(int s); // 44..49 and 51..56
+
+// The picture variant of an icon standing on s (space 35 has none of its own and borrows 0).
+int pictureVariant(int s);
+// Moving backward turns the picture round, unless the move starts in the bubbles and stays above
+// 33, or ends on the Big Bang.
+int movingVariant(int from, int to, bool backward);
+// The hover hint of a space; empty where the space has none or s is off the board.
+const char* spaceHint(int s);
+// Height of a space picture in the window's logical units; spaces with no rule keep their own.
+std::optional<int> spaceDisplayHeight(int s);
+
+// The signed distance from icon's space to the nearest space of the kind (first entry wins a tie);
+// 60 when the kind has no space.
+int muv0(const Game& g, int code, int icon);
+
+// The plain travel rule: s + n, reflected at 4 when `reflect`, wrapped past 43 (or reflected there
+// for the anthropic player). -1 when the result is above 56 and so no target.
+int boardTarget(int s, int n, bool reflect, bool anthropic);
+// Landing on a white hole bounces the icon back to where it started.
+int bounceOffWhiteHole(int from, int target);
+// The Big Bang lets an icon out only on 4, 5 or 6.
+bool leavesBigBang(int d);
+
+// Curved spaces, the bubbles and the worm hole move along the arrow paths.
+bool usesPathTable(int s);
+// `rightPath` holds for a right-button move from a curved space or from above 43.
+bool selectsRightPath(int s, int button);
+struct PathRow {
+    std::array<std::int8_t, 6> offset; // target - from for d = 1..6
+    std::int8_t blackHole;             // the number that traps an icon reaching 34, 0 none
+};
+// The row for s, or nothing when s has no path table.
+const PathRow* pathRow(int s, int rightPath);
+// Target of a move of d (1..6) from a path space; -1 when s has no table or d is out of range.
+int pathTarget(int s, int rightPath, int d);
+// The arrow path shown while the icon moves: the row's offsets, with the rolled value's entry 0
+// when it reaches the white hole 15, so that the shown path ends where the bounce leaves the icon.
+std::array<int, 6> arrowPath(int s, int rightPath, int d);
+
+} // namespace sw

@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sw {
+
+// What a picture control shows. The rules compare pictures (the space that shows icon i's picture,
+// the vacated-space picture), so a picture is a value, not a pixmap.
+enum class PicKind : std::int8_t {
+    None,       // nothing drawn
+    Icon,       // a = icon 0..3, b = variant 0..5
+    Vacated,    // the picture left on a space an icon has just left
+    DieFace,    // a = face 1..6
+    CardFace,   // a = card kind 0..9 (the face of a card)
+    CardNumber, // a = value -9..9 (the number side)
+    CardBlank,  // a = 0 or 1, the two blanks
+};
+
+struct Picture {
+    PicKind kind = PicKind::None;
+    std::int8_t a = 0;
+    std::int8_t b = 0;
+    friend bool operator==(const Picture&, const Picture&) = default;
+
+    static Picture icon(int i, int variant) {
+        return {PicKind::Icon, static_cast<std::int8_t>(i), static_cast<std::int8_t>(variant)};
+    }
+    static Picture vacated() { return {PicKind::Vacated, 0, 0}; }
+    static Picture dieFace(int face) { return {PicKind::DieFace, static_cast<std::int8_t>(face), 0}; }
+    bool showsIcon(int i) const { return kind == PicKind::Icon && a == i; }
+};
+
+// One control of the board window as the rules see it. Not every control uses every field.
+struct Control {
+    bool visible = true;
+    bool raised = false; // the "3D" look that marks the turn
+    bool border = false;
+    bool front = false; // brought to the front of its neighbours
+    Picture picture{};
+    std::string text;
+    std::string hint;
+};
+
+// The board window's state that the rules write and read back, named after its controls.
+struct DisplayModel {
+    std::array<Control, 57> space{};   // the board space overlays
+    std::array<Control, 4> Image1{};   // the icons in the players' area
+    Control Image2{};                  // the die
+    Control Image3{};                  // holds a picture while two icons swap theirs
+    Control Image4{};                  // the fallen angel's die
+    std::array<Control, 4> Image5{};   // each player's face-up card
+    Control Image6{};                  // the deck card
+    Control Image9{};                  // the small board image beside the counters
+    std::array<Control, 4> Image12{};  // each player's number-side stack
+    Control Image13{};                 // the discard stack
+    Control Image17{};                 // the order-of-play picture
+    Control Picture1{};                // the board picture
+    std::array<Control, 32> Label{};   // Label1..Label31 by number (0 unused)
+    std::array<Control, 4> Label21{};  // number of cards per player
+    std::array<Control, 4> Label22{};  // card points per player
+    std::array<Control, 2> Label30{};  // deck and discard counts
+    std::array<Control, 2> deck{};     // DRAW and DISH
+    Control shuffle{};                 // CUT DECK
+    Control Command4{};                // SELECT CARD
+    Control nxt{};                     // ADVANCE PLAYER
+    std::array<Control, 4> Picture2{}; // POWER 1 squares
+    std::array<Control, 4> Picture3{}; // POWER 2 squares
+    std::array<Control, 4> Picture4{}; // POWER 3 squares
+    Control Shape1{};                  // shown with the dead-universe notice
+    Control lblConnected{};
+    Control lblhosting{};
+};
+
+} // namespace sw

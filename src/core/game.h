@@ -1,0 +1,25 @@
+#pragma once
+#include "core/game_state.h"
+#include "ports/ports.h"
+
+#include <functional>
+
+namespace sw {
+
+// The one game context every rule works on: the state, the platform behind its ports, and the
+// observer that redraws after each handled event.
+struct Game : GameState {
+    explicit Game(Ports ports) : io(ports) {}
+    Ports io;
+    std::function<void()> onChanged;
+
+    // The program draws a fresh board window for a new local game; this is the same thing.
+    void resetState() { static_cast<GameState&>(*this) = GameState{}; }
+    void changed() const {
+        if (onChanged) onChanged();
+    }
+    bool connected() const { return !io.socket.isClosed(); }
+    bool soundPlaying() const { return io.sound.isPlaying(); }
+};
+
+} // namespace sw

@@ -1,0 +1,77 @@
+#pragma once
+#include "cards/card_state.h"
+#include "core/display.h"
+#include "core/player.h"
+#include "events/event_state.h"
+#include "net/net_state.h"
+#include "scoring/level_state.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+// Every value the rules share, with its starting value: a fresh GameState is a fresh board window.
+struct GameState {
+    std::array<Player, playerCount> players{};
+
+    // Shared with the saved-game and network code.
+    int currentPlayer = 0;
+    int netNumber = -1;
+    std::array<std::string, playerCount> userNames{};
+    std::string lastUserName = "Player";
+    std::array<std::string, playerCount> iconNames{"PRINCE", "PRINCESS", "KING", "QUEEN"};
+
+    // The mode flags of the player on display, copied by hocuspocus.
+    int entropyOn = 1;
+    int cardsOn = 0;
+    int jumpOn = 1;
+    int hyperOn = 0;
+
+    // Where the turn and the current move stand.
+    int turnPlayer = 0;
+    int turnSlot = 0;
+    int advanceTurn = 0;
+    int dieNumber = 0;
+    int rollKept = 0;
+    int noSkip = 1;
+    int turnPhase = 2;
+    int cardAction = 0;
+    int moveButton = 0;
+    int rightPath = 0;
+    int indx = 0;
+    int lastIndx = 0;
+    int landing = 0;
+    int targetShown = 0;
+    int missedDrop = 0;
+    int jumpBackOK = 0;
+    int remoteRollState = 0;
+    int n11 = 0, n34 = 0;
+    int z22 = 0, z43 = 0, z50 = 0;
+    int n22 = 0, n43 = 0, n50 = 0;
+    int hdSkip10 = 0, hdSkip16 = 0, hdSkip29 = 0, hdSkip35 = 0;
+    int anthropicPlayer = -1;
+    int dejaVuState = 5;
+    std::array<int, playerCount> journeyState{0, 0, 0, 0};
+    std::array<int, playerCount> reentryState{2, 3, 4, 5};
+    std::array<int, playerCount> turnsCount{1, 1, 1, 1};
+    std::array<int, playerCount> skipLocked{1, 1, 1, 1};
+    std::array<int, playerCount> reverseLocked{1, 1, 1, 1};
+    std::string rollLog;
+    int advanceShown = 0;
+    int advanceCount = 0;
+
+    // The board's space kind lists, built at initialisation.
+    std::array<std::vector<int>, 10> kinds{};
+
+    DisplayModel display{};
+    CardState card{};
+    LevelState level{};
+    EventState event{};
+    NetState net{};
+
+    GameState();
+};
+
+} // namespace sw

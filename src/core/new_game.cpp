@@ -1,0 +1,200 @@
+#include "core/new_game.h"
+
+#include "core/board.h"
+#include "core/game.h"
+#include "core/order.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "net/outbox.h"
+
+namespace sw {
+
+GameState::GameState() {
+    namez(*this);
+    kinds = buildKindLists();
+    initialiseDisplay(*this);
+}
+
+void initialiseDisplay(GameState& g) {
+    DisplayModel& d = g.display;
+    for (std::size_t s = 0; s < d.space.size(); ++s) {
+        d.space[s] = Control{};
+        d.space[s].visible = false;
+        d.space[s].hint = spaceHint(static_cast<int>(s));
+    }
+    for (std::size_t i = 0; i < d.Image1.size(); ++i) {
+        d.Image1[i].picture = Picture::icon(static_cast<int>(i), 0);
+        d.Image1[i].hint = "CLICK AND DRAG TO BIG BANG";
+    }
+    d.Image2.picture = Picture::dieFace(1);
+    d.Image2.hint = "CLICK DIE TO ROLL!";
+    d.Picture1.hint = text::boardHint;
+    d.Image3.visible = false;
+    d.Image4.visible = false;
+    d.Image9.visible = false;
+    d.Shape1.visible = false;
+    d.nxt.visible = false;
+    d.nxt.text = "ADVANCE PLAYER";
+    d.Command4.visible = false;
+    d.Command4.text = "SELECT CARD";
+    d.deck[0].text = "DRAW";
+    d.deck[0].hint = "TO CANCEL DRAW CLICK BUTTON AGAIN";
+    d.deck[1].text = "DISH";
+    d.deck[1].hint = "TO CANCEL DISH CLICK BUTTON AGAIN";
+    d.shuffle.text = "CUT DECK";
+    d.shuffle.hint = "CLICK TO SHUFFLE THEN YOU MUST DRAW!";
+    d.lblConnected.text = "CONNECTED";
+    d.lblConnected.visible = false;
+    d.lblhosting.text = "GUEST";
+    d.lblhosting.visible = false;
+
+    auto label = [&d](int n) -> Control& { return d.Label[static_cast<std::size_t>(n)]; };
+    label(1).text = "DRAG ICON TO BIG BANG";
+    label(2).text = "0 PLAYERS";
+    label(3).text = "FOR PHYSICS NOTES CLICK ICON  ON SPACE  ";
+    label(4).text = "SELECT PLAYER AND TO ROLL";
+    label(5).text = "BEFORE YOU ROLL DIE";
+    label(6).text = "CLICK DIE";
+    label(6).visible = true;
+    label(7).text = "When it's a player's turn their icon is shown 3D";
+    label(9).visible = false;
+    label(10).visible = false;
+    label(11).text = "JUMP ON";
+    label(12).text = "TURNS";
+    label(13).text = "ENTROPY OFF";
+    label(23).text = "HYPER OFF";
+    label(24).text = "THE UNIVERSE   IS DEAD AND    YOU ARE NOW   FROLLICKING   IN IMAGINARY     SPACETIME!";
+    label(24).visible = false;
+    label(28).text = "TO CAST OUT DEMONS (DOUBLE IMAGES)  INVOKE THE HAND OF GOD!";
+    label(29).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
+    label(31).text = "ACHEIVE A KARMIC SYNERGY OF ONE BILLION OMS AND GOD HAS A JOB FOR YOU.";
+    for (auto& l : d.Label21) l.hint = "NUMBER OF CARDS";
+    for (auto& l : d.Label22) l.hint = "CARD POINTS";
+    for (auto& l : d.Label30) l.visible = false;
+    refreshOrderHint(g);
+}
+
+void initialiseGame(Game& g) {
+    g.resetState();
+    g.io.timers.setEnabled(TimerId::Timer3, false);
+    g.io.timers.setEnabled(TimerId::Timer4, false);
+    // SEAM(levels): the journey level starts at counter 6 with one level step.
+    // SEAM(cards): every card starts in the deck.
+}
+
+NewGameOutcome newGame(Game& g) {
+    g.io.timers.setEnabled(TimerId::Timer3, false);
+    g.io.timers.setEnabled(TimerId::Timer4, false);
+    // SEAM(saving): the offer to save the current game and the freezer file come with saved games.
+    if (!g.connected()) {
+        initialiseGame(g);
+        return NewGameOutcome::FreshWindow;
+    }
+    // SEAM(relay): a hosting computer closes every accepted relay connection here.
+    for (std::size_t i = 0; i < g.players.size(); ++i) {
+        g.turnsCount[i] = 1;
+        g.skipLocked[i] = 1;
+        g.reverseLocked[i] = 1;
+        // SEAM(cards): the player's cards go back to the deck.
+        g.players[i].spare20 = 0;
+    }
+    return NewGameOutcome::KeptOpen;
+}
+
+bool pickUpIcon(Game& g, int i) {
+    if (!validPlayer(i)) return false;
+    Player& p = g.players[static_cast<std::size_t>(i)];
+    if (g.soundPlaying()) {
+        g.display.Label[4].text = text::wait;
+        return false;
+    }
+    if (p.position < 0) {
+        if (p.owner == g.netNumber) g.io.sound.beep();
+        return false;
+    }
+    if (!iconOffBoard(g, i)) {
+        g.io.sound.beep();
+        return false;
+    }
+    sendIfConnected(g, composeMessage(msg::SELECT, {std::to_string(i), std::to_string(g.netNumber)}));
+    Control& bigBang = g.display.space[0];
+    bigBang.visible = true;
+    if (!bigBang.picture.showsIcon(i) && bigBang.picture.kind != PicKind::Icon)
+        bigBang.picture = Picture::vacated();
+    if (playersInOrder(g) > 0 && i == turnIcon(g)) {
+        g.display.Label[26].text = g.iconNames[static_cast<std::size_t>(i)];
+        // SEAM(help): the help page "To Begin" opens here.
+    }
+    g.currentPlayer = i;
+    p.owner = static_cast<std::int16_t>(g.netNumber);
+    return true;
+}
+
+void enterBigBang(Game& g, int i, bool local) {
+    if (!validPlayer(i)) return;
+    const auto pi = static_cast<std::size_t>(i);
+    Player& p = g.players[pi];
+    if (local)
+        sendIfConnected(
+            g, composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
+                                          std::to_string(g.currentPlayer), std::to_string(g.netNumber),
+                                          std::to_string(g.cardAction), std::to_string(g.dieNumber)}));
+    for (std::size_t k = 0; k < g.reentryState.size(); ++k) g.reentryState[k] = static_cast<int>(k) + 2;
+    g.noSkip = 1;
+    if (p.position >= 1 || (p.orderPos > 0 && i != turnIcon(g))) {
+        g.io.sound.beep();
+        return;
+    }
+    Control& bigBang = g.display.space[0];
+    bigBang.visible = true;
+    bigBang.picture = Picture::icon(i, pictureVariant(0));
+    g.display.Image1[pi].picture = bigBang.picture;
+    if (p.orderPos == 0) {
+        if (local) newPlayerDialogue(g, i);
+        joinOrder(g, i);
+    }
+    // SEAM(points): the entry bookkeeping of a returning avatar (its notice and score) runs here.
+    if (g.journeyState[pi] == 0)
+        g.journeyState[pi] = 1;
+    else if (g.journeyState[pi] < 0)
+        g.journeyState[pi] = g.reentryState[pi];
+    g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
+    // SEAM(levels): the turn and card allowances are recomputed here.
+    for (std::size_t k = 0; k < g.display.Image5.size(); ++k) g.display.Image5[k].raised = k == pi;
+    refreshOrderHint(g);
+}
+
+void newPlayerDialogue(Game& g, int i) {
+    if (!validPlayer(i) || !validPlayer(g.currentPlayer)) return;
+    Player& current = g.players[static_cast<std::size_t>(g.currentPlayer)];
+    if (current.journey > 0 || !isLocalPlayer(g, i)) return;
+    auto& name = g.userNames[static_cast<std::size_t>(i)];
+    if (g.io.dialogs.message("NEW PLAYER", "ARE YOU A NEW PLAYER?", Buttons::YesNo, Answer::No,
+                             BoxIcon::None) == Answer::Yes) {
+        name = g.io.dialogs.input("ENTER YOUR NAME", "NEW PLAYER NAME", g.lastUserName);
+        g.lastUserName = name;
+    } else {
+        name = g.lastUserName;
+    }
+    const Answer companion = g.io.dialogs.message("NEW PLAYER",
+                                                  "CLICK YES IF YOU WANT THE TIGER AS YOUR COMPANION.\n"
+                                                  "          AND THE DRAGON AS YOUR ENEMY.\n"
+                                                  "CLICK NO IF YOU WANT THE DRAGON AS YOUR COMPANION.\n"
+                                                  "          AND THE TIGER AS YOUR ENEMY.",
+                                                  Buttons::YesNo, Answer::No, BoxIcon::None);
+    current.companion = companion == Answer::Yes ? 0 : 1;
+    if (current.journey == 0) current.journey = 1;
+}
+
+void hoverOrderImage(Game& g) {
+    Control& prompt = g.display.Label[4];
+    if (prompt.text == text::wait && !g.soundPlaying()) prompt.text = "TRY AGAIN!";
+}
+
+void refreshOrderHint(GameState& g) {
+    g.display.Image17.hint = playersInOrder(g) == 0
+                                 ? "CAST DIE TO DETERMINE THE ORDER OF PLAY. HIGHEST NUMBER GOES FIRST!"
+                                 : "ANSWER TEN QUESTIONS CORRECTLY AND ACCELERATE YOUR SCORE!";
+}
+
+} // namespace sw

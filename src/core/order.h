@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sw {
+
+struct GameState;
+
+// The order of play: slots 1..N, slot k held by the player whose orderPos is k.
+int slotTaken(const GameState& g, int k);
+int playerInSlot(const GameState& g, int k); // 4 when nobody holds slot k
+int slotPlayer(const GameState& g);
+void joinOrder(GameState& g, int p);
+void leaveOrder(GameState& g);
+void nextSlot(GameState& g);
+
+} // namespace sw

@@ -1,0 +1,121 @@
+#include "core/queries.h"
+
+#include "core/game.h"
+
+namespace sw {
+
+namespace {
+using Flag = std::int16_t Player::*;
+
+void setFlag(GameState& g, Flag f, int i, int v) {
+    if (validPlayer(i)) g.players[static_cast<std::size_t>(i)].*f = static_cast<std::int16_t>(v);
+}
+void setAllFlags(GameState& g, Flag f, int v) {
+    for (auto& p : g.players) p.*f = static_cast<std::int16_t>(v);
+}
+int flag(const GameState& g, Flag f, int i) {
+    return validPlayer(i) ? g.players[static_cast<std::size_t>(i)].*f : 0;
+}
+} // namespace
+
+void namez(GameState& g) {
+    static constexpr const char* names[] = {"PRINCE", "PRINCESS", "KING", "QUEEN"};
+    for (std::size_t i = 0; i < g.players.size(); ++i) g.players[i].name = names[i];
+}
+std::string name0(const GameState& g, int i) {
+    return validPlayer(i) ? g.players[static_cast<std::size_t>(i)].name : std::string{};
+}
+
+void entropyz(GameState& g, int i, int v) {
+    setFlag(g, &Player::entropy, i, v);
+}
+void entropyz0(GameState& g, int v) {
+    setAllFlags(g, &Player::entropy, v);
+}
+int entropy0(const GameState& g, int i) {
+    return flag(g, &Player::entropy, i);
+}
+void entrocdsz(GameState& g, int i, int v) {
+    setFlag(g, &Player::cards, i, v);
+}
+void entrocdsz0(GameState& g, int v) {
+    setAllFlags(g, &Player::cards, v);
+}
+int entrocds0(const GameState& g, int i) {
+    return flag(g, &Player::cards, i);
+}
+void jumpzz(GameState& g, int i, int v) {
+    setFlag(g, &Player::jump, i, v);
+}
+void jumpzz0(GameState& g, int v) {
+    setAllFlags(g, &Player::jump, v);
+}
+int jumpz0(const GameState& g, int i) {
+    return flag(g, &Player::jump, i);
+}
+void supgamez(GameState& g, int i, int v) {
+    setFlag(g, &Player::hyper, i, v);
+}
+void supgamez0(GameState& g, int v) {
+    setAllFlags(g, &Player::hyper, v);
+}
+int supgame0(const GameState& g, int i) {
+    return flag(g, &Player::hyper, i);
+}
+
+void hocuspocus(GameState& g, int i) {
+    if (!validPlayer(i)) return;
+    const Player& p = g.players[static_cast<std::size_t>(i)];
+    g.entropyOn = p.entropy;
+    g.cardsOn = p.cards;
+    g.jumpOn = p.jump;
+    g.hyperOn = p.hyper;
+}
+
+int playersInOrder(const GameState& g) {
+    int n = 0;
+    for (const auto& p : g.players) n += p.orderPos > 0;
+    return n;
+}
+
+int playersOnBoard(const GameState& g) {
+    int n = 0;
+    for (const auto& p : g.players) n += p.position > 0;
+    return n;
+}
+
+int isLocalPlayer(const Game& g, int i) {
+    if (!validPlayer(i)) return 0;
+    return g.players[static_cast<std::size_t>(i)].owner == g.netNumber || !g.connected() ? 1 : 0;
+}
+
+int turnIcon(const GameState& g) {
+    for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
+        if (g.display.Image1[i].raised) return static_cast<int>(i);
+    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
+        if (g.display.Image5[i].raised) return static_cast<int>(i);
+    return g.turnPlayer;
+}
+
+int iconSpace(const GameState& g, int i) {
+    for (std::size_t s = 0; s < g.display.space.size(); ++s) {
+        const Control& c = g.display.space[s];
+        if (c.visible && c.picture.showsIcon(i)) return static_cast<int>(s);
+    }
+    return 0;
+}
+
+int iconOffBoard(const GameState& g, int i) {
+    for (const Control& c : g.display.space)
+        if (c.visible && c.picture.showsIcon(i)) return 0;
+    return 1;
+}
+
+void syncPositions(Game& g) {
+    // While a show walks its pictures across the board the spaces do not tell where icons stand.
+    if (g.io.timers.isEnabled(TimerId::Timer3)) return;
+    for (std::size_t i = 0; i < g.players.size(); ++i)
+        g.players[i].position = static_cast<std::int16_t>(iconSpace(g, static_cast<int>(i)));
+}
+
+} // namespace sw

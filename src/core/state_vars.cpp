@@ -1,0 +1,227 @@
+#include "core/state_vars.h"
+
+#include "core/game.h"
+#include "core/order.h"
+#include "core/queries.h"
+
+#include <charconv>
+
+namespace sw {
+
+bool parseInt(const std::string& s, long long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc{} && p == end && !s.empty();
+}
+
+namespace {
+
+template <typename T> void addNumber(VarTable& t, const std::string& name, std::function<T&(Game&)> ref) {
+    t[name] = StateVar{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
+                       [ref](Game& g, const std::string& v) {
+                           long long n = 0;
+                           if (!parseInt(v, n)) return false;
+                           ref(g) = static_cast<T>(n);
+                           return true;
+                       }};
+}
+
+void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref) {
+    t[name] = StateVar{[ref](const Game& g) { return std::string(ref(const_cast<Game&>(g)) ? "1" : "0"); },
+                       [ref](Game& g, const std::string& v) {
+                           if (v != "0" && v != "1") return false;
+                           ref(g) = v == "1";
+                           return true;
+                       }};
+}
+
+std::string pictureText(const Picture& p) {
+    switch (p.kind) {
+    case PicKind::None: return "none";
+    case PicKind::Icon: return "icon " + std::to_string(p.a) + " " + std::to_string(p.b);
+    case PicKind::Vacated: return "vacated";
+    case PicKind::DieFace: return "die " + std::to_string(p.a);
+    case PicKind::CardFace: return "face " + std::to_string(p.a);
+    case PicKind::CardNumber: return "number " + std::to_string(p.a);
+    case PicKind::CardBlank: return "blank " + std::to_string(p.a);
+    }
+    return "none";
+}
+
+void addControl(VarTable& t, const std::string& name, std::function<Control&(Game&)> ref) {
+    addFlag(t, name + ".visible", [ref](Game& g) -> bool& { return ref(g).visible; });
+    addFlag(t, name + ".raised", [ref](Game& g) -> bool& { return ref(g).raised; });
+    addFlag(t, name + ".border", [ref](Game& g) -> bool& { return ref(g).border; });
+    addText(t, name + ".text", [ref](Game& g) -> std::string& { return ref(g).text; });
+    addText(t, name + ".hint", [ref](Game& g) -> std::string& { return ref(g).hint; });
+    addQuery(t, name + ".picture",
+             [ref](const Game& g) { return pictureText(ref(const_cast<Game&>(g)).picture); });
+}
+
+template <std::size_t N>
+void addControls(VarTable& t, const std::string& name, std::array<Control, N> DisplayModel::*arr) {
+    for (std::size_t i = 0; i < N; ++i)
+        addControl(t, name + "[" + std::to_string(i) + "]",
+                   [arr, i](Game& g) -> Control& { return (g.display.*arr)[i]; });
+}
+
+} // namespace
+
+void addInt(VarTable& t, const std::string& name, std::function<int&(Game&)> ref) {
+    addNumber<int>(t, name, ref);
+}
+
+void addText(VarTable& t, const std::string& name, std::function<std::string&(Game&)> ref) {
+    t[name] = StateVar{[ref](const Game& g) { return ref(const_cast<Game&>(g)); },
+                       [ref](Game& g, const std::string& v) {
+                           ref(g) = v;
+                           return true;
+                       }};
+}
+
+void addQuery(VarTable& t, const std::string& name, std::function<std::string(const Game&)> get) {
+    t[name] = StateVar{std::move(get), {}};
+}
+
+void addCoreVars(VarTable& t) {
+#define SW_INT(field) addInt(t, #field, [](Game& g) -> int& { return g.field; })
+    SW_INT(currentPlayer);
+    SW_INT(netNumber);
+    SW_INT(entropyOn);
+    SW_INT(cardsOn);
+    SW_INT(jumpOn);
+    SW_INT(hyperOn);
+    SW_INT(turnPlayer);
+    SW_INT(turnSlot);
+    SW_INT(advanceTurn);
+    SW_INT(dieNumber);
+    SW_INT(rollKept);
+    SW_INT(noSkip);
+    SW_INT(turnPhase);
+    SW_INT(cardAction);
+    SW_INT(moveButton);
+    SW_INT(rightPath);
+    SW_INT(indx);
+    SW_INT(lastIndx);
+    SW_INT(landing);
+    SW_INT(targetShown);
+    SW_INT(missedDrop);
+    SW_INT(jumpBackOK);
+    SW_INT(remoteRollState);
+    SW_INT(n11);
+    SW_INT(n34);
+    SW_INT(z22);
+    SW_INT(z43);
+    SW_INT(z50);
+    SW_INT(n22);
+    SW_INT(n43);
+    SW_INT(n50);
+    SW_INT(hdSkip10);
+    SW_INT(hdSkip16);
+    SW_INT(hdSkip29);
+    SW_INT(hdSkip35);
+    SW_INT(anthropicPlayer);
+    SW_INT(dejaVuState);
+    SW_INT(advanceShown);
+    SW_INT(advanceCount);
+#undef SW_INT
+    addText(t, "lastUserName", [](Game& g) -> std::string& { return g.lastUserName; });
+    addText(t, "rollLog", [](Game& g) -> std::string& { return g.rollLog; });
+
+    for (std::size_t i = 0; i < playerCount; ++i) {
+        const std::string p = "players[" + std::to_string(i) + "].";
+#define SW_FIELD(f)                                                                                          \
+    addNumber<decltype(Player::f)>(t, p + #f, [i](Game& g) -> decltype(Player::f)& { return g.players[i].f; })
+        SW_FIELD(entropy);
+        SW_FIELD(cards);
+        SW_FIELD(jump);
+        SW_FIELD(hyper);
+        SW_FIELD(position);
+        SW_FIELD(orderPos);
+        SW_FIELD(karmicInnergy);
+        SW_FIELD(spare20);
+        SW_FIELD(spare22);
+        SW_FIELD(turnsUsed);
+        SW_FIELD(owner);
+        SW_FIELD(companion);
+        SW_FIELD(journey);
+#undef SW_FIELD
+        addText(t, p + "name", [i](Game& g) -> std::string& { return g.players[i].name; });
+        const std::string idx = "[" + std::to_string(i) + "]";
+        addText(t, "userNames" + idx, [i](Game& g) -> std::string& { return g.userNames[i]; });
+        addText(t, "iconNames" + idx, [i](Game& g) -> std::string& { return g.iconNames[i]; });
+        addInt(t, "journeyState" + idx, [i](Game& g) -> int& { return g.journeyState[i]; });
+        addInt(t, "reentryState" + idx, [i](Game& g) -> int& { return g.reentryState[i]; });
+        addInt(t, "turnsCount" + idx, [i](Game& g) -> int& { return g.turnsCount[i]; });
+        addInt(t, "skipLocked" + idx, [i](Game& g) -> int& { return g.skipLocked[i]; });
+        addInt(t, "reverseLocked" + idx, [i](Game& g) -> int& { return g.reverseLocked[i]; });
+        const int pi = static_cast<int>(i);
+        addQuery(t, "iconSpace(" + std::to_string(i) + ")",
+                 [pi](const Game& g) { return std::to_string(iconSpace(g, pi)); });
+        addQuery(t, "iconOffBoard(" + std::to_string(i) + ")",
+                 [pi](const Game& g) { return std::to_string(iconOffBoard(g, pi)); });
+        addQuery(t, "isLocalPlayer(" + std::to_string(i) + ")",
+                 [pi](const Game& g) { return std::to_string(isLocalPlayer(g, pi)); });
+        addQuery(t, "playerInSlot(" + std::to_string(i + 1) + ")",
+                 [pi](const Game& g) { return std::to_string(playerInSlot(g, pi + 1)); });
+    }
+    addQuery(t, "playersInOrder()", [](const Game& g) { return std::to_string(playersInOrder(g)); });
+    addQuery(t, "playersOnBoard()", [](const Game& g) { return std::to_string(playersOnBoard(g)); });
+    addQuery(t, "turnIcon()", [](const Game& g) { return std::to_string(turnIcon(g)); });
+    addQuery(t, "slotPlayer()", [](const Game& g) { return std::to_string(slotPlayer(g)); });
+
+    addControls(t, "space", &DisplayModel::space);
+    addControls(t, "Image1", &DisplayModel::Image1);
+    addControls(t, "Image5", &DisplayModel::Image5);
+    addControls(t, "Image12", &DisplayModel::Image12);
+    addControls(t, "Label21", &DisplayModel::Label21);
+    addControls(t, "Label22", &DisplayModel::Label22);
+    addControls(t, "Label30", &DisplayModel::Label30);
+    addControls(t, "deck", &DisplayModel::deck);
+    addControls(t, "Picture2", &DisplayModel::Picture2);
+    addControls(t, "Picture3", &DisplayModel::Picture3);
+    addControls(t, "Picture4", &DisplayModel::Picture4);
+    for (std::size_t n = 1; n < 32; ++n)
+        addControl(t, "Label" + std::to_string(n), [n](Game& g) -> Control& { return g.display.Label[n]; });
+#define SW_CONTROL(c) addControl(t, #c, [](Game& g) -> Control& { return g.display.c; })
+    SW_CONTROL(Image2);
+    SW_CONTROL(Image3);
+    SW_CONTROL(Image4);
+    SW_CONTROL(Image6);
+    SW_CONTROL(Image9);
+    SW_CONTROL(Image13);
+    SW_CONTROL(Image17);
+    SW_CONTROL(Picture1);
+    SW_CONTROL(shuffle);
+    SW_CONTROL(Command4);
+    SW_CONTROL(nxt);
+    SW_CONTROL(Shape1);
+    SW_CONTROL(lblConnected);
+    SW_CONTROL(lblhosting);
+#undef SW_CONTROL
+}
+
+const VarTable& stateVars() {
+    static const VarTable table = [] {
+        VarTable t;
+        addCoreVars(t);
+        return t;
+    }();
+    return table;
+}
+
+std::optional<std::string> readVar(const Game& g, std::string_view name) {
+    const auto& t = stateVars();
+    auto it = t.find(name);
+    if (it == t.end()) return std::nullopt;
+    return it->second.get(g);
+}
+
+bool writeVar(Game& g, std::string_view name, const std::string& value) {
+    const auto& t = stateVars();
+    auto it = t.find(name);
+    if (it == t.end() || !it->second.set) return false;
+    return it->second.set(g, value);
+}
+
+} // namespace sw

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+struct Game;
+
+// Named access to the game's values as text, for scenarios and reproductions: "turnSlot",
+// "players[2].orderPos", "space[4].picture", "Label4.text", "iconSpace(1)".
+struct StateVar {
+    std::function<std::string(const Game&)> get;
+    std::function<bool(Game&, const std::string&)> set; // empty for read-only values
+};
+using VarTable = std::map<std::string, StateVar, std::less<>>;
+
+const VarTable& stateVars();
+std::optional<std::string> readVar(const Game& g, std::string_view name);
+// False when the name is unknown, read-only, or the text is not a value of its kind.
+bool writeVar(Game& g, std::string_view name, const std::string& value);
+
+// Helpers for the subsystems' own tables.
+void addInt(VarTable& t, const std::string& name, std::function<int&(Game&)> ref);
+void addText(VarTable& t, const std::string& name, std::function<std::string&(Game&)> ref);
+void addQuery(VarTable& t, const std::string& name, std::function<std::string(const Game&)> get);
+bool parseInt(const std::string& s, long long& out);
+
+// Each subsystem lists its own values.
+void addCoreVars(VarTable& t);
+
+} // namespace sw

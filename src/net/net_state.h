@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sw {
+
+// The network side of the board window.
+struct NetState {};
+
+} // namespace sw

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct Game;
+
+// Joins a message: the code, then each field, each followed by "/" so the text ends with "/".
+std::string composeMessage(int code, const std::vector<std::string>& fields);
+// Sends when the game socket is anything but closed; a failed send is passed over, as the game
+// always did (the next snapshot brings the other computers back in step).
+void sendIfConnected(Game& g, const std::string& text);
+
+namespace msg {
+constexpr int MOVE = 0;
+constexpr int SELECT = 1;
+constexpr int ROLL = 2;
+} // namespace msg
+
+} // namespace sw

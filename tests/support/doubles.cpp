@@ -1,0 +1,131 @@
+#include "support/doubles.h"
+
+namespace sw::test {
+
+namespace {
+std::string quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '"')
+            out += "\\\"";
+        else if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+template <typename T> bool differs(const std::optional<T>& want, const T& got) {
+    return want && *want != got;
+}
+} // namespace
+
+std::string describe(const Box& b) {
+    return "box " + quoted(b.title) + " " + quoted(b.text) + " " + toString(b.buttons) +
+           " default=" + toString(b.defaultButton) + " icon=" + toString(b.icon);
+}
+
+Answer ScriptedDialogs::message(const std::string& title, const std::string& text, Buttons buttons,
+                                Answer defaultButton, BoxIcon icon) {
+    const Box shown{title, text, buttons, defaultButton, icon};
+    transcript_.push_back(describe(shown));
+    if (boxes_.empty()) {
+        failures_.push_back("unexpected " + describe(shown));
+        return defaultButton;
+    }
+    ExpectedBox want = boxes_.front();
+    boxes_.pop_front();
+    if (differs(want.title, title) || differs(want.text, text) || differs(want.buttons, buttons) ||
+        differs(want.defaultButton, defaultButton) || differs(want.icon, icon)) {
+        Box expected{want.title.value_or(title), want.text.value_or(text), want.buttons.value_or(buttons),
+                     want.defaultButton.value_or(defaultButton), want.icon.value_or(icon)};
+        failures_.push_back("expected " + describe(expected) + "\n   but saw " + describe(shown));
+    }
+    transcript_.back() += " -> " + std::string(toString(want.answer));
+    return want.answer;
+}
+
+std::string ScriptedDialogs::input(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) {
+    transcript_.push_back("input " + quoted(prompt) + " " + quoted(title) +
+                          " default=" + quoted(defaultText));
+    if (inputs_.empty()) {
+        failures_.push_back("unexpected " + transcript_.back());
+        return {};
+    }
+    ExpectedInput want = inputs_.front();
+    inputs_.pop_front();
+    if (differs(want.prompt, prompt) || differs(want.title, title) || differs(want.defaultText, defaultText))
+        failures_.push_back("input differs from the script: " + transcript_.back());
+    transcript_.back() += " -> " + quoted(want.answer);
+    return want.answer;
+}
+
+std::string ScriptedDialogs::openFile(const std::string& title, const std::string& extension) {
+    transcript_.push_back("open-file " + quoted(title) + " " + quoted(extension));
+    if (files_.empty()) {
+        failures_.push_back("unexpected " + transcript_.back());
+        return {};
+    }
+    std::string f = files_.front();
+    files_.pop_front();
+    transcript_.back() += " -> " + quoted(f);
+    return f;
+}
+
+std::string ScriptedDialogs::saveFile(const std::string& title, const std::string& extension,
+                                      const std::string& proposedName) {
+    transcript_.push_back("save-file " + quoted(title) + " " + quoted(extension) + " " +
+                          quoted(proposedName));
+    if (files_.empty()) {
+        failures_.push_back("unexpected " + transcript_.back());
+        return {};
+    }
+    std::string f = files_.front();
+    files_.pop_front();
+    transcript_.back() += " -> " + quoted(f);
+    return f;
+}
+
+std::vector<std::string> ScriptedDialogs::failures() const {
+    std::vector<std::string> all = failures_;
+    for (const auto& b : boxes_)
+        all.push_back("expected box never shown: " + quoted(b.title.value_or("?")) + " " +
+                      quoted(b.text.value_or("?")));
+    for (const auto& i : inputs_)
+        all.push_back("expected input never asked: " + quoted(i.prompt.value_or("?")));
+    for (const auto& f : files_) all.push_back("expected file dialog never shown: " + quoted(f));
+    return all;
+}
+
+double ScriptedRandom::next() {
+    if (values_.empty()) {
+        failures_.push_back("a random number was drawn that the script did not give");
+        return 0.0;
+    }
+    const double r = values_.front();
+    values_.pop_front();
+    return r;
+}
+
+void FakeSound::command(SoundCommand c) {
+    if (c == SoundCommand::Play) {
+        playing = true;
+        played.push_back(fileName);
+    } else if (c == SoundCommand::Stop || c == SoundCommand::Close) {
+        playing = false;
+    }
+}
+
+void FakeSocket::connectTo(const std::string& h, int p) {
+    host = h;
+    port = p;
+    state_ = SocketState::Connected;
+}
+
+} // namespace sw::test

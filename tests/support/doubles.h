@@ -1,0 +1,157 @@
+#pragma once
+// Scripted stand-ins for the platform: they answer from a script, record what the engine asked,
+// and report every box nobody expected.
+#include "ports/ports.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw::test {
+
+struct Box {
+    std::string title;
+    std::string text;
+    Buttons buttons = Buttons::OK;
+    Answer defaultButton = Answer::OK;
+    BoxIcon icon = BoxIcon::None;
+};
+std::string describe(const Box& b);
+
+// A box the script expects, with the answer to give. Fields left empty are not compared.
+struct ExpectedBox {
+    std::optional<std::string> title, text;
+    std::optional<Buttons> buttons;
+    std::optional<Answer> defaultButton;
+    std::optional<BoxIcon> icon;
+    Answer answer = Answer::OK;
+};
+
+struct ExpectedInput {
+    std::optional<std::string> prompt, title, defaultText;
+    std::string answer; // empty = cancel
+};
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    Answer message(const std::string& title, const std::string& text, Buttons buttons, Answer defaultButton,
+                   BoxIcon icon) override;
+    std::string input(const std::string& prompt, const std::string& title,
+                      const std::string& defaultText) override;
+    std::string openFile(const std::string& title, const std::string& extension) override;
+    std::string saveFile(const std::string& title, const std::string& extension,
+                         const std::string& proposedName) override;
+
+    void expect(ExpectedBox b) { boxes_.push_back(std::move(b)); }
+    void expectInput(ExpectedInput i) { inputs_.push_back(std::move(i)); }
+    void expectFile(std::string path) { files_.push_back(std::move(path)); }
+
+    // Everything the engine showed, in order, one line each.
+    const std::vector<std::string>& transcript() const { return transcript_; }
+    // Boxes nobody expected, boxes that differed from the script, and expected boxes never shown.
+    std::vector<std::string> failures() const;
+    void clearTranscript() { transcript_.clear(); }
+
+  private:
+    std::deque<ExpectedBox> boxes_;
+    std::deque<ExpectedInput> inputs_;
+    std::deque<std::string> files_;
+    std::vector<std::string> transcript_;
+    std::vector<std::string> failures_;
+};
+
+class ScriptedRandom : public Random {
+  public:
+    void reseedFromClock() override { ++reseeds; }
+    double next() override;
+    void push(double r) { values_.push_back(r); }
+    bool exhausted() const { return values_.empty(); }
+    std::vector<std::string> failures() const { return failures_; }
+    int reseeds = 0;
+
+  private:
+    std::deque<double> values_;
+    std::vector<std::string> failures_;
+};
+
+class ManualTimers : public Timers {
+  public:
+    void setEnabled(TimerId t, bool on) override { state_[index(t)].on = on; }
+    bool isEnabled(TimerId t) const override { return state_[index(t)].on; }
+    void setInterval(TimerId t, int ms) override { state_[index(t)].interval = ms; }
+    int interval(TimerId t) const override { return state_[index(t)].interval; }
+
+  private:
+    static std::size_t index(TimerId t) { return static_cast<std::size_t>(t); }
+    struct State {
+        bool on = false;
+        int interval = 0;
+    };
+    std::array<State, timerCount> state_{
+        {{false, 300}, {false, 300}, {false, 200}, {false, 500}, {false, 5}}};
+};
+
+class FakeSound : public SoundPlayer {
+  public:
+    void setFileName(const std::string& path) override { fileName = path; }
+    void command(SoundCommand c) override;
+    int mode() const override { return playing ? playingMode : 525; }
+    void beep() override { ++beeps; }
+    std::string fileName;
+    bool playing = false;
+    int beeps = 0;
+    std::vector<std::string> played;
+};
+
+class FakeHelp : public HelpWindow {
+  public:
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    void navigate(const std::string& address) override { pages.push_back(address); }
+    void back() override {}
+    void forward() override {}
+    void reload() override {}
+    void stop() override {}
+    bool busy() const override { return false; }
+    std::string title() const override { return pages.empty() ? std::string{} : pages.back(); }
+    bool shown = false;
+    std::vector<std::string> pages;
+};
+
+class FakeViewer : public TextViewer {
+  public:
+    void showText(const std::string& title, const std::string&) override { titles.push_back(title); }
+    void hide() override {}
+    std::vector<std::string> titles;
+};
+
+class FakeSocket : public GameSocket {
+  public:
+    SocketState state() const override { return state_; }
+    void connectTo(const std::string& host, int port) override;
+    void send(const std::string& text) override { sent.push_back(text); }
+    void close() override { state_ = SocketState::Closed; }
+    void setState(SocketState s) { state_ = s; }
+    std::vector<std::string> sent;
+    std::string host;
+    int port = 0;
+
+  private:
+    SocketState state_ = SocketState::Closed;
+};
+
+// One set of stand-ins wired together, and a game on them.
+struct Platform {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    ManualTimers timers;
+    FakeSound sound;
+    FakeHelp help;
+    FakeViewer viewer;
+    FakeSocket socket;
+    Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket}; }
+};
+
+} // namespace sw::test

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/game.h"
+#include "core/new_game.h"
+#include "support/doubles.h"
+
+#include <gtest/gtest.h>
+
+namespace sw::test {
+
+// A fresh game on scripted stand-ins; the script must be used up by the end of the test.
+class GameTest : public ::testing::Test {
+  protected:
+    GameTest() : game(platform.ports()) { initialiseGame(game); }
+    void TearDown() override {
+        for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
+        for (const auto& f : platform.random.failures()) ADD_FAILURE() << f;
+    }
+    // Stands icon i visibly on space s, as the board shows a placed icon.
+    void place(int i, int s) {
+        game.display.space[static_cast<std::size_t>(s)].visible = true;
+        game.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
+        game.players[static_cast<std::size_t>(i)].position = static_cast<std::int16_t>(s);
+    }
+    Platform platform;
+    Game game;
+};
+
+} // namespace sw::test
