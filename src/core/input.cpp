@@ -1,0 +1,61 @@
+#include "core/input.h"
+
+#include "core/game.h"
+#include "core/new_game.h"
+
+#include <array>
+
+namespace sw {
+
+namespace {
+constexpr std::array<const char*, 6> sourceNames{"Image1", "space", "Image6", "Image13", "Image5", "Image12"};
+}
+
+const char* sourceName(DragSource::Kind k) {
+    return sourceNames.at(static_cast<std::size_t>(k));
+}
+
+bool parseSourceName(std::string_view name, DragSource::Kind& out) {
+    for (std::size_t i = 0; i < sourceNames.size(); ++i)
+        if (name == sourceNames[i]) {
+            out = static_cast<DragSource::Kind>(i);
+            return true;
+        }
+    return false;
+}
+
+bool pressIcon(Game& g, int i) {
+    const bool drag = pickUpIcon(g, i);
+    g.changed();
+    return drag;
+}
+
+void dropOnSpace(Game& g, int d, DragSource source) {
+    if (source.kind == DragSource::Icon && d == 0) enterBigBang(g, source.index);
+    g.changed();
+}
+
+void addCoreMenus(MenuTable& t) {
+    // A fresh window comes with a fresh game; the window watches for it through the observer.
+    t["mnurestart"] = [](Game& g) { newGame(g); };
+}
+
+const MenuTable& menuCommands() {
+    static const MenuTable table = [] {
+        MenuTable t;
+        addCoreMenus(t);
+        return t;
+    }();
+    return table;
+}
+
+bool menuCommand(Game& g, std::string_view name) {
+    const auto& t = menuCommands();
+    auto it = t.find(name);
+    if (it == t.end()) return false;
+    it->second(g);
+    g.changed();
+    return true;
+}
+
+} // namespace sw

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+struct Game;
+
+// The piece a drag started from, named as the board window names its controls.
+struct DragSource {
+    enum Kind { Icon, Space, DeckCard, DiscardStack, FaceCard, NumberStack };
+    Kind kind = Icon;
+    int index = 0;
+    friend bool operator==(const DragSource&, const DragSource&) = default;
+};
+// "Image1", "space", "Image6", "Image13", "Image5", "Image12".
+const char* sourceName(DragSource::Kind k);
+bool parseSourceName(std::string_view name, DragSource::Kind& out);
+
+// The user's actions as the window delivers them. The window and the scenario runner call these
+// and nothing else; each runs the whole of its event before it returns.
+bool pressIcon(Game& g, int i); // true when the icon may be dragged
+void dropOnSpace(Game& g, int d, DragSource source);
+
+// Menu commands by their entry names ("mnurestart"); false when no such command is built.
+using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;
+const MenuTable& menuCommands();
+bool menuCommand(Game& g, std::string_view name);
+void addCoreMenus(MenuTable& t);
+
+} // namespace sw
