@@ -1,0 +1,176 @@
+#include "core/input.h"
+#include "core/queries.h"
+#include "support/doubles.h"
+#include "ui/board_layout.h"
+#include "ui/board_scene.h"
+#include "ui/board_window.h"
+#include "ui/menu_bar.h"
+#include "ui/session.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace sw::ui {
+namespace {
+
+using test::ExpectedBox;
+using test::ExpectedInput;
+
+class BoardWindowTest : public ::testing::Test {
+  protected:
+    BoardWindowTest() : window(platform.ports()) {
+        // A third above the design size, where the whole menu bar fits.
+        window.resize(900, 912 + window.menuBar()->sizeHint().height());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override {
+        for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
+    }
+    // The window as the screen shows it, saved for a reviewer to look at.
+    QImage screenshot(const QString& name) {
+        QCoreApplication::processEvents();
+        const QImage shot = window.grab().toImage();
+        QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
+        EXPECT_TRUE(shot.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/") + name));
+        return shot;
+    }
+    // Where a scene rectangle lands in the window's picture.
+    QRect onScreen(const QRectF& r) {
+        const QRect inView = window.view().mapFromScene(r).boundingRect();
+        return QRect(window.view().viewport()->mapTo(&window, inView.topLeft()), inView.size());
+    }
+    test::Platform platform;
+    BoardWindow window;
+};
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+int changedPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
+    return changed;
+}
+
+TEST_F(BoardWindowTest, IconDraggedOntoTheBigBangJoinsAndIsDrawnThere) {
+    Game& g = window.game();
+    const QImage before = screenshot(QStringLiteral("board-start.png"));
+    EXPECT_GT(distinctColours(before), 500) << "the board window looks blank";
+    EXPECT_FALSE(window.scene().spaceItem(0)->shown());
+
+    ASSERT_TRUE(pressIcon(g, 1));
+    EXPECT_TRUE(window.scene().spaceItem(0)->shown()) << "the Big Bang is the drop target";
+
+    platform.dialogs.expect(ExpectedBox{"NEW PLAYER", "ARE YOU A NEW PLAYER?", Buttons::YesNo, Answer::No,
+                                        BoxIcon::None, Answer::Yes});
+    platform.dialogs.expectInput(ExpectedInput{"ENTER YOUR NAME", "NEW PLAYER NAME", "Player", "Ada"});
+    platform.dialogs.expect(
+        ExpectedBox{"NEW PLAYER", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::No});
+    dropOnSpace(g, 0, {DragSource::Icon, 1});
+
+    const Picture onBigBang = Picture::icon(1, 2);
+    EXPECT_EQ(window.scene().spaceItem(0)->picture(), onBigBang);
+    EXPECT_TRUE(window.scene().spaceItem(0)->shown());
+    EXPECT_EQ(window.scene().iconItem(1)->picture(), onBigBang);
+    EXPECT_EQ(window.scene().labelItem(2)->text(), QStringLiteral("1 PLAYERS"));
+
+    const QImage after = screenshot(QStringLiteral("board-icon-entered.png"));
+    EXPECT_GT(changedPixels(before, after, onScreen(layout::spaceRect(0))), 200)
+        << "the icon on the Big Bang is not drawn";
+    EXPECT_EQ(changedPixels(before, after, onScreen(layout::spaceRect(20))), 0) << "an empty space changed";
+}
+
+TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
+    QStringList top;
+    for (QAction* a : window.menuBar()->actions()) top << a->text();
+    EXPECT_EQ(top, (QStringList{"&FILE", "NEW GAME/FLIP/SNOWBALL", "GAME STATUS", "&RULES",
+                                "HOW TO  &NAVIGATE", "STARWEFT", "COSMIC  RANKING", "INTERNET", "EXIT"}));
+    const auto& built = menuCommands();
+    for (const MenuEntry& e : boardMenu()) {
+        QAction* a = window.menuAction(QString::fromLatin1(e.name));
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), QString::fromLatin1(e.caption)) << e.name;
+        if (!a->menu()) {
+            EXPECT_EQ(a->isEnabled(), built.find(std::string_view(e.name)) != built.end()) << e.name;
+        }
+    }
+    EXPECT_TRUE(window.menuAction("mnurestart")->isEnabled());
+    EXPECT_FALSE(window.menuAction("mnusave")->isEnabled());
+    EXPECT_EQ(window.menuAction("mnurestart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_EQ(window.menuAction("mnuoff")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // Sub-menus hang under their parents.
+    EXPECT_TRUE(window.menuAction("mnuscore")->menu()->actions().contains(window.menuAction("mnuhiscores")));
+    EXPECT_TRUE(window.menuAction("mnufile")->menu()->actions().contains(window.menuAction("mnuscore")));
+}
+
+TEST_F(BoardWindowTest, EveryControlScalesWithItsOwnAxis) {
+    const QRectF die = layout::die();
+    for (const QSize size : {QSize(400, 700), QSize(1036, 420)}) {
+        window.view().resize(size);
+        QCoreApplication::processEvents();
+        const QRectF shown = window.view().mapFromScene(die).boundingRect();
+        EXPECT_NEAR(shown.width(), die.width() * size.width() / layout::designWidth, 1.5);
+        EXPECT_NEAR(shown.left(), die.left() * size.width() / layout::designWidth, 1.5);
+        EXPECT_NEAR(shown.height(), die.height() * size.height() / layout::designHeight, 1.5);
+    }
+}
+
+class SessionTest : public ::testing::Test {
+  protected:
+    test::Platform platform;
+    Session session{platform.ports()};
+};
+
+TEST_F(SessionTest, StartNewGameOpensTheBoardAndNewGameReplacesItInALocalGame) {
+    session.start();
+    EXPECT_TRUE(session.startWindow().isVisible());
+    EXPECT_EQ(session.startWindow().windowTitle(), QStringLiteral("WELCOME! THE UNIVERSE IS AND ONE"));
+    EXPECT_EQ(session.startWindow().centralWidget()->size(), QSize(798, 593));
+    const QImage welcome = session.startWindow().grab().toImage();
+    QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
+    EXPECT_TRUE(welcome.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/start-window.png")));
+    EXPECT_GT(distinctColours(welcome), 500) << "the start window looks blank";
+    session.startWindow().startAction()->trigger();
+    QPointer<BoardWindow> first = session.boardWindow();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("STARWEFT"));
+    EXPECT_FALSE(session.startWindow().isVisible());
+
+    first->game().players[2].orderPos = 1;
+    first->menuAction("mnurestart")->trigger();
+    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the old board window is gone";
+    ASSERT_TRUE(session.boardWindow());
+    EXPECT_TRUE(session.boardWindow()->isVisible());
+    EXPECT_EQ(playersInOrder(session.boardWindow()->game()), 0);
+    EXPECT_FALSE(session.startWindow().isVisible());
+}
+
+TEST_F(SessionTest, NewGameKeepsTheWindowOfAConnectedGame) {
+    session.start();
+    session.startWindow().startAction()->trigger();
+    QPointer<BoardWindow> board = session.boardWindow();
+    ASSERT_TRUE(board);
+    platform.socket.setState(SocketState::Connected);
+    board->menuAction("mnurestart")->trigger();
+    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(session.boardWindow(), board.data());
+}
+
+} // namespace
+} // namespace sw::ui
