@@ -114,15 +114,29 @@ QPainterPath SpaceItem::shape() const {
     return path;
 }
 
+std::optional<DragSource> parseDragPayload(const QByteArray& payload) {
+    const QList<QByteArray> parts = payload.split(' ');
+    DragSource source;
+    if (parts.size() != 2 || !parseSourceName(parts[0].toStdString(), source.kind)) return std::nullopt;
+    bool ok = false;
+    source.index = parts[1].toInt(&ok);
+    int last = 3;
+    if (source.kind == DragSource::Space) last = 56;
+    if (source.kind == DragSource::DeckCard || source.kind == DragSource::DiscardStack) last = 0;
+    if (!ok || source.index < 0 || source.index > last) return std::nullopt;
+    return source;
+}
+
 void SpaceItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event) {
     // A hidden space is no place to drop on.
-    event->setAccepted(control_.visible && event->mimeData()->hasFormat(BoardScene::dragFormat));
+    event->setAccepted(control_.visible && parseDragPayload(event->mimeData()->data(BoardScene::dragFormat)));
 }
 
 void SpaceItem::dropEvent(QGraphicsSceneDragDropEvent* event) {
-    if (!control_.visible) return event->ignore();
+    const auto source = parseDragPayload(event->mimeData()->data(BoardScene::dragFormat));
+    if (!control_.visible || !source) return event->ignore();
     event->acceptProposedAction();
-    emit dropped(space_, QString::fromUtf8(event->mimeData()->data(BoardScene::dragFormat)));
+    emit dropped(space_, source->kind, source->index);
 }
 
 OrderItem::OrderItem() : ControlItem(layout::orderPicture()) {
@@ -270,12 +284,8 @@ void BoardScene::iconPressed(int i, Qt::MouseButton) {
     drag->exec(Qt::MoveAction);
 }
 
-void BoardScene::droppedOnSpace(int s, const QString& source) {
-    const QStringList parts = source.split(QLatin1Char(' '));
-    DragSource from;
-    bool ok = parts.size() == 2 && parseSourceName(parts[0].toStdString(), from.kind);
-    from.index = ok ? parts[1].toInt(&ok) : 0;
-    if (!ok || from.index < 0 || from.index > 56) return;
+void BoardScene::droppedOnSpace(int s, int sourceKind, int sourceIndex) {
+    const DragSource from{static_cast<DragSource::Kind>(sourceKind), sourceIndex};
     // The boxes of the drop open once the drag has ended.
     QTimer::singleShot(0, this, [this, s, from] { dropOnSpace(game_, s, from); });
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "core/display.h"
+#include "core/input.h"
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace sw {
@@ -50,6 +52,9 @@ class BoardItem : public ControlItem {
     void paintContent(QPainter& p, const QRectF& device, qreal dpr) override;
 };
 
+// The piece a drag carries, as "Image1 2"; nothing when the text names no piece of the window.
+std::optional<DragSource> parseDragPayload(const QByteArray& payload);
+
 // A space overlay; it takes the drops aimed at its space.
 class SpaceItem : public ControlItem {
     Q_OBJECT
@@ -59,7 +64,7 @@ class SpaceItem : public ControlItem {
     QPainterPath shape() const override;
 
   signals:
-    void dropped(int space, const QString& source);
+    void dropped(int space, int sourceKind, int sourceIndex);
 
   protected:
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
@@ -114,7 +119,7 @@ class BoardScene : public QGraphicsScene {
 
   private:
     void iconPressed(int i, Qt::MouseButton button);
-    void droppedOnSpace(int s, const QString& source);
+    void droppedOnSpace(int s, int sourceKind, int sourceIndex);
 
     Game& game_;
     BoardItem* board_ = nullptr;

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -90,6 +92,50 @@ TEST_F(BoardWindowTest, IconDraggedOntoTheBigBangJoinsAndIsDrawnThere) {
     EXPECT_GT(changedPixels(before, after, onScreen(layout::spaceRect(0))), 200)
         << "the icon on the Big Bang is not drawn";
     EXPECT_EQ(changedPixels(before, after, onScreen(layout::spaceRect(20))), 0) << "an empty space changed";
+}
+
+// What the mouse does: a press on an icon in the players' area picks it up, and the drag may only
+// end on a space the game shows.
+TEST_F(BoardWindowTest, PressOnAnIconAndDropOnTheBigBangEntersIt) {
+    Game& g = window.game();
+    QWidget* viewport = window.view().viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, window.view().mapFromScene(layout::icon(3).center()));
+    EXPECT_EQ(g.currentPlayer, 3);
+    ASSERT_TRUE(window.scene().spaceItem(0)->shown());
+
+    auto drag = [&](QEvent::Type type, int s, const QByteArray& payload) {
+        QMimeData mime;
+        mime.setData(BoardScene::dragFormat, payload);
+        QGraphicsSceneDragDropEvent event(type);
+        event.setMimeData(&mime);
+        event.setScenePos(layout::spaceCentre(s));
+        event.setPossibleActions(Qt::MoveAction);
+        event.setProposedAction(Qt::MoveAction);
+        event.setAccepted(false);
+        window.scene().sendEvent(const_cast<SpaceItem*>(window.scene().spaceItem(s)), &event);
+        QTest::qWait(5);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(drag(QEvent::GraphicsSceneDragEnter, 20, "Image1 3")) << "a hidden space takes no drop";
+    EXPECT_FALSE(drag(QEvent::GraphicsSceneDrop, 0, "Image1 9")) << "no such icon";
+    EXPECT_EQ(playersInOrder(g), 0);
+
+    platform.dialogs.expect(ExpectedBox{"NEW PLAYER", "ARE YOU A NEW PLAYER?", {}, {}, {}, Answer::No});
+    platform.dialogs.expect(ExpectedBox{"NEW PLAYER", {}, {}, {}, {}, Answer::Yes});
+    EXPECT_TRUE(drag(QEvent::GraphicsSceneDragEnter, 0, "Image1 3"));
+    drag(QEvent::GraphicsSceneDrop, 0, "Image1 3");
+    EXPECT_EQ(window.scene().spaceItem(0)->picture(), Picture::icon(3, 2));
+    EXPECT_EQ(playersInOrder(g), 1);
+    EXPECT_EQ(g.players[3].companion, 0) << "the tiger";
+}
+
+TEST_F(BoardWindowTest, PointerOverTheOrderPictureTurnsTheWaitIntoTryAgain) {
+    Game& g = window.game();
+    g.display.Label[4].text = "FOR HEAVEN'S SAKE, WAIT!";
+    g.changed();
+    QTest::mouseMove(window.view().viewport(), window.view().mapFromScene(layout::orderPicture().center()));
+    QTest::qWait(5);
+    EXPECT_EQ(window.scene().labelItem(4)->text(), QStringLiteral("TRY AGAIN!"));
 }
 
 TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
