@@ -453,6 +453,10 @@ void paintIcon(QPainter& p, const QRectF& r, int icon, int variant) {
     arrowHead(p, polar(centre, 50, heading), heading, 17, robe.lighter(170));
 
     const double look = std::cos(heading * pi / 180); // -1 facing left, 1 facing right
+    // The figure fills most of its halo, so that it reads on a small space.
+    p.translate(50, 70);
+    p.scale(1.12, 1.12);
+    p.translate(-50, -70);
     // Robe.
     QPainterPath body;
     body.moveTo(28, 108);

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace sw::ui {
@@ -70,6 +71,7 @@ TEST_F(BoardWindowTest, IconDraggedOntoTheBigBangJoinsAndIsDrawnThere) {
     Game& g = window.game();
     const QImage before = screenshot(QStringLiteral("board-start.png"));
     EXPECT_GT(distinctColours(before), 500) << "the board window looks blank";
+    EXPECT_GT(distinctColours(before.copy(onScreen(layout::board()))), 500) << "the board is blank";
     EXPECT_FALSE(window.scene().spaceItem(0)->shown());
 
     ASSERT_TRUE(pressIcon(g, 1));
@@ -92,6 +94,29 @@ TEST_F(BoardWindowTest, IconDraggedOntoTheBigBangJoinsAndIsDrawnThere) {
     EXPECT_GT(changedPixels(before, after, onScreen(layout::spaceRect(0))), 200)
         << "the icon on the Big Bang is not drawn";
     EXPECT_EQ(changedPixels(before, after, onScreen(layout::spaceRect(20))), 0) << "an empty space changed";
+}
+
+// The window draws whatever the display model says a space shows, wherever the space is.
+TEST_F(BoardWindowTest, SpacesShowTheIconPicturesTheirControlsHold) {
+    Game& g = window.game();
+    const QImage before = screenshot(QStringLiteral("board-start.png"));
+    const std::array<std::pair<int, Picture>, 5> shown{{{7, Picture::icon(0, 2)},
+                                                        {13, Picture::icon(1, 2)},
+                                                        {32, Picture::icon(2, 5)},
+                                                        {50, Picture::icon(3, 0)},
+                                                        {26, Picture::vacated()}}};
+    for (const auto& [s, picture] : shown) {
+        g.display.space[static_cast<std::size_t>(s)].visible = true;
+        g.display.space[static_cast<std::size_t>(s)].picture = picture;
+    }
+    g.display.Image1[2].raised = true;
+    g.changed();
+    const QImage after = screenshot(QStringLiteral("board-icons-on-spaces.png"));
+    for (const auto& [s, picture] : shown) {
+        EXPECT_EQ(window.scene().spaceItem(s)->picture(), picture);
+        EXPECT_GT(changedPixels(before, after, onScreen(layout::spaceRect(s))), 40) << "space " << s;
+    }
+    EXPECT_GT(changedPixels(before, after, onScreen(layout::icon(2))), 100) << "the raised look is not drawn";
 }
 
 // What the mouse does: a press on an icon in the players' area picks it up, and the drag may only
