@@ -433,6 +433,7 @@ void paintBoard(QPainter& p) {
 void paintIcon(QPainter& p, const QRectF& r, int icon, int variant) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const QTransform base = p.transform();
     // Drawn on a 100 x 120 grid.
     p.translate(r.topLeft());
     p.scale(r.width() / 100.0, r.height() / 120.0);
@@ -450,7 +451,6 @@ void paintIcon(QPainter& p, const QRectF& r, int icon, int variant) {
     p.setPen(QPen(robe.lighter(150), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, 42, 42);
-    arrowHead(p, polar(centre, 50, heading), heading, 17, robe.lighter(170));
 
     const double look = std::cos(heading * pi / 180); // -1 facing left, 1 facing right
     // The figure fills most of its halo, so that it reads on a small space.
@@ -544,6 +544,13 @@ void paintIcon(QPainter& p, const QRectF& r, int icon, int variant) {
     p.setPen(Qt::NoPen);
     p.setBrush(icon == 1 ? QColor(80, 200, 255) : QColor(220, 30, 60));
     p.drawEllipse(QPointF(50, icon == 2 ? 33 : 35), 2.4, 2.4);
+    // The way the icon is going, in front of everything.
+    p.setTransform(base);
+    p.translate(r.topLeft());
+    p.scale(r.width() / 100.0, r.height() / 120.0);
+    const QPointF tip = polar(centre, 49, heading);
+    arrowHead(p, polar(tip, 1.5, heading), heading, 21, QColor(20, 16, 48, 220));
+    arrowHead(p, tip, heading, 17, robe.lighter(175));
     p.restore();
 }
 
