@@ -693,14 +693,17 @@ QPixmap cachedPicture(const Picture& picture, QSize pixels, qreal dpr) {
     });
 }
 
-QPixmap cachedBoard(QSize pixels, qreal dpr) {
+QPixmap renderBoard(QSize pixels, qreal dpr) {
     if (pixels.isEmpty()) return {};
-    return renderCached(QStringLiteral("board"), pixels, dpr, [&](QPainter& p) {
-        const QRectF b = layout::board();
-        p.scale(pixels.width() / b.width(), pixels.height() / b.height());
-        p.translate(-b.topLeft());
-        paintBoard(p);
-    });
+    QPixmap pm(pixels * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QRectF b = layout::board();
+    p.scale(pixels.width() / b.width(), pixels.height() / b.height());
+    p.translate(-b.topLeft());
+    paintBoard(p);
+    return pm;
 }
 
 QPixmap cachedOrderPicture(QSize pixels, qreal dpr) {

@@ -27,7 +27,8 @@ QColor iconColour(int icon);
 
 // Pictures rendered once per pixel size and kept.
 QPixmap cachedPicture(const Picture& picture, QSize pixels, qreal devicePixelRatio);
-QPixmap cachedBoard(QSize pixels, qreal devicePixelRatio);
+// The board picture at a pixel size; too large for the shared cache, its holder keeps it.
+QPixmap renderBoard(QSize pixels, qreal devicePixelRatio);
 QPixmap cachedOrderPicture(QSize pixels, qreal devicePixelRatio);
 
 } // namespace sw::ui::art

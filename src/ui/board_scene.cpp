@@ -98,7 +98,11 @@ BoardItem::BoardItem() : ControlItem(layout::board()) {
 }
 
 void BoardItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
-    p.drawPixmap(device.topLeft(), art::cachedBoard(device.size().toSize(), dpr));
+    const QSize pixels = device.size().toSize();
+    if (picture_.isNull() || picture_.devicePixelRatio() != dpr ||
+        picture_.deviceIndependentSize().toSize() != pixels)
+        picture_ = art::renderBoard(pixels, dpr);
+    p.drawPixmap(device.topLeft(), picture_);
 }
 
 SpaceItem::SpaceItem(int s) : ControlItem(layout::spaceRect(s)), space_(s) {
@@ -219,6 +223,14 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
         addItem(name);
     }
 
+    // The connection labels flank the players' heading.
+    connected_ = new LabelItem(QRectF(area.left(), area.top(), 900, 280), 8, false, true);
+    hosting_ = new LabelItem(QRectF(area.right() - 900, area.top(), 900, 280), 8, false, true);
+    for (auto* l : {connected_, hosting_}) {
+        l->setColour(QColor(120, 230, 160));
+        addItem(l);
+    }
+
     die_ = new ControlItem(layout::die());
     die_->setZValue(4);
     addItem(die_);
@@ -255,6 +267,8 @@ void BoardScene::refresh() {
     order_->show(d.Image17);
     for (std::size_t n = 1; n < labels_.size(); ++n)
         if (labels_[n]) labels_[n]->show(d.Label[n]);
+    connected_->show(d.lblConnected);
+    hosting_->show(d.lblhosting);
 }
 
 const SpaceItem* BoardScene::spaceItem(int s) const {

@@ -4,6 +4,7 @@
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QPixmap>
 #include <array>
 #include <functional>
 #include <optional>
@@ -50,6 +51,10 @@ class BoardItem : public ControlItem {
 
   protected:
     void paintContent(QPainter& p, const QRectF& device, qreal dpr) override;
+
+  private:
+    // The board is large; it is kept here rather than in the shared cache, which may not hold it.
+    QPixmap picture_;
 };
 
 // The piece a drag carries, as "Image1 2"; nothing when the text names no piece of the window.
@@ -129,6 +134,8 @@ class BoardScene : public QGraphicsScene {
     ControlItem* die_ = nullptr;
     OrderItem* order_ = nullptr;
     std::array<LabelItem*, 32> labels_{};
+    LabelItem* connected_ = nullptr;
+    LabelItem* hosting_ = nullptr;
 };
 
 } // namespace sw::ui

@@ -119,6 +119,18 @@ TEST_F(BoardWindowTest, SpacesShowTheIconPicturesTheirControlsHold) {
     EXPECT_GT(changedPixels(before, after, onScreen(layout::icon(2))), 100) << "the raised look is not drawn";
 }
 
+TEST_F(BoardWindowTest, HintsOfTheDisplayModelAreTheTooltips) {
+    Game& g = window.game();
+    EXPECT_EQ(window.scene().spaceItem(11)->toolTip().toStdString(), g.display.space[11].hint);
+    EXPECT_EQ(window.scene().spaceItem(50)->toolTip(),
+              QStringLiteral("WORM HOLE: Miss the # of turn shown on die!"));
+    EXPECT_EQ(window.scene().iconItem(0)->toolTip(), QStringLiteral("CLICK AND DRAG TO BIG BANG"));
+    EXPECT_EQ(window.scene().dieItem()->toolTip(), QStringLiteral("CLICK DIE TO ROLL!"));
+    g.display.space[11].hint = "BLACK HOLE";
+    g.changed();
+    EXPECT_EQ(window.scene().spaceItem(11)->toolTip(), QStringLiteral("BLACK HOLE"));
+}
+
 // What the mouse does: a press on an icon in the players' area picks it up, and the drag may only
 // end on a space the game shows.
 TEST_F(BoardWindowTest, PressOnAnIconAndDropOnTheBigBangEntersIt) {
