@@ -112,6 +112,8 @@ SpaceItem::SpaceItem(int s) : ControlItem(layout::spaceRect(s)), space_(s) {
 
 QPainterPath SpaceItem::shape() const {
     QPainterPath path;
+    // The mark and the overlay overlap; both belong to the space.
+    path.setFillRule(Qt::WindingFill);
     const double r = layout::markRadius(space_);
     path.addEllipse(layout::spaceCentre(space_), r, r);
     if (control_.visible) path.addRect(rect_);

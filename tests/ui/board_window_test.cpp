@@ -140,27 +140,32 @@ TEST_F(BoardWindowTest, PressOnAnIconAndDropOnTheBigBangEntersIt) {
     EXPECT_EQ(g.currentPlayer, 3);
     ASSERT_TRUE(window.scene().spaceItem(0)->shown());
 
-    auto drag = [&](QEvent::Type type, int s, const QByteArray& payload) {
-        QMimeData mime;
+    // The scene finds the space under the pointer, as it does for a drag of the platform's.
+    QMimeData mime;
+    auto send = [&](QEvent::Type type, int s, const QByteArray& payload) {
         mime.setData(BoardScene::dragFormat, payload);
         QGraphicsSceneDragDropEvent event(type);
         event.setMimeData(&mime);
         event.setScenePos(layout::spaceCentre(s));
         event.setPossibleActions(Qt::MoveAction);
         event.setProposedAction(Qt::MoveAction);
-        event.setAccepted(false);
-        window.scene().sendEvent(const_cast<SpaceItem*>(window.scene().spaceItem(s)), &event);
-        QTest::qWait(5);
+        QCoreApplication::sendEvent(&window.scene(), &event);
         return event.isAccepted();
     };
-    EXPECT_FALSE(drag(QEvent::GraphicsSceneDragEnter, 20, "Image1 3")) << "a hidden space takes no drop";
-    EXPECT_FALSE(drag(QEvent::GraphicsSceneDrop, 0, "Image1 9")) << "no such icon";
-    EXPECT_EQ(playersInOrder(g), 0);
+    auto over = [&](int s, const QByteArray& payload) {
+        send(QEvent::GraphicsSceneDragEnter, s, payload);
+        return send(QEvent::GraphicsSceneDragMove, s, payload);
+    };
+    EXPECT_FALSE(over(20, "Image1 3")) << "a hidden space takes no drop";
+    EXPECT_FALSE(over(0, "Image1 9")) << "no such icon";
+    EXPECT_FALSE(over(0, "Image99 3")) << "no such piece";
 
     platform.dialogs.expect(ExpectedBox{"NEW PLAYER", "ARE YOU A NEW PLAYER?", {}, {}, {}, Answer::No});
     platform.dialogs.expect(ExpectedBox{"NEW PLAYER", {}, {}, {}, {}, Answer::Yes});
-    EXPECT_TRUE(drag(QEvent::GraphicsSceneDragEnter, 0, "Image1 3"));
-    drag(QEvent::GraphicsSceneDrop, 0, "Image1 3");
+    ASSERT_TRUE(over(0, "Image1 3"));
+    EXPECT_EQ(playersInOrder(g), 0);
+    EXPECT_TRUE(send(QEvent::GraphicsSceneDrop, 0, "Image1 3"));
+    QTest::qWait(5); // the boxes of a drop open once the drag has ended
     EXPECT_EQ(window.scene().spaceItem(0)->picture(), Picture::icon(3, 2));
     EXPECT_EQ(playersInOrder(g), 1);
     EXPECT_EQ(g.players[3].companion, 0) << "the tiger";
