@@ -160,11 +160,11 @@ LabelItem::LabelItem(QRectF rect, int points, bool black, bool centred)
 }
 
 void LabelItem::show(const Control& c) {
+    if (const QString hint = q(c.hint); hint != toolTip()) setToolTip(hint);
     const QString t = q(c.text);
     if (t == text_ && c.visible == isVisible()) return;
     text_ = t;
     setVisible(c.visible);
-    if (!c.hint.empty() || !toolTip().isEmpty()) setToolTip(q(c.hint));
     update();
 }
 

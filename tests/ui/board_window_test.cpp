@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -136,7 +137,12 @@ TEST_F(BoardWindowTest, HintsOfTheDisplayModelAreTheTooltips) {
 TEST_F(BoardWindowTest, PressOnAnIconAndDropOnTheBigBangEntersIt) {
     Game& g = window.game();
     QWidget* viewport = window.view().viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, window.view().mapFromScene(layout::icon(3).center()));
+    const QPoint onIcon = window.view().mapFromScene(layout::icon(3).center());
+    // On a display server the press starts a drag that lasts until the button is let go.
+    QTimer::singleShot(50, viewport,
+                       [viewport, onIcon] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, onIcon); });
+    QTest::mousePress(viewport, Qt::LeftButton, {}, onIcon);
+    QTest::qWait(80);
     EXPECT_EQ(g.currentPlayer, 3);
     ASSERT_TRUE(window.scene().spaceItem(0)->shown());
 
