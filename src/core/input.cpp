@@ -35,6 +35,11 @@ void dropOnSpace(Game& g, int d, DragSource source) {
     g.changed();
 }
 
+void mouseOverOrderImage(Game& g) {
+    hoverOrderImage(g);
+    g.changed();
+}
+
 void addCoreMenus(MenuTable& t) {
     // A fresh window comes with a fresh game; the window watches for it through the observer.
     t["mnurestart"] = [](Game& g) { newGame(g); };
