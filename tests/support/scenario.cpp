@@ -373,18 +373,26 @@ void Runner::fail(std::string text) {
     outcome.failures.push_back({line_, std::move(text)});
 }
 
-void Runner::check(const std::string& name, const std::string& want) {
+void Runner::met() {
     ++outcome.checks;
+    ++outcome.met;
+    outcome.transcript.back().text += "  -> met";
+}
+
+void Runner::missed(std::string text) {
+    ++outcome.checks;
+    outcome.transcript.back().text += "  -> MISSED";
+    fail(std::move(text));
+}
+
+void Runner::check(const std::string& name, const std::string& want) {
     const auto got = readValue(*this, name);
-    if (!got) {
-        fail(name + " cannot be read");
-    } else if (*got != want) {
-        outcome.transcript.back().text += "  -> MISSED";
-        fail("expected " + name + " " + quoted(want) + " but it is " + quoted(*got));
-    } else {
-        ++outcome.met;
-        outcome.transcript.back().text += "  -> met";
-    }
+    if (!got)
+        missed(name + " cannot be read");
+    else if (*got != want)
+        missed("expected " + name + " " + quoted(want) + " but it is " + quoted(*got));
+    else
+        met();
 }
 
 void Runner::checkInvariants(const std::string& when) {

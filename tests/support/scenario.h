@@ -117,6 +117,9 @@ class Runner {
     void fail(std::string text);
     // Compares a named value with the expected text.
     void check(const std::string& name, const std::string& want);
+    // The outcome of the current check step.
+    void met();
+    void missed(std::string text);
     int line() const { return line_; }
 
     ScenarioDialogs dialogs;

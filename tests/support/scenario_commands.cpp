@@ -119,26 +119,21 @@ const std::vector<Command>& commands() {
         // Checks.
         {"expect sent none", K::Check,
          [](Runner& r, const Args&) {
-             ++r.outcome.checks;
              if (r.sentChecked < r.socket.sent.size()) {
-                 r.fail("a message nobody expected was sent: " + quoted(r.socket.sent[r.sentChecked]));
+                 r.missed("expected no message but " + quoted(r.socket.sent[r.sentChecked]) + " was sent");
                  r.sentChecked = r.socket.sent.size();
              } else {
-                 ++r.outcome.met;
-                 r.outcome.transcript.back().text += "  -> met";
+                 r.met();
              }
          }},
         {"expect sent <text>", K::Check,
          [](Runner& r, const Args& a) {
-             ++r.outcome.checks;
-             if (r.sentChecked >= r.socket.sent.size()) {
-                 r.fail("expected the message " + quoted(a[0].text) + " but nothing more was sent");
-             } else if (const auto& got = r.socket.sent[r.sentChecked++]; got != a[0].text) {
-                 r.fail("expected the message " + quoted(a[0].text) + " but " + quoted(got) + " was sent");
-             } else {
-                 ++r.outcome.met;
-                 r.outcome.transcript.back().text += "  -> met";
-             }
+             if (r.sentChecked >= r.socket.sent.size())
+                 r.missed("expected the message " + quoted(a[0].text) + " but nothing more was sent");
+             else if (const auto& got = r.socket.sent[r.sentChecked++]; got != a[0].text)
+                 r.missed("expected the message " + quoted(a[0].text) + " but " + quoted(got) + " was sent");
+             else
+                 r.met();
          }},
         {"expect <readable> <value>", K::Check,
          [](Runner& r, const Args& a) { r.check(a[0].text, a[1].text); }},
