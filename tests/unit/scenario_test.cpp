@@ -86,6 +86,8 @@ TEST(Scenario, RunnerFailsWhatTheGameDidNotDoAsScripted) {
         {"set players[0].orderPos 2\npress icon 9", 2, "inconsistent as set up before this line"},
         {"set players[0].orderPos 2", 1, "inconsistent as set up at the end"},
         {"set players[0].position x", 1, "does not take the value"},
+        {"set players[0].position 40000", 1, "does not take the value"}, // wider than the field
+        {"set turnSlot 2147483648", 1, "does not take the value"},
         {"expect sent \"1/0/-1/\"", 1, "nothing more was sent"},
         {"connect\npress icon 0\nexpect sent none", 3, "expected no message but \"1/0/-1/\" was sent"},
         {"connect\npress icon 0\nexpect sent \"1/0/2/\"", 3, "but \"1/0/-1/\" was sent"},
