@@ -2,7 +2,6 @@
 
 #include "core/game.h"
 #include "core/input.h"
-#include "core/new_game.h"
 #include "ui/art.h"
 #include "ui/board_layout.h"
 
@@ -83,6 +82,12 @@ void ControlItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     if (!control_.visible) return event->ignore();
     event->accept();
     emit pressed(event->button());
+}
+
+void ControlItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+    if (!control_.visible) return event->ignore();
+    event->accept();
+    emit doubleClicked();
 }
 
 void ControlItem::hoverEnterEvent(QGraphicsSceneHoverEvent*) {
@@ -219,6 +224,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
         icons_[static_cast<std::size_t>(i)] = item;
         addItem(item);
         connect(item, &ControlItem::pressed, this, [this, i](Qt::MouseButton b) { iconPressed(i, b); });
+        connect(item, &ControlItem::doubleClicked, this, [this, i] { doubleClickIcon(game_, i); });
         auto* name = new LabelItem(layout::iconName(i), 9, false, false);
         name->setColour(art::iconColour(i).lighter(140));
         iconNames_[static_cast<std::size_t>(i)] = name;
@@ -240,10 +246,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
 
     order_ = new OrderItem;
     addItem(order_);
-    connect(order_, &ControlItem::hovered, this, [this] {
-        hoverOrderImage(game_);
-        game_.changed();
-    });
+    connect(order_, &ControlItem::hovered, this, [this] { mouseOverOrderImage(game_); });
 
     for (int n = 1; n < static_cast<int>(labels_.size()); ++n)
         if (const auto place = layout::label(n)) {

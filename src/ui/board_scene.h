@@ -32,10 +32,12 @@ class ControlItem : public QGraphicsObject {
 
   signals:
     void pressed(Qt::MouseButton button);
+    void doubleClicked();
     void hovered();
 
   protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     virtual void paintContent(QPainter& p, const QRectF& device, qreal dpr);

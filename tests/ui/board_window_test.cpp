@@ -177,6 +177,19 @@ TEST_F(BoardWindowTest, PressOnAnIconAndDropOnTheBigBangEntersIt) {
     EXPECT_EQ(g.players[3].companion, 0) << "the tiger";
 }
 
+TEST_F(BoardWindowTest, DoubleClickOnAnIconMakesThisComputerItsPlayer) {
+    Game& g = window.game();
+    g.netNumber = 2;
+    QWidget* viewport = window.view().viewport();
+    const QPoint onIcon = window.view().mapFromScene(layout::icon(1).center());
+    QTimer::singleShot(50, viewport,
+                       [viewport, onIcon] { QTest::mouseRelease(viewport, Qt::LeftButton, {}, onIcon); });
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, onIcon);
+    QTest::qWait(80);
+    EXPECT_EQ(g.players[1].owner, 2);
+    EXPECT_EQ(g.players[0].owner, -1);
+}
+
 TEST_F(BoardWindowTest, PointerOverTheOrderPictureTurnsTheWaitIntoTryAgain) {
     Game& g = window.game();
     g.display.Label[4].text = "FOR HEAVEN'S SAKE, WAIT!";
