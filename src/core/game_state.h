@@ -62,6 +62,13 @@ struct GameState {
     int advanceShown = 0;
     int advanceCount = 0;
 
+    // The board window's own flags: the welcome box and the card area wait for the pointer over the
+    // board, the first activation happens once, and EXIT answered Yes ends the program.
+    int welcomePending = 1;
+    int cardAreaPending = 0;
+    int activated = 0;
+    int exitChosen = 0;
+
     // The board's space kind lists, built at initialisation.
     std::array<std::vector<int>, 10> kinds{};
 

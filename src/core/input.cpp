@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/new_game.h"
+#include "core/window_rules.h"
 
 #include <array>
 
@@ -45,6 +46,26 @@ void mouseOverOrderImage(Game& g) {
     g.changed();
 }
 
+void mouseOverBoard(Game& g) {
+    boardHover(g);
+    g.changed();
+}
+
+void mouseUpOverWindow(Game& g) {
+    releaseOverWindow(g);
+    g.changed();
+}
+
+void windowResized(Game& g) {
+    resizeWindow(g);
+    g.changed();
+}
+
+void windowActivated(Game& g) {
+    activateWindow(g);
+    g.changed();
+}
+
 void addCoreMenus(MenuTable& t) {
     // A fresh window comes with a fresh game; the window watches for it through the observer.
     t["mnurestart"] = [](Game& g) { newGame(g); };
@@ -54,6 +75,7 @@ const MenuTable& menuCommands() {
     static const MenuTable table = [] {
         MenuTable t;
         addCoreMenus(t);
+        addWindowMenus(t);
         return t;
     }();
     return table;

@@ -21,15 +21,21 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 
 // The user's actions as the window delivers them. The window and the scenario runner call these
 // and nothing else; each runs the whole of its event before it returns.
-bool pressIcon(Game& g, int i); // true when the icon may be dragged
+bool pressIcon(Game& g, int i);       // true when the icon may be dragged
 void doubleClickIcon(Game& g, int i); // this computer takes the icon
 void dropOnSpace(Game& g, int d, DragSource source);
 void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
+void mouseOverBoard(Game& g);      // the pointer moves over the board picture (Picture1)
+void mouseUpOverWindow(Game& g);   // a mouse button is let go over the window's background
+void windowResized(Game& g);       // the board window's size changed, also when it is first shown
+void windowActivated(Game& g);
 
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;
 const MenuTable& menuCommands();
 bool menuCommand(Game& g, std::string_view name);
 void addCoreMenus(MenuTable& t);
+// INTRO TO GAME and EXIT.
+void addWindowMenus(MenuTable& t);
 
 } // namespace sw

@@ -209,6 +209,7 @@ const VarTable& stateVars() {
     static const VarTable table = [] {
         VarTable t;
         addCoreVars(t);
+        addWindowVars(t);
         return t;
     }();
     return table;

@@ -104,6 +104,10 @@ const std::vector<Command>& commands() {
              r.drag.reset();
          }},
         {"hover Image17", K::Event, [](Runner& r, const Args&) { mouseOverOrderImage(r.game); }},
+        {"hover board", K::Event, [](Runner& r, const Args&) { mouseOverBoard(r.game); }},
+        {"release over window", K::Event, [](Runner& r, const Args&) { mouseUpOverWindow(r.game); }},
+        {"resize window", K::Event, [](Runner& r, const Args&) { windowResized(r.game); }},
+        {"activate window", K::Event, [](Runner& r, const Args&) { windowActivated(r.game); }},
         {"menu <menu>", K::Event, [](Runner& r, const Args& a) { menuCommand(r.game, a[0].text); }},
         {"tick <timer> <count>", K::Event,
          [](Runner& r, const Args& a) {

@@ -1,0 +1,212 @@
+#include "core/window_rules.h"
+
+#include "core/board.h"
+#include "core/game.h"
+#include "core/input.h"
+#include "core/queries.h"
+#include "core/state_vars.h"
+
+#include <string>
+
+namespace sw {
+
+namespace {
+
+Control& label(GameState& g, int n) {
+    return g.display.Label.at(static_cast<std::size_t>(n));
+}
+
+// The player whose face-up card is raised; -1 when none is.
+int raisedFaceCard(const GameState& g) {
+    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
+        if (g.display.Image5[i].raised) return static_cast<int>(i);
+    return -1;
+}
+
+// Later matches replace earlier ones: an avatar in the hypercosmic game is a bodhisattva.
+std::string standing(const GameState& g, int i, bool hyper) {
+    const int journey = g.journeyState[static_cast<std::size_t>(i)];
+    std::string s;
+    if (journey > 1) s = "AVATAR";
+    if (hyper) s = "BODHISATTVA";
+    if (!hyper && journey < 2) s = "HUMAN";
+    return s;
+}
+
+// Everything of the window a resize lays out again comes back into view.
+void showAll(DisplayModel& d) {
+    auto show = [](auto& controls) {
+        for (Control& c : controls) c.visible = true;
+    };
+    show(d.Image1);
+    show(d.Image5);
+    show(d.Image12);
+    show(d.Label);
+    show(d.Label21);
+    show(d.Label22);
+    show(d.Label30);
+    show(d.deck);
+    show(d.Picture2);
+    show(d.Picture3);
+    show(d.Picture4);
+    for (Control* c :
+         {&d.Image2, &d.Image3, &d.Image4, &d.Image6, &d.Image9, &d.Image13, &d.Image17, &d.Picture1,
+          &d.shuffle, &d.Command4, &d.nxt, &d.Shape1, &d.lblConnected, &d.lblhosting})
+        c->visible = true;
+}
+
+} // namespace
+
+void showWelcome(Game& g) {
+    g.io.dialogs.message("RULES",
+                         "       CLICK RULES ON THE MENU BAR\n"
+                         " TO SEE OBJECT OF GAME AND HOW TO PLAY.\n"
+                         "CLICK GAME STATUS TO SELECT SPECIAL FEATURES.\n"
+                         "     FOR A BETTER GAME EXPERIENCE\n"
+                         "   REVIEW ALL SELECTIONS ON MENU BAR.\n"
+                         "  LET POINTER HOVER OVER BOARD ELEMENT\n"
+                         "      FOR ADDITIONAL INFOMATION.",
+                         Buttons::OK, Answer::OK, BoxIcon::Information);
+    // SEAM(cards): refreshCardArea sets the card displays' hints and shows the difficulty.
+    g.welcomePending = 0;
+}
+
+void boardHover(Game& g) {
+    if (g.welcomePending == 1) showWelcome(g);
+    if (g.cardAreaPending == 1) {
+        // SEAM(cards): refreshCardArea runs here once an opened game has set the card area pending.
+        g.cardAreaPending = 0;
+    }
+    if (g.turnPhase == 0) {
+        label(g, 14).text = "DRAW";
+        label(g, 15).text = "MUST";
+    }
+    const int i = raisedFaceCard(g);
+    const int inOrder = playersInOrder(g);
+    const bool iconRaised = validPlayer(i) && g.display.Image1[static_cast<std::size_t>(i)].raised;
+    if (!iconRaised && inOrder != 0) return;
+    if (inOrder > 0) {
+        const int t = turnIcon(g);
+        const bool hyper = validPlayer(t) && g.players[static_cast<std::size_t>(t)].hyper == 1;
+        label(g, 25).text = standing(g, i, hyper);
+        label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
+    } else {
+        label(g, 26).text.clear();
+    }
+    // No vacated picture stays behind, unless a show is walking its pictures across the board.
+    if (!g.io.timers.isEnabled(TimerId::Timer3))
+        for (Control& c : g.display.space)
+            if (c.picture.kind == PicKind::Vacated) c.visible = false;
+}
+
+void releaseOverWindow(Game& g) {
+    const int i = raisedFaceCard(g);
+    if (validPlayer(i)) label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
+    if (playersInOrder(g) > 0) {
+        // SEAM(help): showContextHelp brings the help page of the turn icon's space forward.
+    }
+}
+
+void resizeWindow(Game& g) {
+    DisplayModel& d = g.display;
+    // A move's target stays in view: the drop must still find it after the window changed size.
+    const int target = g.targetShown == 1 ? g.landing : -1;
+    showAll(d);
+    for (std::size_t s = 0; s < d.space.size(); ++s)
+        d.space[s].visible = static_cast<int>(s) == target && d.space[s].picture.kind != PicKind::None;
+    resetVisibility(g);
+}
+
+void resetVisibility(Game& g) {
+    DisplayModel& d = g.display;
+    const bool connected = g.connected();
+    d.lblhosting.visible = connected;
+    d.lblConnected.visible = connected;
+    // SEAM(battle): the companions (Image23), the battle pictures Image26 and Image30, and the
+    // show's pictures (Image22) are hidden here.
+    label(g, 31).visible = true;
+    placeIcons(g);
+    d.Label30[0].visible = false;
+    d.Label30[1].visible = false;
+    d.deck[1].visible = true;
+    d.deck[0].visible = true;
+    showPowerSquares(g);
+    const int t = turnIcon(g);
+    if (playersInOrder(g) > 0 && validPlayer(t) && g.players[static_cast<std::size_t>(t)].position == 0 &&
+        d.space[0].picture.kind != PicKind::Vacated)
+        d.space[0].visible = true;
+    d.Image9.visible = false;
+    d.Image3.visible = false;
+    for (Control& c : d.Image1) c.visible = true;
+    for (Control* c : {&d.Image4, &label(g, 24), &d.Shape1, &d.Image13, &d.Image6, &label(g, 10),
+                       &label(g, 9), &d.Command4, &d.nxt})
+        c->visible = false;
+}
+
+void placeIcons(GameState& g) {
+    for (std::size_t i = 0; i < g.players.size(); ++i) {
+        const int s = g.players[i].position;
+        if (s <= 0 || !validSpace(s)) continue;
+        Control& space = g.display.space[static_cast<std::size_t>(s)];
+        space.picture = Picture::icon(static_cast<int>(i), pictureVariant(s));
+        g.display.Image1[i].picture = space.picture;
+        space.visible = true;
+    }
+}
+
+void showPowerSquares(GameState& g) {
+    for (std::size_t p = 0; p < g.players.size(); ++p) {
+        g.display.Picture2[p].visible = g.turnsCount[p] == 0;
+        g.display.Picture3[p].visible = g.skipLocked[p] == 0;
+        g.display.Picture4[p].visible = g.reverseLocked[p] == 0;
+    }
+}
+
+void activateWindow(Game& g) {
+    if (g.activated != 0) return;
+    if (playersInOrder(g) == 0) {
+        // SEAM(shows): the opening show starts here: animationMode 1, holdTime 10000, 16 steps,
+        // Image22 1 moving, the tune "TCHAIKOV", and Timer3 switched on.
+    }
+    g.activated = 1;
+}
+
+ExitOutcome askExit(Game& g) {
+    const Answer a = g.io.dialogs.message("EXIT STRATEGY",
+                                          "   REMEMBER TO LIST YOUR SCORE,\n"
+                                          "     TURN OUT ALL THE LIGHTS,\n"
+                                          "  SAVE YOUR GAME, CLOSE THE DOOR\n"
+                                          "    AND WEAR CLEAN UNDER WEAR!\n"
+                                          "NOW, ARE YOU REALLY READY TO QUIT?",
+                                          Buttons::YesNo, Answer::No, BoxIcon::None);
+    return a == Answer::Yes ? ExitOutcome::Quit : ExitOutcome::Stay;
+}
+
+void closeWindow(Game& g) {
+    // SEAM(scores): the high-score slots are written to the high-score file first.
+    g.io.sound.command(SoundCommand::Close);
+}
+
+void programEnd(Game& g) {
+    // SEAM(scores): "DO YOU WANT TO LIST YOUR SCORE!" is asked, then the high-score file is written.
+    g.io.sound.command(SoundCommand::Close);
+    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4})
+        g.io.timers.setEnabled(t, false);
+}
+
+void addWindowMenus(MenuTable& t) {
+    t["mnuintro"] = [](Game& g) { showWelcome(g); };
+    // The window ends the program at once when exitChosen turns 1.
+    t["mnuexit"] = [](Game& g) {
+        if (askExit(g) == ExitOutcome::Quit) g.exitChosen = 1;
+    };
+}
+
+void addWindowVars(VarTable& t) {
+    addInt(t, "welcomePending", [](Game& g) -> int& { return g.welcomePending; });
+    addInt(t, "cardAreaPending", [](Game& g) -> int& { return g.cardAreaPending; });
+    addInt(t, "activated", [](Game& g) -> int& { return g.activated; });
+    addInt(t, "exitChosen", [](Game& g) -> int& { return g.exitChosen; });
+}
+
+} // namespace sw

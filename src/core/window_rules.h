@@ -1,0 +1,34 @@
+#pragma once
+namespace sw {
+
+struct Game;
+struct GameState;
+
+// The board window's own rules: the welcome box, the hover over the board, the visibility reset
+// after a resize, the first activation, EXIT, and the closing and program-end steps.
+
+// The "RULES" box (also "INTRO TO GAME").
+void showWelcome(Game& g);
+// The pointer moves over the board picture.
+void boardHover(Game& g);
+// The mouse button is let go over the window's background.
+void releaseOverWindow(Game& g);
+// The window's size changed: every board space is hidden, then the visibility reset.
+void resizeWindow(Game& g);
+void resetVisibility(Game& g);
+// Every player beyond the Big Bang is drawn again on its space and in the players' area.
+void placeIcons(GameState& g);
+// Each player's POWER squares, from its powers.
+void showPowerSquares(GameState& g);
+// The window is activated; only the first time counts.
+void activateWindow(Game& g);
+
+enum class ExitOutcome { Stay, Quit };
+// "EXIT STRATEGY": Quit when the user really wants to go; the program then ends at once.
+ExitOutcome askExit(Game& g);
+// The window closes: the high scores are kept and the sound player is closed.
+void closeWindow(Game& g);
+// The program ends with its last window.
+void programEnd(Game& g);
+
+} // namespace sw

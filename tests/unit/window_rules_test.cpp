@@ -1,0 +1,56 @@
+#include "core/input.h"
+#include "core/window_rules.h"
+#include "support/fixture.h"
+
+namespace sw {
+namespace {
+
+class WindowRulesTest : public test::GameTest {
+  protected:
+    WindowRulesTest() { game.welcomePending = 0; }
+};
+
+// The footprint an icon leaves behind goes at the next hover, unless a show walks its pictures
+// over the board and needs them.
+TEST_F(WindowRulesTest, HoverHidesVacatedSpacesUnlessAShowRuns) {
+    auto& vacated = game.display.space[26];
+    vacated.visible = true;
+    vacated.picture = Picture::vacated();
+    platform.timers.setEnabled(TimerId::Timer3, true);
+    mouseOverBoard(game);
+    EXPECT_TRUE(vacated.visible);
+    platform.timers.setEnabled(TimerId::Timer3, false);
+    mouseOverBoard(game);
+    EXPECT_FALSE(vacated.visible);
+}
+
+// A resize in the middle of a move keeps the target, so that the drop still lands; the other
+// spaces come back only where icons stand.
+TEST_F(WindowRulesTest, ResizeDuringAMoveKeepsItsTarget) {
+    place(1, 20);
+    game.turnSlot = 1;
+    game.players[1].orderPos = 1;
+    game.display.space[24].visible = true;
+    game.display.space[24].picture = Picture::vacated();
+    game.landing = 24;
+    game.targetShown = 1;
+    windowResized(game);
+    EXPECT_TRUE(game.display.space[24].visible);
+    EXPECT_TRUE(game.display.space[20].visible);
+    game.targetShown = 0;
+    windowResized(game);
+    EXPECT_FALSE(game.display.space[24].visible);
+}
+
+TEST_F(WindowRulesTest, EndingTheProgramSwitchesTheTimersOffAndClosesTheSound) {
+    platform.timers.setEnabled(TimerId::Timer1, true);
+    platform.timers.setEnabled(TimerId::Timer4, true);
+    platform.sound.playing = true;
+    programEnd(game);
+    EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
+    EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer4));
+    EXPECT_FALSE(platform.sound.playing);
+}
+
+} // namespace
+} // namespace sw
