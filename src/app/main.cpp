@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     });
     session.start();
     const int result = QApplication::exec();
+    session.endProgram();
     platform.timers.stopAll();
     return result;
 }

@@ -302,12 +302,125 @@ void paintCaptions(QPainter& p) {
     }
 }
 
-void paintCard(QPainter& p, const QRectF& r, const QColor& face) {
-    const double round = r.width() * 0.1;
-    p.setPen(QPen(QColor(30, 30, 60), r.width() * 0.03));
+QRectF cardBody(const QRectF& r) {
+    // Cards stand upright at five to seven, centred in their control.
+    double w = r.width(), h = w * 1.4;
+    if (h > r.height()) {
+        h = r.height();
+        w = h / 1.4;
+    }
+    return {r.center().x() - w / 2, r.center().y() - h / 2, w, h};
+}
+
+void paintCardEdge(QPainter& p, const QRectF& body, const QBrush& face, const QColor& edge) {
+    const double round = body.width() * 0.12;
+    p.setPen(QPen(edge, std::max(1.0, body.width() * 0.035)));
     p.setBrush(face);
-    p.drawRoundedRect(r.adjusted(r.width() * 0.03, r.width() * 0.03, -r.width() * 0.03, -r.width() * 0.03),
-                      round, round);
+    p.drawRoundedRect(
+        body.adjusted(body.width() * 0.03, body.width() * 0.03, -body.width() * 0.03, -body.width() * 0.03),
+        round, round);
+}
+
+const char* kindTitle(int kind) {
+    static constexpr std::array<const char*, 10> titles{
+        "BIG BANG", "HOLES", "EMF", "STRONG", "WEAK", "CURVED", "GALAXY", "HIDDEN", "WORM", "ANTHROPIC"};
+    return kind >= 0 && kind < 10 ? titles[static_cast<std::size_t>(kind)] : "";
+}
+
+// The face of a card: the sign of its kind in a window onto space, its name above, its number in the
+// corners.
+void paintCardFace(QPainter& p, const QRectF& r, int kind) {
+    const QRectF body = cardBody(r);
+    const double w = body.width();
+    const QColor ink = kind == kindBigBang ? QColor(255, 190, 60) : kindColour(kind);
+    QLinearGradient paper(body.topLeft(), body.bottomRight());
+    paper.setColorAt(0, QColor(255, 251, 238));
+    paper.setColorAt(1, QColor(232, 224, 200));
+    paintCardEdge(p, body, paper, QColor(40, 34, 80));
+    const QRectF band(body.left() + w * 0.1, body.top() + w * 0.1, w * 0.8, w * 0.26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink.darker(115));
+    p.drawRoundedRect(band, w * 0.05, w * 0.05);
+    const QString title = QString::fromLatin1(kindTitle(kind));
+    // Long names shrink to fit their band.
+    text(p, band, title, std::min(w * 0.13, band.width() / (0.72 * static_cast<double>(title.size()))),
+         QColor(20, 16, 40));
+    const QPointF c(body.center().x(), body.top() + body.height() * 0.58);
+    const double rad = w * 0.34;
+    QRadialGradient window(c, rad);
+    window.setColorAt(0, QColor(40, 30, 100));
+    window.setColorAt(1, QColor(10, 8, 36));
+    p.setBrush(window);
+    p.setPen(QPen(ink, w * 0.03));
+    p.drawEllipse(c, rad, rad);
+    paintKindSign(p, c, rad * 0.7, kind, ink.lighter(120));
+    const QString n = QString::number(kind);
+    text(p, QRectF(body.left() + w * 0.06, body.bottom() - w * 0.3, w * 0.3, w * 0.24), n, w * 0.18,
+         QColor(40, 34, 80));
+    text(p, QRectF(body.right() - w * 0.36, body.bottom() - w * 0.3, w * 0.3, w * 0.24), n, w * 0.18,
+         QColor(40, 34, 80));
+}
+
+// The number side: a woven back with the signed value, cool for a gain, hot for a debt.
+void paintCardNumber(QPainter& p, const QRectF& r, int value) {
+    const QRectF body = cardBody(r);
+    const double w = body.width();
+    const QColor tone = value > 0   ? QColor(60, 170, 255)
+                        : value < 0 ? QColor(255, 96, 70)
+                                    : QColor(255, 210, 80);
+    QLinearGradient back(body.topLeft(), body.bottomRight());
+    back.setColorAt(0, QColor(30, 24, 86));
+    back.setColorAt(1, QColor(8, 6, 30));
+    paintCardEdge(p, body, back, tone.lighter(130));
+    p.save();
+    p.setClipRect(body.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08));
+    for (int thread = 0; thread < 2; ++thread) {
+        QPainterPath weave;
+        for (int k = 0; k <= 40; ++k) {
+            const double y = body.top() + body.height() * k / 40.0;
+            const QPointF q(body.center().x() + std::sin(k / 40.0 * 6 * pi + thread * pi) * w * 0.3, y);
+            if (k == 0)
+                weave.moveTo(q);
+            else
+                weave.lineTo(q);
+        }
+        QColor c = thread ? tone : QColor(200, 190, 255);
+        c.setAlpha(90);
+        p.setPen(QPen(c, w * 0.04));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(weave);
+    }
+    p.restore();
+    const QPointF c = body.center();
+    p.setPen(QPen(tone, w * 0.04));
+    p.setBrush(QColor(10, 8, 30, 220));
+    p.drawEllipse(c, w * 0.36, w * 0.36);
+    const QString sign = value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("\u2212") : QString();
+    text(p, QRectF(c.x() - w * 0.45, c.y() - w * 0.3, w * 0.9, w * 0.6),
+         sign + QString::number(std::abs(value)), w * (value == 0 ? 0.4 : 0.32), tone.lighter(140));
+}
+
+// An empty place: the outline where a card would lie (0), or where the number-side stack grows (1).
+void paintCardBlank(QPainter& p, const QRectF& r, int which) {
+    const QRectF body = cardBody(r);
+    const double w = body.width();
+    const double round = w * 0.12;
+    p.setBrush(QColor(255, 255, 255, 18));
+    p.setPen(QPen(QColor(200, 190, 255, 150), std::max(1.0, w * 0.03), Qt::DashLine));
+    const QRectF inner = body.adjusted(w * 0.05, w * 0.05, -w * 0.05, -w * 0.05);
+    p.drawRoundedRect(inner, round, round);
+    if (which == 1) {
+        p.setPen(QPen(QColor(200, 190, 255, 90), std::max(1.0, w * 0.025)));
+        for (int k = 1; k <= 3; ++k) {
+            const double y = inner.bottom() - inner.height() * 0.12 * k;
+            p.drawLine(QPointF(inner.left() + w * 0.15, y), QPointF(inner.right() - w * 0.15, y));
+        }
+        p.fillPath(
+            star(QPointF(inner.center().x(), inner.top() + inner.height() * 0.36), w * 0.2, w * 0.08, 5),
+            QColor(200, 190, 255, 90));
+    } else {
+        p.fillPath(star(inner.center(), w * 0.22, w * 0.09, 4), QColor(200, 190, 255, 90));
+    }
 }
 
 } // namespace
@@ -618,20 +731,9 @@ void paintPicture(QPainter& p, const QRectF& r, const Picture& picture) {
         break;
     }
     case PicKind::DieFace: paintDieFace(p, r, picture.a); break;
-    case PicKind::CardFace:
-        paintCard(p, r, QColor(250, 246, 232));
-        paintKindSign(p, r.center(), r.width() * 0.3, picture.a, kindColour(picture.a).darker(130));
-        break;
-    case PicKind::CardNumber:
-        paintCard(p, r, picture.a < 0 ? QColor(255, 226, 226) : QColor(226, 240, 255));
-        text(p, r, (picture.a > 0 ? QStringLiteral("+") : QString()) + QString::number(picture.a),
-             r.width() * 0.4, QColor(20, 20, 50));
-        break;
-    case PicKind::CardBlank: {
-        paintCard(p, r, picture.a == 0 ? QColor(40, 30, 90) : QColor(90, 30, 60));
-        p.fillPath(star(r.center(), r.width() * 0.3, r.width() * 0.12, 5), QColor(255, 215, 90));
-        break;
-    }
+    case PicKind::CardFace: paintCardFace(p, r, picture.a); break;
+    case PicKind::CardNumber: paintCardNumber(p, r, picture.a); break;
+    case PicKind::CardBlank: paintCardBlank(p, r, picture.a); break;
     }
     p.restore();
 }

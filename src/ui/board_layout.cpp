@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace sw::ui::layout {
@@ -154,17 +155,60 @@ QPainterPath bubbleRim(int bubble) {
 
 namespace {
 constexpr double columnLeft = 7380, columnWidth = 2925;
-constexpr double rowTop = 1380, rowHeight = 1230;
+constexpr double rowTop = 1330, rowHeight = 1080;
+double rowOf(int i) {
+    return rowTop + rowHeight * i;
+}
 } // namespace
 
 QRectF playersArea() {
-    return {columnLeft, rowTop - 300, columnWidth, rowHeight * 4 + 360};
+    return {columnLeft, 1060, columnWidth, rowTop - 1060 + rowHeight * 4 + 40};
 }
 QRectF icon(int i) {
-    return {columnLeft + 120, rowTop + 60 + rowHeight * i, 860, 1000};
+    return {columnLeft + 70, rowOf(i) + 70, 740, 888};
 }
 QRectF iconName(int i) {
-    return {columnLeft + 1060, rowTop + 80 + rowHeight * i, 1800, 620};
+    return {columnLeft + 1060, rowOf(i) + 40, 1840, 300};
+}
+QRectF faceCard(int i) {
+    return {columnLeft + 1060, rowOf(i) + 370, 500, 660};
+}
+QRectF numberStack(int i) {
+    return {columnLeft + 1620, rowOf(i) + 370, 500, 660};
+}
+QRectF cardCount(int i) {
+    return {columnLeft + 2170, rowOf(i) + 400, 700, 290};
+}
+QRectF cardPoints(int i) {
+    return {columnLeft + 2170, rowOf(i) + 720, 700, 290};
+}
+QRectF powerSquare(int power, int i) {
+    return {columnLeft + 840, rowOf(i) + 170 + 250.0 * power, 170, 170};
+}
+QRectF cardArea() {
+    return {columnLeft, 5750, columnWidth, 1480};
+}
+QRectF deckCard() {
+    return {columnLeft + 80, 5820, 560, 760};
+}
+QRectF discardStack() {
+    return {columnLeft + 700, 5820, 560, 760};
+}
+QRectF pileCount(int k) {
+    return {columnLeft + (k == 0 ? 80 : 700), 6600, 560, 240};
+}
+QRectF advanceImage() {
+    return {columnLeft + 2420, 6850, 440, 360};
+}
+QRectF button(const char* name) {
+    const std::string_view n(name);
+    const double x = columnLeft + 1330, w = columnWidth - 1330 - 70;
+    if (n == "deck0") return {x, 5820, w / 2 - 30, 320};
+    if (n == "deck1") return {x + w / 2 + 30, 5820, w / 2 - 30, 320};
+    if (n == "shuffle") return {x, 6200, w, 320};
+    if (n == "Command4") return {x, 6580, w, 320};
+    if (n == "nxt") return {columnLeft + 80, 6880, 2280, 320};
+    return {};
 }
 QRectF die() {
     return {columnLeft + 60, 160, 820, 820};
@@ -175,6 +219,17 @@ QRectF orderPicture() {
 QRectF statusArea() {
     return {60, 7860, 10245, 2600};
 }
+QRectF deadUniverse() {
+    return {boardLeft + 2200, boardTop + 2750, 2800, 2300};
+}
+
+Scale scaleFor(QSizeF window) {
+    return {window.width() / designWidth, window.height() / designHeight};
+}
+
+QRectF scaled(const QRectF& design, Scale s) {
+    return {design.left() * s.x, design.top() * s.y, design.width() * s.x, design.height() * s.y};
+}
 
 std::optional<LabelPlace> label(int n) {
     constexpr double L = 60, W = 10245;
@@ -182,10 +237,10 @@ std::optional<LabelPlace> label(int n) {
     // Beside the die.
     case 6: return LabelPlace{{columnLeft + 940, 200, 1020, 330}, 9, true, true};
     case 5: return LabelPlace{{columnLeft + 940, 560, 1020, 460}, 6, false, true};
-    // Under the players' area.
-    case 7: return LabelPlace{{columnLeft, 6380, columnWidth, 480}, 8, false, true};
-    case 3: return LabelPlace{{columnLeft, 6880, columnWidth, 480}, 8, false, true};
-    case 2: return LabelPlace{{columnLeft, 7380, columnWidth, 380}, 11, false, true};
+    // The players' heading, and the fixed hints under the card area.
+    case 2: return LabelPlace{{columnLeft + 700, 1070, columnWidth - 1400, 250}, 10, false, true};
+    case 7: return LabelPlace{{columnLeft, 7250, columnWidth, 270}, 7, false, true};
+    case 3: return LabelPlace{{columnLeft, 7520, columnWidth, 300}, 7, false, true};
     // The status area under the board.
     case 4: return LabelPlace{{L, 7880, 5400, 460}, 13, true, true};
     case 1: return LabelPlace{{L + 5500, 7880, W - 5500, 460}, 13, false, true};

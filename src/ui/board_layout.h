@@ -32,6 +32,23 @@ QRectF icon(int i);     // Image1: the players' area
 QRectF iconName(int i); // the icon's name beside it
 QRectF die();           // Image2
 QRectF orderPicture();  // Image17
+// The card area of a player's row: the face-up card (Image5), the number-side stack (Image12),
+// the number of cards (Label21) and the card points (Label22).
+QRectF faceCard(int i);
+QRectF numberStack(int i);
+QRectF cardCount(int i);
+QRectF cardPoints(int i);
+// The POWER squares beside an icon: 0 white (Picture2), 1 gray (Picture3), 2 black (Picture4).
+QRectF powerSquare(int power, int i);
+QRectF deckCard();       // Image6
+QRectF discardStack();   // Image13
+QRectF pileCount(int k); // Label30: 0 the deck, 1 the discards
+QRectF cardArea();       // the panel under the deck and the discard stack
+QRectF advanceImage();   // Image9, beside ADVANCE PLAYER
+QRectF deadUniverse();   // Shape1, framing the dead universe's notice
+// The buttons, by their control names: "deck0" DRAW, "deck1" DISH, "shuffle" CUT DECK,
+// "Command4" SELECT CARD, "nxt" ADVANCE PLAYER.
+QRectF button(const char* name);
 // A status label: where it stands, its design font size in points, and whether it has the black
 // background of the prompt and note lines.
 struct LabelPlace {
@@ -44,6 +61,15 @@ struct LabelPlace {
 std::optional<LabelPlace> label(int n);
 QRectF playersArea();
 QRectF statusArea();
+
+// The resize rule: every control keeps its design place scaled by W/10365 across and H/10515 down,
+// and a font its design size scaled by the mean of the two.
+struct Scale {
+    double x = 1, y = 1;
+    double font() const { return (x + y) / 2; }
+};
+Scale scaleFor(QSizeF window);
+QRectF scaled(const QRectF& design, Scale s);
 
 } // namespace layout
 } // namespace sw::ui

@@ -10,11 +10,16 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QLinearGradient>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextOption>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace sw::ui {
 
@@ -53,8 +58,14 @@ QRectF ControlItem::boundingRect() const {
 void ControlItem::show(const Control& c) {
     if (c.hint != control_.hint) setToolTip(q(c.hint));
     if (c == control_) return;
+    if (c.front != control_.front) setZValue(layer_ + (c.front ? 0.5 : 0));
     control_ = c;
     update();
+}
+
+void ControlItem::setLayer(qreal z) {
+    layer_ = z;
+    setZValue(z + (control_.front ? 0.5 : 0));
 }
 
 void ControlItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget* widget) {
@@ -98,8 +109,34 @@ void ControlItem::hoverMoveEvent(QGraphicsSceneHoverEvent*) {
     emit hovered();
 }
 
+void ControlItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event) {
+    // A hidden control is no place to drop on.
+    over_ =
+        control_.visible ? parseDragPayload(event->mimeData()->data(BoardScene::dragFormat)) : std::nullopt;
+    event->setAccepted(over_.has_value());
+    if (over_) emit draggedOver(0, over_->kind, over_->index);
+}
+
+void ControlItem::dragMoveEvent(QGraphicsSceneDragDropEvent* event) {
+    event->setAccepted(over_.has_value() && control_.visible);
+    if (over_) emit draggedOver(2, over_->kind, over_->index);
+}
+
+void ControlItem::dragLeaveEvent(QGraphicsSceneDragDropEvent*) {
+    if (const auto left = std::exchange(over_, std::nullopt)) emit draggedOver(1, left->kind, left->index);
+}
+
+void ControlItem::dropEvent(QGraphicsSceneDragDropEvent* event) {
+    over_.reset();
+    const auto source = parseDragPayload(event->mimeData()->data(BoardScene::dragFormat));
+    if (!control_.visible || !source) return event->ignore();
+    event->acceptProposedAction();
+    emit dropped(source->kind, source->index);
+}
+
 BoardItem::BoardItem() : ControlItem(layout::board()) {
-    setZValue(0);
+    setLayer(0);
+    setAcceptHoverEvents(true);
 }
 
 void BoardItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
@@ -111,8 +148,8 @@ void BoardItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
 }
 
 SpaceItem::SpaceItem(int s) : ControlItem(layout::spaceRect(s)), space_(s) {
-    setZValue(s == 0 ? 2 : 3);
-    setAcceptDrops(true);
+    setLayer(s == 0 ? 2 : 3);
+    takeDrops();
 }
 
 QPainterPath SpaceItem::shape() const {
@@ -138,21 +175,9 @@ std::optional<DragSource> parseDragPayload(const QByteArray& payload) {
     return source;
 }
 
-void SpaceItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event) {
-    // A hidden space is no place to drop on.
-    event->setAccepted(control_.visible && parseDragPayload(event->mimeData()->data(BoardScene::dragFormat)));
-}
-
-void SpaceItem::dropEvent(QGraphicsSceneDragDropEvent* event) {
-    const auto source = parseDragPayload(event->mimeData()->data(BoardScene::dragFormat));
-    if (!control_.visible || !source) return event->ignore();
-    event->acceptProposedAction();
-    emit dropped(space_, source->kind, source->index);
-}
-
 OrderItem::OrderItem() : ControlItem(layout::orderPicture()) {
     setAcceptHoverEvents(true);
-    setZValue(4);
+    setLayer(4);
 }
 
 void OrderItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
@@ -173,16 +198,21 @@ void LabelItem::show(const Control& c) {
     update();
 }
 
+int LabelItem::fontPixels(const QTransform& t) const {
+    // Widths and heights follow their own scales; the font follows the mean of the two. A point is
+    // 20 twips.
+    const layout::Scale s{std::abs(t.m11()), std::abs(t.m22())};
+    return std::max(1, static_cast<int>(std::lround(points_ * 20 * s.font())));
+}
+
 void LabelItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     const QTransform t = p->worldTransform();
     const QRectF device = t.mapRect(rect_);
-    // Widths and heights follow their own scales; the font follows the mean of the two.
-    const double mean = (std::abs(t.m11()) + std::abs(t.m22())) / 2;
     p->save();
     p->resetTransform();
     if (black_) p->fillRect(device, Qt::black);
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(1, static_cast<int>(points_ * 20 * mean)));
+    f.setPixelSize(fontPixels(t));
     f.setBold(true);
     p->setFont(f);
     p->setPen(colour_);
@@ -193,56 +223,151 @@ void LabelItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->restore();
 }
 
+SquareItem::SquareItem(QRectF rect, int power) : ControlItem(rect), power_(power) {
+    setLayer(4);
+}
+
+void SquareItem::paintContent(QPainter& p, const QRectF& device, qreal) {
+    static const std::array<QColor, 3> shades{QColor(250, 250, 250), QColor(140, 140, 150), QColor(8, 8, 12)};
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 215, 90), std::max(1.0, device.width() * 0.08)));
+    p.setBrush(shades.at(static_cast<std::size_t>(std::clamp(power_, 0, 2))));
+    const double inset = device.width() * 0.06;
+    p.drawRect(device.adjusted(inset, inset, -inset, -inset));
+}
+
+FrameItem::FrameItem(QRectF rect) : ControlItem(rect) {
+    setLayer(4.8);
+}
+
+void FrameItem::paintContent(QPainter& p, const QRectF& device, qreal) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = std::max(2.0, device.width() * 0.015);
+    p.setPen(QPen(QColor(255, 90, 60), w));
+    p.setBrush(QColor(0, 0, 0, 230));
+    p.drawRoundedRect(device.adjusted(w, w, -w, -w), w * 4, w * 4);
+    p.setPen(QPen(QColor(255, 200, 120, 160), w / 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(device.adjusted(w * 3, w * 3, -w * 3, -w * 3), w * 3, w * 3);
+}
+
+ButtonItem::ButtonItem(QRectF rect, bool enabled) : rect_(rect), enabled_(enabled) {
+    setZValue(5);
+    setAcceptedMouseButtons(enabled ? Qt::LeftButton : Qt::NoButton);
+    if (!enabled) setToolTip(QStringLiteral("Not in this version of the game yet"));
+}
+
+void ButtonItem::show(const Control& c) {
+    if (enabled_ && q(c.hint) != toolTip()) setToolTip(q(c.hint));
+    if (c == control_ && c.visible == isVisible()) return;
+    control_ = c;
+    setVisible(c.visible);
+    update();
+}
+
+void ButtonItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QTransform t = p->worldTransform();
+    const QRectF device = t.mapRect(rect_);
+    const layout::Scale s{std::abs(t.m11()), std::abs(t.m22())};
+    p->save();
+    p->resetTransform();
+    p->setRenderHint(QPainter::Antialiasing);
+    const double r = device.height() * 0.25;
+    QLinearGradient face(device.topLeft(), device.bottomLeft());
+    if (!enabled_) {
+        face.setColorAt(0, QColor(70, 66, 96));
+        face.setColorAt(1, QColor(52, 48, 74));
+    } else if (down_) {
+        face.setColorAt(0, QColor(60, 40, 130));
+        face.setColorAt(1, QColor(100, 80, 190));
+    } else {
+        face.setColorAt(0, QColor(130, 110, 230));
+        face.setColorAt(1, QColor(64, 44, 150));
+    }
+    p->setPen(
+        QPen(enabled_ ? QColor(210, 200, 255) : QColor(100, 96, 130), std::max(1.0, device.height() * 0.05)));
+    p->setBrush(face);
+    p->drawRoundedRect(device.adjusted(1, 1, -1, -1), r, r);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * 20 * s.font()))));
+    f.setBold(true);
+    p->setFont(f);
+    p->setPen(enabled_ ? QColor(255, 255, 255) : QColor(140, 136, 170));
+    p->drawText(device, Qt::AlignCenter, q(control_.text));
+    p->restore();
+}
+
+void ButtonItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    if (!enabled_ || !control_.visible) return event->ignore();
+    down_ = true;
+    update();
+    event->accept();
+}
+
+void ButtonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    const bool inside = rect_.contains(event->pos());
+    down_ = false;
+    update();
+    if (inside) emit clicked();
+}
+
 BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), game_(game) {
     setSceneRect(0, 0, layout::designWidth, layout::designHeight);
     setBackgroundBrush(QColor(16, 12, 38));
 
     board_ = new BoardItem;
     addItem(board_);
+    connect(board_, &ControlItem::hovered, this, [this] { mouseOverBoard(game_); });
     for (int s = 0; s < static_cast<int>(spaces_.size()); ++s) {
         auto* item = new SpaceItem(s);
         spaces_[static_cast<std::size_t>(s)] = item;
         addItem(item);
-        connect(item, &SpaceItem::dropped, this, &BoardScene::droppedOnSpace);
+        connect(item, &ControlItem::dropped, this, [this, s](int kind, int index) {
+            const DragSource from{static_cast<DragSource::Kind>(kind), index};
+            droppedOn([this, s, from] { dropOnSpace(game_, s, from); });
+        });
     }
 
     auto* status = addRect(layout::statusArea(), QPen(QColor(120, 110, 200, 120), 15), QColor(28, 22, 64));
     status->setZValue(1);
 
-    // The players' area: a panel per icon.
+    // The players' area: a panel per icon, with its powers and its cards.
     const QRectF area = layout::playersArea();
-    auto* heading = new LabelItem(QRectF(area.left(), area.top(), area.width(), 280), 10, false, true);
-    heading->show(Control{true, false, false, false, {}, "PLAYERS", {}});
-    heading->setColour(QColor(200, 190, 255));
-    addItem(heading);
+    auto* panel = addRect(area, QPen(QColor(120, 110, 200, 120), 15), QColor(28, 22, 64, 200));
+    panel->setZValue(1);
     for (int i = 0; i < 4; ++i) {
-        const QRectF row = layout::icon(i).united(layout::iconName(i)).adjusted(-80, -50, 60, 60);
-        auto* panel = addRect(row, QPen(QColor(120, 110, 200, 120), 15), QColor(40, 32, 90, 150));
-        panel->setZValue(1);
+        const QRectF row = layout::icon(i).united(layout::cardPoints(i)).adjusted(-40, -50, 30, 40);
+        auto* rowPanel = addRect(row, QPen(art::iconColour(i).darker(150), 15), QColor(40, 32, 90, 150));
+        rowPanel->setZValue(1);
         auto* item = new ControlItem(layout::icon(i));
-        item->setZValue(4);
+        item->setLayer(4);
         icons_[static_cast<std::size_t>(i)] = item;
         addItem(item);
         connect(item, &ControlItem::pressed, this, [this, i](Qt::MouseButton b) { iconPressed(i, b); });
         connect(item, &ControlItem::doubleClicked, this, [this, i] { doubleClickIcon(game_, i); });
-        auto* name = new LabelItem(layout::iconName(i), 9, false, false);
-        name->setColour(art::iconColour(i).lighter(140));
+        auto* name = new LabelItem(layout::iconName(i), 8, false, false);
+        name->setColour(art::iconColour(i).lighter(150));
         iconNames_[static_cast<std::size_t>(i)] = name;
         addItem(name);
+        for (int power = 0; power < 3; ++power) {
+            auto* square = new SquareItem(layout::powerSquare(power, i), power);
+            squares_[static_cast<std::size_t>(power)][static_cast<std::size_t>(i)] = square;
+            addItem(square);
+        }
     }
 
     // The connection labels flank the players' heading.
-    connected_ = new LabelItem(QRectF(area.left(), area.top(), 900, 280), 8, false, true);
-    hosting_ = new LabelItem(QRectF(area.right() - 900, area.top(), 900, 280), 8, false, true);
+    connected_ = new LabelItem(QRectF(area.left(), area.top() + 10, 700, 250), 7, false, true);
+    hosting_ = new LabelItem(QRectF(area.right() - 700, area.top() + 10, 700, 250), 7, false, true);
     for (auto* l : {connected_, hosting_}) {
         l->setColour(QColor(120, 230, 160));
         addItem(l);
     }
 
     die_ = new ControlItem(layout::die());
-    die_->setZValue(4);
+    die_->setLayer(4);
     addItem(die_);
-    // SEAM(die): a click on the die rolls it.
+    // SEAM(turn): a click on the die rolls it.
 
     order_ = new OrderItem;
     addItem(order_);
@@ -254,7 +379,60 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
             labels_[static_cast<std::size_t>(n)] = item;
             addItem(item);
         }
+    labels_[2]->setColour(QColor(200, 190, 255));
+    // The dead universe's notice stands in its frame, over the board.
+    labels_[24]->setZValue(5.5);
+    labels_[24]->setColour(QColor(255, 190, 120));
+    shape1_ = new FrameItem(layout::deadUniverse());
+    addItem(shape1_);
+
+    addCardArea();
     refresh();
+}
+
+void BoardScene::addCardArea() {
+    auto* panel = addRect(layout::cardArea(), QPen(QColor(120, 110, 200, 120), 15), QColor(28, 22, 64, 200));
+    panel->setZValue(1);
+    auto card = [this](const QRectF& r) {
+        auto* item = new ControlItem(r);
+        item->setLayer(4);
+        item->setAcceptHoverEvents(true);
+        item->takeDrops();
+        addItem(item);
+        return item;
+    };
+    auto count = [this](const QRectF& r, int points) {
+        auto* item = new LabelItem(r, points, false, true);
+        item->setColour(QColor(255, 226, 150));
+        addItem(item);
+        return item;
+    };
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        const int p = static_cast<int>(i);
+        faces_[i] = card(layout::faceCard(p));
+        stacks_[i] = card(layout::numberStack(p));
+        counts_[i] = count(layout::cardCount(p), 8);
+        points_[i] = count(layout::cardPoints(p), 8);
+        // SEAM(cards): presses, drops and double-clicks on the face-up card and the number-side stack.
+    }
+    deckCard_ = card(layout::deckCard());
+    discards_ = card(layout::discardStack());
+    // SEAM(cards): presses, drops and double-clicks on the deck card and the discard stack.
+    for (std::size_t k = 0; k < pileCounts_.size(); ++k)
+        pileCounts_[k] = count(layout::pileCount(static_cast<int>(k)), 8);
+    advance_ = new ControlItem(layout::advanceImage());
+    advance_->setLayer(4);
+    addItem(advance_);
+
+    const auto& commands = menuCommands();
+    for (const char* name : {"deck0", "deck1", "shuffle", "Command4", "nxt"}) {
+        const std::string command = name;
+        const bool built = commands.find(std::string_view(name)) != commands.end();
+        auto* button = new ButtonItem(layout::button(name), built);
+        addItem(button);
+        buttons_.emplace_back(name, button);
+        connect(button, &ButtonItem::clicked, this, [this, command] { menuCommand(game_, command); });
+    }
 }
 
 void BoardScene::refresh() {
@@ -264,9 +442,16 @@ void BoardScene::refresh() {
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->show(d.Image1[i]);
         const std::string& user = game_.userNames[i];
-        Control name{true, false, false, false, {}, game_.iconNames[i] + (user.empty() ? "" : "\n" + user),
-                     {}};
+        Control name;
+        name.text = game_.iconNames[i] + (user.empty() ? "" : "  " + user);
         iconNames_[i]->show(name);
+        faces_[i]->show(d.Image5[i]);
+        stacks_[i]->show(d.Image12[i]);
+        counts_[i]->show(d.Label21[i]);
+        points_[i]->show(d.Label22[i]);
+        squares_[0][i]->show(d.Picture2[i]);
+        squares_[1][i]->show(d.Picture3[i]);
+        squares_[2][i]->show(d.Picture4[i]);
     }
     die_->show(d.Image2);
     order_->show(d.Image17);
@@ -274,39 +459,97 @@ void BoardScene::refresh() {
         if (labels_[n]) labels_[n]->show(d.Label[n]);
     connected_->show(d.lblConnected);
     hosting_->show(d.lblhosting);
+    deckCard_->show(d.Image6);
+    discards_->show(d.Image13);
+    for (std::size_t k = 0; k < pileCounts_.size(); ++k) pileCounts_[k]->show(d.Label30[k]);
+    advance_->show(d.Image9);
+    shape1_->show(d.Shape1);
+    const std::array<const Control*, 5> buttons{&d.deck[0], &d.deck[1], &d.shuffle, &d.Command4, &d.nxt};
+    for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k].second->show(*buttons[k]);
 }
 
 const SpaceItem* BoardScene::spaceItem(int s) const {
     return s >= 0 && s < static_cast<int>(spaces_.size()) ? spaces_[static_cast<std::size_t>(s)] : nullptr;
 }
 
+namespace {
+template <typename T, std::size_t N> T* at(const std::array<T*, N>& items, int i) {
+    return i >= 0 && i < static_cast<int>(N) ? items[static_cast<std::size_t>(i)] : nullptr;
+}
+} // namespace
+
 const ControlItem* BoardScene::iconItem(int i) const {
-    return i >= 0 && i < static_cast<int>(icons_.size()) ? icons_[static_cast<std::size_t>(i)] : nullptr;
+    return at(icons_, i);
+}
+const LabelItem* BoardScene::labelItem(int n) const {
+    return at(labels_, n);
+}
+const ControlItem* BoardScene::faceCardItem(int i) const {
+    return at(faces_, i);
+}
+const ControlItem* BoardScene::numberStackItem(int i) const {
+    return at(stacks_, i);
+}
+const LabelItem* BoardScene::cardCountItem(int i) const {
+    return at(counts_, i);
+}
+const LabelItem* BoardScene::cardPointsItem(int i) const {
+    return at(points_, i);
+}
+const LabelItem* BoardScene::pileCountItem(int k) const {
+    return at(pileCounts_, k);
+}
+const ControlItem* BoardScene::squareItem(int power, int i) const {
+    return power >= 0 && power < 3 ? at(squares_[static_cast<std::size_t>(power)], i) : nullptr;
+}
+const ButtonItem* BoardScene::buttonItem(const char* name) const {
+    for (const auto& [n, item] : buttons_)
+        if (std::string_view(n) == name) return item;
+    return nullptr;
 }
 
-const LabelItem* BoardScene::labelItem(int n) const {
-    return n >= 0 && n < static_cast<int>(labels_.size()) ? labels_[static_cast<std::size_t>(n)] : nullptr;
+bool BoardScene::isBackground(QPointF at) const {
+    for (QGraphicsItem* item : items(at))
+        if (dynamic_cast<ControlItem*>(item) || dynamic_cast<LabelItem*>(item) ||
+            dynamic_cast<ButtonItem*>(item))
+            if (item->isVisible()) return false;
+    return true;
+}
+
+void BoardScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    pressOnBackground_ = isBackground(event->scenePos());
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void BoardScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (std::exchange(pressOnBackground_, false) && isBackground(event->scenePos())) mouseUpOverWindow(game_);
 }
 
 void BoardScene::iconPressed(int i, Qt::MouseButton) {
-    if (!pressIcon(game_, i) || views().isEmpty()) return;
-    QWidget* source = views().constFirst()->viewport();
-    auto* drag = new QDrag(source);
+    if (pressIcon(game_, i))
+        startDrag({DragSource::Icon, i}, layout::icon(i),
+                  game_.display.Image1[static_cast<std::size_t>(i)].picture);
+}
+
+void BoardScene::startDrag(DragSource source, const QRectF& where, const Picture& picture) {
+    if (views().isEmpty()) return;
+    QGraphicsView* view = views().constFirst();
+    QWidget* viewport = view->viewport();
+    auto* drag = new QDrag(viewport);
     auto* mime = new QMimeData;
-    mime->setData(dragFormat, QStringLiteral("%1 %2").arg(sourceName(DragSource::Icon)).arg(i).toUtf8());
+    mime->setData(dragFormat,
+                  QStringLiteral("%1 %2").arg(sourceName(source.kind)).arg(source.index).toUtf8());
     drag->setMimeData(mime);
-    const QRectF shown = views().constFirst()->mapFromScene(layout::icon(i)).boundingRect();
-    const QPixmap pm = art::cachedPicture(game_.display.Image1[static_cast<std::size_t>(i)].picture,
-                                          shown.size().toSize(), source->devicePixelRatioF());
-    drag->setPixmap(pm);
+    const QRectF shown = view->mapFromScene(where).boundingRect();
+    drag->setPixmap(art::cachedPicture(picture, shown.size().toSize(), viewport->devicePixelRatioF()));
     drag->setHotSpot(QPoint(static_cast<int>(shown.width() / 2), static_cast<int>(shown.height() / 2)));
     drag->exec(Qt::MoveAction);
 }
 
-void BoardScene::droppedOnSpace(int s, int sourceKind, int sourceIndex) {
-    const DragSource from{static_cast<DragSource::Kind>(sourceKind), sourceIndex};
+void BoardScene::droppedOn(std::function<void()> drop) {
     // The boxes of the drop open once the drag has ended.
-    QTimer::singleShot(0, this, [this, s, from] { dropOnSpace(game_, s, from); });
+    QTimer::singleShot(0, this, std::move(drop));
 }
 
 } // namespace sw::ui

@@ -30,19 +30,35 @@ class ControlItem : public QGraphicsObject {
     bool shown() const { return control_.visible; }
     Picture picture() const { return control_.picture; }
 
+    // The front flag lifts a control above its neighbours of the same layer.
+    void setLayer(qreal z);
+    // Drags of the window's pieces may end here; a hidden control takes none.
+    void takeDrops() { setAcceptDrops(true); }
+
   signals:
     void pressed(Qt::MouseButton button);
     void doubleClicked();
     void hovered();
+    // A drag of a piece of the window enters (0), leaves (1) or moves over (2) this control.
+    void draggedOver(int state, int sourceKind, int sourceIndex);
+    void dropped(int sourceKind, int sourceIndex);
 
   protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     virtual void paintContent(QPainter& p, const QRectF& device, qreal dpr);
     QRectF rect_;
     Control control_;
+
+  private:
+    qreal layer_ = 0;
+    std::optional<DragSource> over_;
 };
 
 // The board picture under everything.
@@ -70,15 +86,57 @@ class SpaceItem : public ControlItem {
     int space() const { return space_; }
     QPainterPath shape() const override;
 
-  signals:
-    void dropped(int space, int sourceKind, int sourceIndex);
-
-  protected:
-    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
-    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
-
   private:
     int space_;
+};
+
+// A POWER square beside an icon: white, gray or black.
+class SquareItem : public ControlItem {
+    Q_OBJECT
+  public:
+    SquareItem(QRectF rect, int power);
+
+  protected:
+    void paintContent(QPainter& p, const QRectF& device, qreal dpr) override;
+
+  private:
+    int power_;
+};
+
+// The frame of the dead universe's notice.
+class FrameItem : public ControlItem {
+    Q_OBJECT
+  public:
+    explicit FrameItem(QRectF rect);
+
+  protected:
+    void paintContent(QPainter& p, const QRectF& device, qreal dpr) override;
+};
+
+// A command button of the card area: its caption from the display model; a button whose command
+// the game does not have yet is drawn disabled and ignores the mouse.
+class ButtonItem : public QGraphicsObject {
+    Q_OBJECT
+  public:
+    ButtonItem(QRectF rect, bool enabled);
+    QRectF boundingRect() const override { return rect_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void show(const Control& c);
+    bool enabled() const { return enabled_; }
+    QString text() const { return QString::fromStdString(control_.text); }
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+  private:
+    QRectF rect_;
+    bool enabled_;
+    bool down_ = false;
+    Control control_;
 };
 
 // The order-of-play picture.
@@ -100,6 +158,8 @@ class LabelItem : public QGraphicsItem {
     void show(const Control& c);
     void setColour(QColor c) { colour_ = c; }
     QString text() const { return text_; }
+    // The font's pixel size under a view's transform: the design size by the mean of the scales.
+    int fontPixels(const QTransform& t) const;
 
   private:
     QRectF rect_;
@@ -123,10 +183,29 @@ class BoardScene : public QGraphicsScene {
     const ControlItem* iconItem(int i) const;
     const ControlItem* dieItem() const { return die_; }
     const LabelItem* labelItem(int n) const;
+    const ControlItem* faceCardItem(int i) const;
+    const ControlItem* numberStackItem(int i) const;
+    const ControlItem* deckCardItem() const { return deckCard_; }
+    const ControlItem* discardStackItem() const { return discards_; }
+    const ControlItem* squareItem(int power, int i) const;
+    const ButtonItem* buttonItem(const char* name) const;
+    const LabelItem* cardCountItem(int i) const;
+    const LabelItem* cardPointsItem(int i) const;
+    const LabelItem* pileCountItem(int k) const;
+    const ControlItem* deadUniverseItem() const { return shape1_; }
+
+  protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
   private:
+    // Nothing of the game's under the point: the window's bare background.
+    bool isBackground(QPointF at) const;
     void iconPressed(int i, Qt::MouseButton button);
-    void droppedOnSpace(int s, int sourceKind, int sourceIndex);
+    // The drag of a piece the game allowed to move; its picture follows the pointer.
+    void startDrag(DragSource source, const QRectF& where, const Picture& picture);
+    void droppedOn(std::function<void()> drop);
+    void addCardArea();
 
     Game& game_;
     BoardItem* board_ = nullptr;
@@ -138,6 +217,18 @@ class BoardScene : public QGraphicsScene {
     std::array<LabelItem*, 32> labels_{};
     LabelItem* connected_ = nullptr;
     LabelItem* hosting_ = nullptr;
+    std::array<ControlItem*, 4> faces_{};
+    std::array<ControlItem*, 4> stacks_{};
+    std::array<LabelItem*, 4> counts_{};
+    std::array<LabelItem*, 4> points_{};
+    std::array<std::array<ControlItem*, 4>, 3> squares_{};
+    ControlItem* deckCard_ = nullptr;
+    ControlItem* discards_ = nullptr;
+    std::array<LabelItem*, 2> pileCounts_{};
+    std::vector<std::pair<const char*, ButtonItem*>> buttons_;
+    ControlItem* advance_ = nullptr;
+    ControlItem* shape1_ = nullptr;
+    bool pressOnBackground_ = false;
 };
 
 } // namespace sw::ui

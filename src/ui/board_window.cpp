@@ -2,11 +2,13 @@
 
 #include "core/input.h"
 #include "core/new_game.h"
+#include "core/window_rules.h"
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"
 #include "ui/menu_bar.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,9 +35,10 @@ QSize BoardView::sizeHint() const {
 
 void BoardView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
-    setTransform(QTransform::fromScale(viewport()->width() / layout::designWidth,
-                                       viewport()->height() / layout::designHeight));
+    const layout::Scale s = layout::scaleFor(viewport()->size());
+    setTransform(QTransform::fromScale(s.x, s.y));
     centerOn(sceneRect().center());
+    emit resized();
 }
 
 BoardWindow::BoardWindow(Ports ports, QWidget* parent)
@@ -46,6 +49,8 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     view_ = new BoardView(scene_, this);
     setCentralWidget(view_);
     game_->onChanged = [this] { scene_->refresh(); };
+    // Every resize, the first showing included, lays the window out again and resets what it shows.
+    connect(view_, &BoardView::resized, this, [this] { windowResized(*game_); });
     buildMenus();
     // The design size is small on today's screens: open larger where the screen has room, keeping
     // the design's proportions.
@@ -109,6 +114,17 @@ void BoardWindow::command(const std::string& name) {
         return;
     }
     menuCommand(*game_, name);
+    // EXIT answered Yes: the program ends at once, without the closing steps.
+    if (endedAtOnce()) QCoreApplication::exit(0);
+}
+
+void BoardWindow::endProgram() {
+    if (!endedAtOnce()) programEnd(*game_);
+}
+
+void BoardWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) windowActivated(*game_);
 }
 
 void BoardWindow::tick(TimerId t) {
@@ -124,8 +140,7 @@ void BoardWindow::receive(const std::string& text) {
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
-    // SEAM(scores): the high-score slots are written to the high-score file first.
-    game_->io.sound.command(SoundCommand::Close);
+    if (!endedAtOnce()) closeWindow(*game_);
     event->accept();
 }
 

@@ -19,6 +19,10 @@ class BoardView : public QGraphicsView {
     explicit BoardView(QGraphicsScene* scene, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
+  signals:
+    // The scale changed: the window's layout was done again.
+    void resized();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 };
@@ -43,6 +47,9 @@ class BoardWindow : public QMainWindow {
     void receive(const std::string& text);
     // A menu command by name, as the menu bar runs it.
     void command(const std::string& name);
+    // The program ends: the last steps of the game, unless EXIT already ended it at once.
+    void endProgram();
+    bool endedAtOnce() const { return game_->exitChosen == 1; }
 
   signals:
     // NEW GAME in a local game: this window makes way for a fresh one.
@@ -50,6 +57,7 @@ class BoardWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildMenus();

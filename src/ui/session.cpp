@@ -14,6 +14,10 @@ void Session::start() {
     start_.show();
 }
 
+void Session::endProgram() {
+    if (board_) board_->endProgram();
+}
+
 void Session::openBoard() {
     if (board_) return;
     board_ = new BoardWindow(ports_);

@@ -16,6 +16,8 @@ class Session : public QObject {
     explicit Session(Ports ports, QObject* parent = nullptr);
     ~Session() override;
     void start();
+    // After the event loop: the program-end steps of the board window still open.
+    void endProgram();
     StartWindow& startWindow() { return start_; }
     BoardWindow* boardWindow() const { return board_; }
 

@@ -18,15 +18,18 @@ QImage render(const Picture& picture, QSize size) {
 }
 
 // Every picture the rules tell apart must look different; the sheet is kept for a reviewer.
-TEST(ArtTest, EveryIconVariantAndDieFaceIsADifferentPicture) {
+TEST(ArtTest, EveryPictureTheRulesTellApartLooksDifferent) {
     const QSize cell(100, 120);
     std::vector<Picture> pictures;
     for (int i = 0; i < 4; ++i)
         for (int v = 0; v < 6; ++v) pictures.push_back(Picture::icon(i, v));
     for (int f = 1; f <= 6; ++f) pictures.push_back(Picture::dieFace(f));
     pictures.push_back(Picture::vacated());
+    for (std::int8_t k = 0; k <= 9; ++k) pictures.push_back({PicKind::CardFace, k, 0});
+    for (std::int8_t v = -9; v <= 9; ++v) pictures.push_back({PicKind::CardNumber, v, 0});
+    for (std::int8_t b = 0; b <= 1; ++b) pictures.push_back({PicKind::CardBlank, b, 0});
 
-    QImage sheet(cell.width() * 6, cell.height() * 6, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(cell.width() * 6, cell.height() * 11, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(20, 16, 48));
     QPainter p(&sheet);
     std::vector<QImage> images;
