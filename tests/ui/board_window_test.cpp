@@ -6,6 +6,7 @@
 #include "ui/board_window.h"
 #include "ui/menu_bar.h"
 #include "ui/session.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,48 +26,6 @@ namespace {
 
 using test::ExpectedBox;
 using test::ExpectedInput;
-
-class BoardWindowTest : public ::testing::Test {
-  protected:
-    BoardWindowTest() : window(platform.ports()) {
-        // A third above the design size, where the whole menu bar fits.
-        window.resize(900, 912 + window.menuBar()->sizeHint().height());
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void TearDown() override {
-        for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
-    }
-    // The window as the screen shows it, saved for a reviewer to look at.
-    QImage screenshot(const QString& name) {
-        QCoreApplication::processEvents();
-        const QImage shot = window.grab().toImage();
-        QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
-        EXPECT_TRUE(shot.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/") + name));
-        return shot;
-    }
-    // Where a scene rectangle lands in the window's picture.
-    QRect onScreen(const QRectF& r) {
-        const QRect inView = window.view().mapFromScene(r).boundingRect();
-        return QRect(window.view().viewport()->mapTo(&window, inView.topLeft()), inView.size());
-    }
-    test::Platform platform;
-    BoardWindow window;
-};
-
-int distinctColours(const QImage& image) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
-
-int changedPixels(const QImage& a, const QImage& b, const QRect& area) {
-    int changed = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
-    return changed;
-}
 
 TEST_F(BoardWindowTest, IconDraggedOntoTheBigBangJoinsAndIsDrawnThere) {
     Game& g = window.game();

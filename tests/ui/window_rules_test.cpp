@@ -1,0 +1,183 @@
+#include "core/input.h"
+#include "core/state_vars.h"
+#include "ui/session.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <map>
+#include <string>
+
+namespace sw::ui {
+namespace {
+
+using test::ExpectedBox;
+
+// Where the controls of the window stand on the screen, and a label's font size.
+struct Placed {
+    std::map<std::string, QRectF> rects;
+    int font = 0;
+};
+
+class WindowRulesTest : public BoardWindowTest {
+  protected:
+    Placed placed() {
+        QCoreApplication::processEvents();
+        const BoardView& view = window.view();
+        Placed p;
+        auto put = [&](const std::string& name, const QRectF& design) {
+            p.rects[name] = view.viewportTransform().mapRect(design);
+        };
+        put("die", layout::die());
+        put("icon 2", layout::icon(2));
+        put("space 20", layout::spaceRect(20));
+        put("face card 1", layout::faceCard(1));
+        put("deck card", layout::deckCard());
+        put("CUT DECK", layout::button("shuffle"));
+        put("Label4", layout::label(4)->rect);
+        p.font = window.scene().labelItem(4)->fontPixels(view.transform());
+        return p;
+    }
+    QPoint onView(QPointF scene) { return window.view().mapFromScene(scene); }
+    // A point of the board picture with no space on it.
+    QPointF emptyBoard() { return layout::board().topLeft() + QPointF(900, 4000); }
+};
+
+TEST_F(WindowRulesTest, HalfWidthHalvesWidthsAndLeftsAndResizingBackRestoresTheDesign) {
+    const Placed before = placed();
+    const QSize full = window.size();
+    const QSize viewBefore = window.view().viewport()->size();
+    window.resize(full.width() / 2, full.height());
+    const Placed half = placed();
+    const QSize viewHalf = window.view().viewport()->size();
+    ASSERT_EQ(viewHalf.width() * 2, viewBefore.width());
+    const double ry = static_cast<double>(viewHalf.height()) / viewBefore.height();
+    for (const auto& [name, r] : before.rects) {
+        const QRectF& h = half.rects.at(name);
+        EXPECT_NEAR(h.width(), r.width() / 2, 0.01) << name;
+        EXPECT_NEAR(h.left(), r.left() / 2, 0.01) << name;
+        EXPECT_NEAR(h.height(), r.height() * ry, 0.01) << name;
+    }
+    EXPECT_NEAR(half.font, before.font * (0.5 + ry) / 2, 1.0) << "fonts follow the mean of the two ratios";
+
+    window.resize(full);
+    const Placed back = placed();
+    for (const auto& [name, r] : before.rects) EXPECT_EQ(back.rects.at(name), r) << name;
+    EXPECT_EQ(back.font, before.font);
+}
+
+// Each resize ends in the visibility reset: only occupied spaces stay, the dead universe's notice
+// goes, the connection labels follow the connection.
+TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
+    Game& g = window.game();
+    g.display.space[26].visible = true;
+    g.display.space[26].picture = Picture::vacated();
+    g.display.Label[24].visible = true;
+    g.display.Shape1.visible = true;
+    g.changed();
+    platform.socket.setState(SocketState::Connected);
+    EXPECT_TRUE(window.scene().labelItem(24)->isVisible());
+    window.resize(window.width() - 40, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.scene().spaceItem(26)->shown());
+    EXPECT_FALSE(window.scene().labelItem(24)->isVisible());
+    EXPECT_FALSE(window.scene().deadUniverseItem()->shown());
+    EXPECT_TRUE(g.display.lblConnected.visible);
+    EXPECT_TRUE(g.display.lblhosting.visible);
+}
+
+TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
+    Game& g = window.game();
+    g.welcomePending = 1;
+    platform.dialogs.expect(
+        ExpectedBox{"RULES", {}, Buttons::OK, Answer::OK, BoxIcon::Information, Answer::OK});
+    QWidget* viewport = window.view().viewport();
+    QTest::mouseMove(viewport, onView(emptyBoard()));
+    QTest::mouseMove(viewport, onView(emptyBoard() + QPointF(300, 300)));
+    QTest::mouseMove(viewport, onView(emptyBoard() + QPointF(600, 0)));
+    EXPECT_EQ(g.welcomePending, 0);
+    EXPECT_EQ(platform.dialogs.transcript().size(), 1u);
+
+    platform.dialogs.expect(
+        ExpectedBox{"RULES", {}, Buttons::OK, Answer::OK, BoxIcon::Information, Answer::OK});
+    window.menuAction("mnuintro")->trigger();
+    EXPECT_EQ(platform.dialogs.transcript().size(), 2u);
+}
+
+TEST_F(WindowRulesTest, WhileADrawIsRequiredTheHoverShowsMustAndDraw) {
+    Game& g = window.game();
+    g.turnPhase = 0;
+    QTest::mouseMove(window.view().viewport(), onView(emptyBoard()));
+    EXPECT_EQ(window.scene().labelItem(14)->text(), QStringLiteral("DRAW"));
+    EXPECT_EQ(window.scene().labelItem(15)->text(), QStringLiteral("MUST"));
+}
+
+TEST_F(WindowRulesTest, ReleasingTheMouseOverTheBackgroundNamesTheRaisedCardsIcon) {
+    Game& g = window.game();
+    g.display.Image5[2].raised = true;
+    g.changed();
+    const QPoint bare = onView(layout::statusArea().bottomLeft() + QPointF(5000, -40));
+    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {}, bare);
+    EXPECT_EQ(window.scene().labelItem(26)->text(), QStringLiteral("KING"));
+    g.display.Image5[2].raised = false;
+    g.display.Image5[1].raised = true;
+    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {}, onView(layout::die().center()));
+    EXPECT_EQ(window.scene().labelItem(26)->text(), QStringLiteral("KING")) << "the die is no background";
+}
+
+TEST_F(WindowRulesTest, TheFirstActivationIsMarked) {
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.game().activated == 1; }, 1000));
+}
+
+// Every named value of the game, as text.
+std::map<std::string, std::string> everything(const Game& g) {
+    std::map<std::string, std::string> values;
+    for (const auto& [name, var] : stateVars()) values[name] = var.get(g);
+    return values;
+}
+
+TEST_F(WindowRulesTest, ExitAnsweredNoLeavesTheGameUntouched) {
+    Game& g = window.game();
+    g.players[1].orderPos = 1;
+    g.turnSlot = 1;
+    g.players[1].position = 20;
+    g.display.space[20].visible = true;
+    g.display.space[20].picture = Picture::icon(1, 3);
+    g.display.Image1[1].raised = true;
+    g.turnPhase = 0;
+    g.changed();
+    const auto before = everything(g);
+    const QImage shotBefore = window.grab().toImage();
+    platform.dialogs.expect(
+        ExpectedBox{"EXIT STRATEGY", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::No});
+    window.menuAction("mnuexit")->trigger();
+    EXPECT_EQ(everything(g), before);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.grab().toImage(), shotBefore);
+}
+
+TEST(WindowExitTest, ExitAnsweredYesEndsTheProgramWithoutTheClosingSteps) {
+    test::Platform platform;
+    Session session(platform.ports());
+    session.start();
+    session.startWindow().startAction()->trigger();
+    BoardWindow* board = session.boardWindow();
+    ASSERT_NE(board, nullptr);
+    platform.sound.playing = true;
+    platform.dialogs.expect(
+        ExpectedBox{"EXIT STRATEGY", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::Yes});
+    bool quit = false;
+    QTimer::singleShot(0, board, [board] { board->menuAction("mnuexit")->trigger(); });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
+    quit = QCoreApplication::exec() == 0;
+    EXPECT_TRUE(quit) << "the event loop was not left";
+    session.endProgram();
+    board->close();
+    EXPECT_TRUE(platform.sound.playing) << "the closing steps ran";
+    for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
+}
+
+} // namespace
+} // namespace sw::ui
