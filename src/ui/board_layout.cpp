@@ -239,15 +239,15 @@ std::optional<LabelPlace> label(int n) {
     case 5: return LabelPlace{{columnLeft + 940, 560, 1020, 460}, 6, false, true};
     // The players' heading, and the fixed hints under the card area.
     case 2: return LabelPlace{{columnLeft + 700, 1070, columnWidth - 1400, 250}, 10, false, true};
-    case 7: return LabelPlace{{columnLeft, 7250, columnWidth, 270}, 7, false, true};
-    case 3: return LabelPlace{{columnLeft, 7520, columnWidth, 300}, 7, false, true};
+    case 7: return LabelPlace{{columnLeft, 7250, columnWidth, 270}, 6, false, true};
+    case 3: return LabelPlace{{columnLeft, 7520, columnWidth, 300}, 6, false, true};
     // The status area under the board.
     case 4: return LabelPlace{{L, 7880, 5400, 460}, 13, true, true};
     case 1: return LabelPlace{{L + 5500, 7880, W - 5500, 460}, 13, false, true};
     case 8: return LabelPlace{{L, 8400, 5400, 380}, 10, true, true};
     case 25: return LabelPlace{{L + 5500, 8400, 1500, 380}, 10, true, true};
     case 26: return LabelPlace{{L + 7060, 8400, 1500, 380}, 10, true, true};
-    case 27: return LabelPlace{{L + 8620, 8400, W - 8620, 380}, 10, false, true};
+    case 27: return LabelPlace{{L + 8620, 8400, W - 8620, 380}, 7, false, true};
     case 11: return LabelPlace{{L, 8840, 1300, 340}, 9, false, true};
     case 12: return LabelPlace{{L + 1350, 8840, 1300, 340}, 9, false, true};
     case 13: return LabelPlace{{L + 2700, 8840, 1500, 340}, 9, false, true};
