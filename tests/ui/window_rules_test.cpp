@@ -78,6 +78,7 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     g.changed();
     platform.socket.setState(SocketState::Connected);
     EXPECT_TRUE(window.scene().labelItem(24)->isVisible());
+    screenshot(QStringLiteral("board-dead-universe.png"));
     window.resize(window.width() - 40, window.height());
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.scene().spaceItem(26)->shown());
