@@ -42,6 +42,11 @@ class WindowRulesTest : public BoardWindowTest {
     QPoint onView(QPointF scene) { return window.view().mapFromScene(scene); }
     // A point of the board picture with no space on it.
     QPointF emptyBoard() { return layout::board().topLeft() + QPointF(900, 4000); }
+    // The pointer crosses the bare board.
+    void crossBoard() {
+        for (const QPointF step : {QPointF(0, 0), QPointF(300, 300), QPointF(600, 0)})
+            QTest::mouseMove(window.view().viewport(), onView(emptyBoard() + step));
+    }
 };
 
 TEST_F(WindowRulesTest, HalfWidthHalvesWidthsAndLeftsAndResizingBackRestoresTheDesign) {
@@ -93,10 +98,8 @@ TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
     g.welcomePending = 1;
     platform.dialogs.expect(
         ExpectedBox{"RULES", {}, Buttons::OK, Answer::OK, BoxIcon::Information, Answer::OK});
-    QWidget* viewport = window.view().viewport();
-    QTest::mouseMove(viewport, onView(emptyBoard()));
-    QTest::mouseMove(viewport, onView(emptyBoard() + QPointF(300, 300)));
-    QTest::mouseMove(viewport, onView(emptyBoard() + QPointF(600, 0)));
+    crossBoard();
+    crossBoard();
     EXPECT_EQ(g.welcomePending, 0);
     EXPECT_EQ(platform.dialogs.transcript().size(), 1u);
 
@@ -109,7 +112,7 @@ TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
 TEST_F(WindowRulesTest, WhileADrawIsRequiredTheHoverShowsMustAndDraw) {
     Game& g = window.game();
     g.turnPhase = 0;
-    QTest::mouseMove(window.view().viewport(), onView(emptyBoard()));
+    crossBoard();
     EXPECT_EQ(window.scene().labelItem(14)->text(), QStringLiteral("DRAW"));
     EXPECT_EQ(window.scene().labelItem(15)->text(), QStringLiteral("MUST"));
 }
