@@ -1,9 +1,11 @@
 #include "core/input.h"
 
+#include "cards/card_input.h"
 #include "core/game.h"
 #include "core/new_game.h"
 
 #include <array>
+#include <type_traits>
 
 namespace sw {
 
@@ -35,6 +37,56 @@ void dropOnSpace(Game& g, int d, DragSource source) {
     g.changed();
 }
 
+namespace {
+template <typename F> auto changedAfter(Game& g, F f) {
+    if constexpr (std::is_void_v<decltype(f())>) {
+        f();
+        g.changed();
+    } else {
+        auto r = f();
+        g.changed();
+        return r;
+    }
+}
+} // namespace
+
+bool pressDeckCard(Game& g) {
+    return changedAfter(g, [&] { return deckCardPressed(g); });
+}
+bool pressDiscardStack(Game& g) {
+    return changedAfter(g, [&] { return discardStackPressed(g); });
+}
+bool pressHandFace(Game& g, int p) {
+    return changedAfter(g, [&] { return pressFaceCard(g, p); });
+}
+bool pressHandStack(Game& g, int p, int button) {
+    return changedAfter(g, [&] { return pressNumberStack(g, p, button); });
+}
+void doubleClickDeckCard(Game& g) {
+    changedAfter(g, [&] { deckCardDoubleClicked(g); });
+}
+void doubleClickDiscardStack(Game& g) {
+    changedAfter(g, [&] { discardStackDoubleClicked(g); });
+}
+void doubleClickHandFace(Game& g, int p) {
+    changedAfter(g, [&] { faceCardDoubleClicked(g, p); });
+}
+void doubleClickHandStack(Game& g, int p) {
+    changedAfter(g, [&] { numberStackDoubleClicked(g, p); });
+}
+void hoverHand(Game& g, int p) {
+    changedAfter(g, [&] { handHovered(g, p); });
+}
+void dropOnDiscardStack(Game& g, DragSource source) {
+    changedAfter(g, [&] { discardStackDropped(g, source); });
+}
+void dropOnHandFace(Game& g, int t, DragSource source) {
+    changedAfter(g, [&] { faceCardDropped(g, t, source); });
+}
+void dropOnHandStack(Game& g, int t, DragSource source) {
+    changedAfter(g, [&] { numberStackDropped(g, t, source); });
+}
+
 void addCoreMenus(MenuTable& t) {
     // A fresh window comes with a fresh game; the window watches for it through the observer.
     t["mnurestart"] = [](Game& g) { newGame(g); };
@@ -44,6 +96,7 @@ const MenuTable& menuCommands() {
     static const MenuTable table = [] {
         MenuTable t;
         addCoreMenus(t);
+        addCardMenus(t);
         return t;
     }();
     return table;

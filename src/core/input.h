@@ -24,10 +24,28 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 bool pressIcon(Game& g, int i); // true when the icon may be dragged
 void dropOnSpace(Game& g, int d, DragSource source);
 
+// The card area: the deck card, the discard stack, and each player's face-up card and number-side
+// stack (button 1 left, 2 right).
+bool pressDeckCard(Game& g);
+bool pressDiscardStack(Game& g);
+bool pressHandFace(Game& g, int p);
+bool pressHandStack(Game& g, int p, int button);
+void doubleClickDeckCard(Game& g);
+void doubleClickDiscardStack(Game& g);
+void doubleClickHandFace(Game& g, int p);
+void doubleClickHandStack(Game& g, int p);
+void hoverHand(Game& g, int p);
+void dropOnDiscardStack(Game& g, DragSource source);
+void dropOnHandFace(Game& g, int t, DragSource source);
+void dropOnHandStack(Game& g, int t, DragSource source);
+
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;
 const MenuTable& menuCommands();
 bool menuCommand(Game& g, std::string_view name);
 void addCoreMenus(MenuTable& t);
+// FILP DISCARDS and the card area's buttons (DRAW "deck0", DISH "deck1", CUT DECK "shuffle",
+// SELECT CARD "Command4").
+void addCardMenus(MenuTable& t);
 
 } // namespace sw

@@ -1,5 +1,6 @@
 #include "core/invariants.h"
 
+#include "cards/card_invariants.h"
 #include "core/game_state.h"
 #include "core/order.h"
 #include "core/queries.h"
@@ -39,6 +40,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
+    addCardInconsistencies(g, faults);
     return faults;
 }
 

@@ -1,5 +1,8 @@
 #include "core/new_game.h"
 
+#include "cards/card_display.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
 #include "core/order.h"
@@ -13,6 +16,7 @@ GameState::GameState() {
     namez(*this);
     kinds = buildKindLists();
     initialiseDisplay(*this);
+    initialiseCardDisplays(*this);
 }
 
 void initialiseDisplay(GameState& g) {
@@ -79,7 +83,7 @@ void initialiseGame(Game& g) {
     g.io.timers.setEnabled(TimerId::Timer3, false);
     g.io.timers.setEnabled(TimerId::Timer4, false);
     // SEAM(levels): the journey level starts at counter 6 with one level step.
-    // SEAM(cards): every card starts in the deck.
+    deal(g);
 }
 
 NewGameOutcome newGame(Game& g) {
@@ -95,8 +99,7 @@ NewGameOutcome newGame(Game& g) {
         g.turnsCount[i] = 1;
         g.skipLocked[i] = 1;
         g.reverseLocked[i] = 1;
-        // SEAM(cards): the player's cards go back to the deck.
-        g.players[i].spare20 = 0;
+        emptyHand(g, static_cast<int>(i));
     }
     return NewGameOutcome::KeptOpen;
 }

@@ -205,6 +205,7 @@ const VarTable& stateVars() {
     static const VarTable table = [] {
         VarTable t;
         addCoreVars(t);
+        addCardVars(t);
         return t;
     }();
     return table;

@@ -3,6 +3,8 @@
 namespace sw {
 
 // Levels, allowances, points and the high-score table.
-struct LevelState {};
+struct LevelState {
+    int cardsDrawn = 0; // cards outside the deck, recounted whenever the card counts are shown
+};
 
 } // namespace sw
