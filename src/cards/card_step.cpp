@@ -291,7 +291,9 @@ void numberCardStep(Game& g, int x) {
             return;
         }
         moveShownCard(g, c, x);
-        stepNumberView(g, c);
+        // The giver's stack steps on, as after every transfer, so that it never shows the card
+        // it gave away.
+        stepNumberView(g, x);
         hidePairOf(x);
         if (journeyWon(g)) return;
         closeStep(g);

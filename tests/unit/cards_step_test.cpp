@@ -166,6 +166,7 @@ TEST_F(StepTest, CardsPassBetweenHandsWhenTheyMakeZero) {
     EXPECT_EQ(game.card.cardTable[numbers[1]].holder, 0);
     EXPECT_EQ(cardPoints(game, 0), 0);
     EXPECT_EQ(pile(1), std::vector<int>{numbers[0]});
+    EXPECT_EQ(stack(1).picture, Picture::cardNumber(2)); // never the card it gave away
     EXPECT_EQ(game.cardAction, 0);
     EXPECT_EQ(game.turnPhase, 3);
 }
