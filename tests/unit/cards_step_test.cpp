@@ -1,3 +1,4 @@
+#include "cards/card_input.h"
 #include "cards/card_step.h"
 #include "cards/deck_controls.h"
 #include "cards/hands.h"
@@ -267,6 +268,36 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
         for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
         platform.dialogs = test::ScriptedDialogs{};
     }
+}
+
+TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSending) {
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = 2;
+    game.players[0].owner = 2;
+    give(0, {5, -2}, 1);
+    menuCommand(game, "deck1");
+    doubleClickDeckCard(game);
+    standOn(20, 3);
+    ASSERT_TRUE(pressHandStack(game, 0, 2));
+    dropOnDiscardStack(game, DragSource{DragSource::NumberStack, 0});
+    EXPECT_EQ(platform.socket.sent,
+              (std::vector<std::string>{"15/1/2/0/0/0/21/-1/0/", "4/", "13/0/0/Image12/2/0/2/3/2/"}));
+    EXPECT_EQ(cardCount(game, HOLDER_DISCARDS), 1);
+
+    // The same kind of drop arriving from PRINCESS's computer: repeated, nothing sent. A passing
+    // jump arriving so is left to the full state that follows it.
+    platform.socket.sent.clear();
+    game.players[0].owner = 1;
+    game.turnPhase = 2;
+    game.cardAction = 3;
+    give(0, {-4}, 0);
+    give(1, {4}, 1);
+    const CardTable before = game.card.cardTable;
+    numberStackDropped(game, 1, DragSource{DragSource::FaceCard, 0}, DropOrigin::Remote);
+    EXPECT_EQ(game.card.cardTable, before);
+    discardStackDropped(game, DragSource{DragSource::NumberStack, 0}, DropOrigin::Remote);
+    EXPECT_EQ(cardCount(game, HOLDER_DISCARDS), 2);
+    EXPECT_TRUE(platform.socket.sent.empty());
 }
 
 TEST_F(StepTest, DeckButtonsToggleTheirPictures) {
