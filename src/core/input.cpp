@@ -87,6 +87,11 @@ void dropOnHandStack(Game& g, int t, DragSource source) {
     changedAfter(g, [&] { numberStackDropped(g, t, source); });
 }
 
+void mouseOverOrderImage(Game& g) {
+    hoverOrderImage(g);
+    g.changed();
+}
+
 void addCoreMenus(MenuTable& t) {
     // A fresh window comes with a fresh game; the window watches for it through the observer.
     t["mnurestart"] = [](Game& g) { newGame(g); };

@@ -23,6 +23,7 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 // and nothing else; each runs the whole of its event before it returns.
 bool pressIcon(Game& g, int i); // true when the icon may be dragged
 void dropOnSpace(Game& g, int d, DragSource source);
+void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
 
 // The card area: the deck card, the discard stack, and each player's face-up card and number-side
 // stack (button 1 left, 2 right).
