@@ -300,6 +300,34 @@ TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSend
     EXPECT_TRUE(platform.socket.sent.empty());
 }
 
+TEST_F(StepTest, LeavingTheBigBangDrawsTheDeckCard) {
+    give(0, {1}, 0);
+    game.card.lastCutPos = 21;
+    const int top = findCard(game, HOLDER_DECK, game.card.deckPos);
+    platform.random.push(0.0);
+    drawBigBangCard(game);
+    EXPECT_EQ(pile(0).back(), top);
+    EXPECT_EQ(face(0).picture, Picture::cardFace(std::abs(value(top))));
+    EXPECT_TRUE(face(0).upArrow);
+    EXPECT_FALSE(stack(0).upArrow);
+    EXPECT_EQ(game.card.deckPos, 1);
+    EXPECT_EQ(game.display.Image6.picture, Picture::cardFace(0));
+    EXPECT_EQ(game.card.lastCutPos, -1);
+}
+
+TEST_F(StepTest, TakingADiscardShowsTheOneBelow) {
+    give(0, {-6}, 1);
+    const auto discards = give(HOLDER_DISCARDS, {9, 2, 6, 5}, 1);
+    game.card.discardPos = 3; // the 6 is on show
+    showCard(game, HOLDER_DISCARDS, 3);
+    dropOnHandStack(game, 0, DragSource{DragSource::DiscardStack, 0});
+    EXPECT_EQ(pile(HOLDER_DISCARDS), (std::vector<int>{discards[0], discards[1], discards[3]}));
+    EXPECT_EQ(game.card.discardPos, 2);
+    EXPECT_EQ(game.display.Image13.picture, Picture::cardNumber(2));
+    EXPECT_EQ(stack(0).picture, Picture::cardNumber(6));
+    EXPECT_EQ(game.display.Label30[1].text, "3");
+}
+
 TEST_F(StepTest, DeckButtonsToggleTheirPictures) {
     menuCommand(game, "deck0");
     EXPECT_TRUE(game.display.Image6.visible);
@@ -318,6 +346,15 @@ TEST_F(StepTest, DeckButtonsToggleTheirPictures) {
     game.cardAction = 3;
     menuCommand(game, "deck0");
     EXPECT_FALSE(game.display.Image6.visible);
+
+    // On the Big Bang with cards on, either button shows the discard stack, then cancels.
+    game.dieNumber = game.cardAction = 0;
+    game.cardsOn = 1;
+    game.players[0].position = 0;
+    menuCommand(game, "deck0");
+    EXPECT_TRUE(game.display.Image13.visible);
+    menuCommand(game, "deck0");
+    EXPECT_FALSE(game.display.Image13.visible);
 }
 
 } // namespace
