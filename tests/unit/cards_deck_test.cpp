@@ -173,6 +173,31 @@ TEST_F(CardTest, FlipDiscardsPutsTheStackUnderTheDeck) {
     EXPECT_EQ(game.display.Label30[1].text, "0");
 }
 
+TEST_F(CardTest, NumberSideStepsSkipFaceUpCardsAndWrap) {
+    give(2, {3}, 0);
+    const auto b = give(2, {2, 5}, 1);
+    give(2, {4}, 0);
+    give(2, {-7}, 1);                         // places: face 3, 2, 5, face 4, -7 (on show)
+    EXPECT_EQ(nextPairSum(game, 2), 7);       // 2 and 5, after wrapping
+    EXPECT_EQ(nextNumberCard(game, 2), b[0]); // wraps past the end
+    EXPECT_EQ(game.card.shownPos[2], 2);
+    EXPECT_EQ(prevNumberCard(game, 2), b[1]); // back from the shown -7 over the face-up 4
+    EXPECT_EQ(game.card.shownPos[2], 3);
+    emptyHand(game, 2);
+    give(2, {6}, 1);
+    EXPECT_EQ(nextPairSum(game, 2), 1); // fewer than two
+    EXPECT_EQ(nextNumberCard(game, 2), pile(2)[0]);
+}
+
+TEST_F(CardTest, MovingFromAnEmptyShownPlaceMovesNothing) {
+    give(0, {8}, 0);
+    const CardTable before = game.card.cardTable;
+    moveShownCard(game, 0, 1);
+    game.card.shownPos[2] = 5;
+    moveShownCard(game, 0, 2);
+    EXPECT_EQ(game.card.cardTable, before);
+}
+
 TEST_F(CardTest, HumIsBalancedForTheHighlightedPlayerOnly) {
     EXPECT_EQ(hum(game), 0); // nobody highlighted
     seat(2, 9);
