@@ -48,7 +48,8 @@ class CardTest : public GameTest {
         if (!cards.empty()) {
             const int place = game.card.cardTable[cards.back()].pilePos;
             showCard(game, p, place);
-            game.card.shownPos[at(p)] = place;
+            if (validPlayer(p)) game.card.shownPos[at(p)] = place;
+            if (p == HOLDER_DISCARDS) game.card.discardPos = place;
         }
         if (game.card.deckPos > cardCount(game, HOLDER_DECK))
             game.card.deckPos = cardCount(game, HOLDER_DECK);
