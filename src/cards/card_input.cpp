@@ -170,7 +170,7 @@ void handHovered(Game& g, int p) {
 void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
     const bool local = origin == DropOrigin::Local;
     if (local) sendIfConnected(g, dropMessage(g, msg::DISCARDDROP, 0, s, true));
-    if (validPlayer(s.index)) findShown(g, Pile::Number, s.index);
+    if (isHand(s)) findShown(g, Pile::Number, s.index);
     if (g.cardAction == 3)
         for (auto& space : g.display.space) space.raised = false;
     if (g.turnPhase != 3 && s.kind == DragSource::NumberStack) {
