@@ -1,7 +1,9 @@
 #pragma once
 #include "core/game_state.h"
 #include "ports/ports.h"
+#include "scoring/high_scores.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace sw {
@@ -12,6 +14,11 @@ struct Game : GameState {
     explicit Game(Ports ports) : io(ports) {}
     Ports io;
     std::function<void()> onChanged;
+
+    // Kept for the whole program run, across new games: the ten best scores, and the user's data
+    // folder that holds them (empty: they are not kept on disk).
+    HighScoreTable highScores;
+    std::filesystem::path userDataFolder;
 
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/new_game.h"
+#include "scoring/scoring_commands.h"
 
 #include <array>
 
@@ -44,6 +45,7 @@ const MenuTable& menuCommands() {
     static const MenuTable table = [] {
         MenuTable t;
         addCoreMenus(t);
+        addScoringMenus(t);
         return t;
     }();
     return table;

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "scoring/scoring_commands.h"
 
 #include <charconv>
 
@@ -205,6 +206,7 @@ const VarTable& stateVars() {
     static const VarTable table = [] {
         VarTable t;
         addCoreVars(t);
+        addScoringVars(t);
         return t;
     }();
     return table;
