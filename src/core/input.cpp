@@ -31,8 +31,18 @@ bool pressIcon(Game& g, int i) {
     return drag;
 }
 
+void doubleClickIcon(Game& g, int i) {
+    if (validPlayer(i)) g.players[static_cast<std::size_t>(i)].owner = static_cast<std::int16_t>(g.netNumber);
+    g.changed();
+}
+
 void dropOnSpace(Game& g, int d, DragSource source) {
     if (source.kind == DragSource::Icon && d == 0) enterBigBang(g, source.index);
+    g.changed();
+}
+
+void mouseOverOrderImage(Game& g) {
+    hoverOrderImage(g);
     g.changed();
 }
 

@@ -22,7 +22,9 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 // The user's actions as the window delivers them. The window and the scenario runner call these
 // and nothing else; each runs the whole of its event before it returns.
 bool pressIcon(Game& g, int i); // true when the icon may be dragged
+void doubleClickIcon(Game& g, int i); // this computer takes the icon
 void dropOnSpace(Game& g, int d, DragSource source);
+void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
 
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;

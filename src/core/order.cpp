@@ -42,18 +42,16 @@ void joinOrder(GameState& g, int p) {
 
 void leaveOrder(GameState& g) {
     const int n = playersInOrder(g);
-    // The leaver's slot is already free: everybody above it moves one slot down, so the order
-    // stays 1..N without a gap.
-    int gap = 1;
-    while (gap <= n && slotTaken(g, gap)) ++gap;
-    for (int k = gap + 1; k <= n + 1; ++k) {
-        const int holder = playerInSlot(g, k);
-        if (holder < playerCount)
-            g.players[static_cast<std::size_t>(holder)].orderPos = static_cast<std::int16_t>(k - 1);
-    }
     if (g.turnSlot > n) {
         g.turnSlot = n;
         return;
+    }
+    // The leaver is already out of the order, so the last slot is N + 1: every slot above the
+    // turn slot moves down, that one included, or the order would keep a gap.
+    for (int k = g.turnSlot + 1; k <= playerCount; ++k) {
+        const int holder = playerInSlot(g, k);
+        if (holder < playerCount)
+            g.players[static_cast<std::size_t>(holder)].orderPos = static_cast<std::int16_t>(k - 1);
     }
     g.turnSlot = g.turnSlot == 1 ? n : g.turnSlot - 1;
 }
