@@ -3,7 +3,6 @@
 #include "ports/ports.h"
 #include "scoring/high_scores.h"
 
-#include <filesystem>
 #include <functional>
 
 namespace sw {
@@ -18,7 +17,7 @@ struct Game : GameState {
     // Kept for the whole program run, across new games: the ten best scores, and the user's data
     // folder that holds them (empty: they are not kept on disk).
     HighScoreTable highScores;
-    std::filesystem::path userDataFolder;
+    std::string userDataFolder;
 
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }

@@ -7,6 +7,8 @@
 #include "scoring/rankings.h"
 #include "scoring/score_file.h"
 
+#include <cstdint>
+
 namespace sw {
 
 void addScoringMenus(MenuTable& t) {
@@ -60,8 +62,21 @@ void addScoringVars(VarTable& t) {
     addQuery(t, "markedPlayer()", [](const Game& g) { return std::to_string(markedPlayer(g)); });
     for (std::size_t k = 0; k < highScoreSlots; ++k) {
         const std::string idx = "[" + std::to_string(k) + "]";
-        addQuery(t, "scoreSlots" + idx, [k](const Game& g) { return slotText(g.highScores.scoreSlots[k]); });
-        addQuery(t, "nameSlots" + idx, [k](const Game& g) { return slotText(g.highScores.nameSlots[k]); });
+        t["scoreSlots" + idx] = StateVar{[k](const Game& g) { return slotText(g.highScores.scoreSlots[k]); },
+                                         [k](Game& g, const std::string& v) {
+                                             long long n = 0;
+                                             if (!parseInt(v, n) || n < INT32_MIN || n > INT32_MAX)
+                                                 return false;
+                                             g.highScores.scoreSlots[k] =
+                                                 TypedValue::int32(static_cast<std::int32_t>(n));
+                                             return true;
+                                         }};
+        t["nameSlots" + idx] = StateVar{[k](const Game& g) { return slotText(g.highScores.nameSlots[k]); },
+                                        [k](Game& g, const std::string& v) {
+                                            g.highScores.nameSlots[k] =
+                                                v.empty() ? TypedValue{} : TypedValue::text(v);
+                                            return true;
+                                        }};
     }
 }
 

@@ -63,7 +63,7 @@ std::optional<HighScoreTable> decodeStartFile(std::span<const std::uint8_t> byte
 }
 
 std::filesystem::path startFilePath(const Game& g) {
-    return g.userDataFolder / "start.dat";
+    return std::filesystem::path(g.userDataFolder) / "start.dat";
 }
 
 void loadHighScores(Game& g) {

@@ -96,7 +96,7 @@ TEST(TypedValueTest, ForeignCodesAndOverlongTextsAreRefused) {
 
 class StartFileTest : public GameTest {
   protected:
-    StartFileTest() { game.userDataFolder = folder.path(); }
+    StartFileTest() { game.userDataFolder = folder.path().string(); }
     std::filesystem::path file() const { return folder.path() / "start.dat"; }
     TempFolder folder;
 };
@@ -195,11 +195,11 @@ TEST_F(StartFileTest, ADamagedFileIsSetAsideAndTheUserToldOnce) {
 
 TEST_F(StartFileTest, AFileThatCannotBeWrittenIsReported) {
     writeAll(folder.path() / "blocker", {1});
-    game.userDataFolder = folder.path() / "blocker" / "inside";
-    platform.dialogs.expect(
-        okBox("HIGH SCORES",
-              "THE HIGH SCORES COULD NOT BE SAVED IN\n" + (game.userDataFolder / "start.dat").string(),
-              BoxIcon::Exclamation));
+    const auto inside = folder.path() / "blocker" / "inside";
+    game.userDataFolder = inside.string();
+    platform.dialogs.expect(okBox("HIGH SCORES",
+                                  "THE HIGH SCORES COULD NOT BE SAVED IN\n" + (inside / "start.dat").string(),
+                                  BoxIcon::Exclamation));
     storeHighScores(game);
 }
 
