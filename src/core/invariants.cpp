@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "scoring/levels.h"
 
 namespace sw {
 
@@ -39,6 +40,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
+    levelInconsistencies(g, faults);
     return faults;
 }
 

@@ -63,6 +63,17 @@ void startLevels(GameState& g) {
     lowerJourneyLevel(g);
 }
 
+void levelInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    const LevelState& l = g.level;
+    if (l.levelStep < 1 || l.levelStep > 6)
+        faults.push_back("levelStep " + std::to_string(l.levelStep) + " outside 1..6");
+    if (l.levelCounter < 1 || l.levelCounter > 6)
+        faults.push_back("levelCounter " + std::to_string(l.levelCounter) + " outside 1..6");
+    for (std::size_t i = 0; i < l.hyperPassFlag.size(); ++i)
+        if (l.hyperPassFlag[i] != 0 && l.hyperPassFlag[i] != 1)
+            faults.push_back("hyperPassFlag[" + std::to_string(i) + "] is not 0 or 1");
+}
+
 bool inImaginarySpacetime(const GameState& g) {
     return g.display.Label[24].visible;
 }

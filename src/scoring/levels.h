@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace sw {
 
@@ -16,6 +18,8 @@ void lowerJourneyLevel(GameState& g);
 void checkJourneyLevel(Game& g, LevelCheck after);
 // The modes and the level of a new game: the realm of innocence at level 6.
 void startLevels(GameState& g);
+// What is out of range in the level values, one line per fault.
+void levelInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // The imaginary-spacetime banner is up: the universe died in the hypercosmic game.
 bool inImaginarySpacetime(const GameState& g);
 
