@@ -169,6 +169,11 @@ void enterBigBang(Game& g, int i, bool local) {
     g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
     recomputeAllowances(g);
     for (std::size_t k = 0; k < g.display.Image5.size(); ++k) g.display.Image5[k].raised = k == pi;
+    // Every marker lies flat but the Big Bang's, raised without a border under the newcomer.
+    for (auto& space : g.display.space) space.raised = false;
+    for (auto& icon : g.display.Image1) icon.raised = false;
+    bigBang.raised = true;
+    bigBang.border = false;
     refreshOrderHint(g);
 }
 

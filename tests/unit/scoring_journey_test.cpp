@@ -152,12 +152,17 @@ TEST_F(JourneyTest, AReturningPlayerEntersAsAnAvatar) {
     EXPECT_TRUE(platform.random.exhausted());
 }
 
-TEST_F(JourneyTest, AFirstEntryOnlyCountsTheAllowances) {
+TEST_F(JourneyTest, AFirstEntryCountsTheAllowancesAndMarksTheNewcomer) {
     game.players[1].journey = 1;
     game.currentPlayer = 1;
+    game.display.Image1[3].raised = true;
+    game.display.space[20].raised = true;
     dropOnSpace(game, 0, DragSource{DragSource::Icon, 1});
     EXPECT_EQ(game.journeyState[1], 1);
     EXPECT_EQ(game.display.Label[12].text, "TURNS 24 0");
+    EXPECT_EQ(turnIcon(game), 1);
+    EXPECT_FALSE(game.display.space[20].raised);
+    EXPECT_TRUE(game.display.space[0].raised);
     EXPECT_TRUE(platform.dialogs.transcript().empty());
 }
 
