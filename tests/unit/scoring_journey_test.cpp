@@ -376,5 +376,38 @@ TEST_F(JourneyTest, AHypercosmicJourneyWithoutAWinningHandMakesABodhisattva) {
     EXPECT_EQ(game.level.journeyPoints, 7);
 }
 
+TEST_F(JourneyTest, PastAMillionInTheHypercosmicGameTheFinalScoreIsSaved) {
+    struct Case {
+        int inOrder;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "     WELCOME FELLOW SEEKER AND MASTER OF THE COSMOS!\n"
+            "      YOU HAVE REACHED THE REALM BEYOND THE COSMOS\n"
+            " IN THE NEXT LIFE DO NOT LEAVE OUR FAITHFUL SERVANTS BEHIND\n"
+            "     AND THEREBY GAIN MORE FAVOR AND POINTS IN HEAVEN\n"
+            "                 SAVE YOUR FINAL SCORE"},
+        {0, "    WELCOME FELLOW SEEKER AND BODHISATTVA!\n"
+            "YOU HAVE REACHED THE REALM BEYOND THE COSMOS\n"
+            "           SAVE YOUR FINAL SCORE"},
+    };
+    for (const auto& c : cases) {
+        game.resetState();
+        initialiseGame(game);
+        travellers(1);
+        if (c.inOrder == 0) {
+            game.players[0].orderPos = 0;
+            game.turnSlot = 0;
+        }
+        game.hyperOn = 1;
+        game.level.karmicSynergy = 1000000;
+        expectVictory();
+        platform.dialogs.expect(okBox("FINAL SCORE", c.text));
+        platform.dialogs.expectFile(""); // the save dialog, cancelled
+        completeJourney(game);
+        EXPECT_EQ(game.level.journeyPoints, 3000000);
+    }
+}
+
 } // namespace
 } // namespace sw
