@@ -373,5 +373,23 @@ TEST_F(LevelTest, TheLocalWelcomeIsShownOnlyWhereThePlayerIsPlayed) {
     EXPECT_TRUE(platform.dialogs.transcript().empty());
 }
 
+TEST_F(LevelTest, AnOpenedGameShowsItsModesBeforeAnybodyJoined) {
+    game.cardsOn = 1;
+    game.jumpOn = 0;
+    game.level.cardAllowance = 8;
+    game.level.cardsDrawn = 3;
+    expectDifficulty("DIFFICULTY LEVEL: COSMIC GAME",
+                     "CHALLENGING GAME TO PLAY! PLAY AND LEARN TO MANIPULATE THE CARDS\n"
+                     "               REVIEW STRATEGY UNDER RULES MENU\n"
+                     "        SELECT ANOTHER GAME UNDER GAME STATUS MENU");
+    showModesAfterOpen(game);
+    EXPECT_EQ(label(11), "CARDS 5 3");
+
+    putInOrder(1);
+    game.display.Label[11].text = "kept";
+    showModesAfterOpen(game);
+    EXPECT_EQ(label(11), "kept");
+}
+
 } // namespace
 } // namespace sw
