@@ -3,6 +3,7 @@
 #include "cards/card_input.h"
 #include "core/game.h"
 #include "core/new_game.h"
+#include "scoring/scoring_commands.h"
 
 #include <array>
 #include <type_traits>
@@ -107,6 +108,7 @@ const MenuTable& menuCommands() {
         MenuTable t;
         addCoreMenus(t);
         addCardMenus(t);
+        addScoringMenus(t);
         return t;
     }();
     return table;

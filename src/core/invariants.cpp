@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "scoring/levels.h"
 
 namespace sw {
 
@@ -41,6 +42,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
     addCardInconsistencies(g, faults);
+    levelInconsistencies(g, faults);
     return faults;
 }
 

@@ -6,7 +6,8 @@ namespace sw {
 struct Game;
 struct GameState;
 
-// Record access of the board window.
+// Record access of the board window. The forms ending in 0 that set a value set it for all four
+// players and on display at once.
 void namez(GameState& g);
 std::string name0(const GameState& g, int i);
 void entropyz(GameState& g, int i, int v);

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "scoring/scoring_commands.h"
 
 #include <charconv>
 #include <limits>
@@ -210,6 +211,7 @@ const VarTable& stateVars() {
         VarTable t;
         addCoreVars(t);
         addCardVars(t);
+        addScoringVars(t);
         return t;
     }();
     return table;
