@@ -1,7 +1,12 @@
 #include "core/input.h"
 
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/new_game.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "movement/moving.h"
+#include "movement/walk.h"
 
 #include <array>
 
@@ -31,7 +36,26 @@ bool pressIcon(Game& g, int i) {
 }
 
 void dropOnSpace(Game& g, int d, DragSource source) {
-    if (source.kind == DragSource::Icon && d == 0) enterBigBang(g, source.index);
+    if (g.soundPlaying()) {
+        label(g, lbl::prompt).text = text::wait;
+    } else {
+        g.gameSent = 0;
+        if (!g.connected() || isLocalPlayer(g, g.currentPlayer)) dropSteps(g, d, source, false);
+    }
+    g.changed();
+}
+
+void onTimer(Game& g, TimerId t) {
+    // A tick that arrives after its timer was switched off is stale.
+    if (!g.io.timers.isEnabled(t)) return;
+    switch (t) {
+    case TimerId::Timer1: straightStep(g); break;
+    case TimerId::Timer2: pathStep(g); break;
+    default:
+        // SEAM(battle): Timer3 animates the shows and Timer4 paces the battle.
+        // SEAM(help): HelpPoll watches the help window while a page loads.
+        break;
+    }
     g.changed();
 }
 

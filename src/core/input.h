@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ports/timers.h"
+
 namespace sw {
 
 struct Game;
@@ -23,6 +25,19 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 // and nothing else; each runs the whole of its event before it returns.
 bool pressIcon(Game& g, int i); // true when the icon may be dragged
 void dropOnSpace(Game& g, int d, DragSource source);
+// Mouse pressed on board space s with button 1 (left) or 2 (right); true when the drag begins.
+bool pressSpace(Game& g, int s, int button);
+enum class DragState { Enter, Leave, Over };
+void dragOverSpace(Game& g, int s, DragSource source, DragState state);
+void clickDie(Game& g);
+// The pointer rests on icon i, in the players' area or on the board space that shows it.
+void hoverIcon(Game& g, int i, bool inPlayersArea);
+// A key pressed on the board picture.
+void keyPress(Game& g, char key);
+// The ADVANCE PLAYER button.
+void nxt(Game& g);
+// One elapsed interval of an enabled timer.
+void onTimer(Game& g, TimerId t);
 
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;

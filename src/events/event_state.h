@@ -3,6 +3,8 @@
 namespace sw {
 
 // The guru's questions, the companion battle and the interventions.
-struct EventState {};
+struct EventState {
+    int angelState = 0; // the fallen angel's die flag; every roll clears it
+};
 
 } // namespace sw
