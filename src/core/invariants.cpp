@@ -39,6 +39,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
+    turnInconsistencies(g, faults);
     return faults;
 }
 

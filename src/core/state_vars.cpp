@@ -205,6 +205,7 @@ const VarTable& stateVars() {
     static const VarTable table = [] {
         VarTable t;
         addCoreVars(t);
+        addTurnVars(t);
         return t;
     }();
     return table;

@@ -147,7 +147,7 @@ void clearDouble(Game& g, int a, int b) {
     if (space(g, a).picture == space(g, b).picture) space(g, a).visible = false;
 }
 
-int chanceTest(Game& g) {
+int chanceTest(const Game& g) {
     const int m = faceUpPlayer(g);
     if (!validPlayer(m)) return 0;
     long long shown = 0;

@@ -15,7 +15,7 @@ void clearDouble(Game& g, int a, int b);
 // What the arrival means: the end of the journey, the First-Three-Minutes chances, a card victory
 // or simply the next turn.
 void endOfMove(Game& g);
-int chanceTest(Game& g);
+int chanceTest(const Game& g);
 
 constexpr int walkInterval = 300;
 
