@@ -358,17 +358,20 @@ void countdown(Game& g, int s) {
     if (!w) return;
     stopWalks(g);
     if (w->n >= w->z) return;
+    // The waiting player is the new turn player, even on the first count, before the after-action
+    // routine has made it the current player.
+    const int waiting = turnIcon(g);
     if (g.indx == s) {
         ++w->n;
         label(g, w->labelNo).text = waitText(w->n, w->z);
         if (w->n > 1 && w->n < w->z)
-            label(g, lbl::message).text = "CLICK " + name0(g, g.currentPlayer) + " TO SKIP TURN";
+            label(g, lbl::message).text = "CLICK " + name0(g, waiting) + " TO SKIP TURN";
     }
     const int inOrder = playersInOrder(g);
     if (inOrder == 1) g.dieNumber = w->n != w->z ? 1 : 0;
-    if (inOrder > 1 && g.indx == s && validPlayer(g.currentPlayer)) {
+    if (inOrder > 1 && g.indx == s && validPlayer(waiting)) {
         // SEAM(levels): turnsTaken += 1.
-        ++g.players[static_cast<std::size_t>(g.currentPlayer)].turnsUsed;
+        ++g.players[static_cast<std::size_t>(waiting)].turnsUsed;
     }
     if (s == 50 && !space(g, 50).visible) label(g, w->labelNo).text.clear();
 }

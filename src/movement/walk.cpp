@@ -36,6 +36,13 @@ bool showsBlankFace(const Control& c) {
     return c.picture.kind == PicKind::CardBlank;
 }
 
+// A walk that had no step to show (the icon stayed where it was) must not leave its icon hidden.
+void revealArrival(Game& g, int c) {
+    if (!validSpace(g.landing)) return;
+    Control& arrival = space(g, g.landing);
+    if (!arrival.visible && arrival.picture.showsIcon(c)) arrival.visible = true;
+}
+
 void restartTowardsFirstMinutes(Game& g) {
     g.landingRaw = g.landing;
     g.moveLength = g.landing;
@@ -87,6 +94,7 @@ void straightStep(Game& g) {
                 drawIconOn(g, s, c);
                 space(g, s).visible = true;
             }
+            revealArrival(g, c);
             if (s != 0) g.advanceTurn = 1;
             if (s == 0 && g.cardsOn == 1 && isLocalPlayer(g, c)) {
                 // SEAM(network): sendGameState.
@@ -124,6 +132,7 @@ void pathStep(Game& g) {
     int t = 0;
     for (;;) {
         if (std::abs(g.pathLength) == k) {
+            revealArrival(g, c);
             g.advanceTurn = 1;
             g.io.timers.setEnabled(TimerId::Timer2, false);
             endOfMove(g);
