@@ -59,6 +59,11 @@ void onTimer(Game& g, TimerId t) {
     g.changed();
 }
 
+void mouseOverOrderImage(Game& g) {
+    hoverOrderImage(g);
+    g.changed();
+}
+
 void addCoreMenus(MenuTable& t) {
     // A fresh window comes with a fresh game; the window watches for it through the observer.
     t["mnurestart"] = [](Game& g) { newGame(g); };

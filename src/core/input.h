@@ -38,6 +38,7 @@ void keyPress(Game& g, char key);
 void nxt(Game& g);
 // One elapsed interval of an enabled timer.
 void onTimer(Game& g, TimerId t);
+void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
 
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;

@@ -46,7 +46,9 @@ void leaveOrder(GameState& g) {
         g.turnSlot = n;
         return;
     }
-    for (int k = g.turnSlot + 1; k <= n; ++k) {
+    // The leaver is already out of the order, so the last slot is N + 1: every slot above the
+    // turn slot moves down, that one included, or the order would keep a gap.
+    for (int k = g.turnSlot + 1; k <= playerCount; ++k) {
         const int holder = playerInSlot(g, k);
         if (holder < playerCount)
             g.players[static_cast<std::size_t>(holder)].orderPos = static_cast<std::int16_t>(k - 1);

@@ -5,6 +5,7 @@
 #include "core/queries.h"
 
 #include <charconv>
+#include <limits>
 
 namespace sw {
 
@@ -20,7 +21,10 @@ template <typename T> void addNumber(VarTable& t, const std::string& name, std::
     t[name] = StateVar{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
                        [ref](Game& g, const std::string& v) {
                            long long n = 0;
-                           if (!parseInt(v, n)) return false;
+                           // A number the field cannot hold is refused, never cut to its width.
+                           if (!parseInt(v, n) || n < std::numeric_limits<T>::min() ||
+                               n > std::numeric_limits<T>::max())
+                               return false;
                            ref(g) = static_cast<T>(n);
                            return true;
                        }};

@@ -19,10 +19,6 @@ void addTurnVars(VarTable& t) {
         addInt(t, "pathOffsets[" + std::to_string(k) + "]",
                [k](Game& g) -> int& { return g.pathOffsets[k]; });
     addQuery(t, "chanceTest()", [](const Game& g) { return std::to_string(chanceTest(g)); });
-    addQuery(t, "Timer1.enabled",
-             [](const Game& g) { return std::string(g.io.timers.isEnabled(TimerId::Timer1) ? "1" : "0"); });
-    addQuery(t, "Timer2.enabled",
-             [](const Game& g) { return std::string(g.io.timers.isEnabled(TimerId::Timer2) ? "1" : "0"); });
 }
 
 } // namespace sw

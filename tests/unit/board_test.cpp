@@ -17,15 +17,10 @@ TEST(Board, TravelRules) {
     const TravelCase cases[] = {
         {40, 6, false, false, 3}, // wraps past 43 into the First Three Minutes
         {40, 6, false, true, 40}, // the anthropic player is reflected at 43 instead
-        {43, 3, false, false, 3},
-        {43, 3, false, true, 40},
-        {5, -3, true, false, 6}, // reflected at 4
-        {43, 6, false, false, 6},
-        {38, 12, false, false, 50}, // a jump ending exactly on the worm hole does
-                                    // not wrap
-        {10, 4, true, false, 14},
-        {50, 7, false, false, -1}, // nothing beyond 56
-        {3, -2, false, false, 1},  // not reflected when the rule does not ask for it
+        {43, 3, false, false, 3}, {43, 3, false, true, 40},   {5, -3, true, false, 6}, // reflected at 4
+        {43, 6, false, false, 6}, {38, 12, false, false, 50}, // ending exactly on the worm hole does not wrap
+        {10, 4, true, false, 14}, {50, 7, false, false, -1},  // nothing beyond 56
+        {3, -2, false, false, 1}, // not reflected when the rule does not ask for it
     };
     for (const auto& c : cases)
         EXPECT_EQ(boardTarget(c.from, c.die, c.reflect, c.anthropic), c.target)

@@ -1,3 +1,4 @@
+#include "core/invariants.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "support/fixture.h"
@@ -33,6 +34,8 @@ TEST_F(GameTest, NextSlotWrapsAndLeaveOrderKeepsTheCycle) {
     game.players[2].orderPos = 0;
     leaveOrder(game);
     EXPECT_EQ(playerInSlot(game, 1), 1);
+    EXPECT_EQ(playerInSlot(game, 2), 0); // the last slot moves down too: no gap is left
+    EXPECT_TRUE(isConsistent(game)) << inconsistencies(game).front();
     EXPECT_EQ(game.turnSlot, 2);
     nextSlot(game);
     EXPECT_EQ(game.turnSlot, 1);

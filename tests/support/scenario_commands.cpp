@@ -1,0 +1,200 @@
+// The commands of the scenario language. A new user action or timer handler of the engine is one
+// more row here.
+#include "core/board.h"
+#include "core/state_vars.h"
+#include "support/scenario.h"
+
+namespace sw::scenario {
+
+namespace {
+
+int asInt(const Arg& a) {
+    return static_cast<int>(a.n);
+}
+
+const char* socketStateName(SocketState s) {
+    switch (s) {
+    case SocketState::Closed: return "Closed";
+    case SocketState::Connecting: return "Connecting";
+    case SocketState::Connected: return "Connected";
+    case SocketState::Closing: return "Closing";
+    }
+    return "?";
+}
+
+// Icon i stands on space s and nowhere else, as the board shows a placed icon.
+void placeIcon(Game& g, int i, int s) {
+    for (auto& c : g.display.space)
+        if (c.picture.showsIcon(i)) {
+            c.picture = Picture{};
+            c.visible = false;
+        }
+    Control& space = g.display.space[static_cast<std::size_t>(s)];
+    space.visible = true;
+    space.picture = Picture::icon(i, pictureVariant(s));
+    g.players[static_cast<std::size_t>(i)].position = static_cast<std::int16_t>(s);
+}
+
+void dragOver(Runner& r, const Args& a, DragState state) {
+    dragOverSpace(r.game, asInt(a[0]),
+                  DragSource{static_cast<DragSource::Kind>(a[1].n), static_cast<int>(a[1].m)}, state);
+}
+
+} // namespace
+
+const TickTable& tickHandlers() {
+    // The engine's tick handlers, one row per timer as they are built.
+    static const TickTable table{
+        {TimerId::Timer1, [](Game& g) { onTimer(g, TimerId::Timer1); }},
+        {TimerId::Timer2, [](Game& g) { onTimer(g, TimerId::Timer2); }},
+    };
+    return table;
+}
+
+const std::vector<Command>& commands() {
+    using K = StepKind;
+    static const std::vector<Command> table{
+        // Numbers and answers for the next event.
+        {"random <reals...>", K::Script,
+         [](Runner& r, const Args& a) {
+             for (const auto& x : a) {
+                 r.random.push(x.real);
+                 r.randomLines.push_back(r.line());
+             }
+         }},
+        {"box <text> <text> <buttons> default <answer> icon <boxicon> -> <answer>", K::Script,
+         [](Runner& r, const Args& a) {
+             ScriptedDialog d;
+             d.line = r.line();
+             d.box = test::Box{a[0].text, a[1].text, static_cast<Buttons>(a[2].n),
+                               static_cast<Answer>(a[3].n), static_cast<BoxIcon>(a[4].n)};
+             d.answer = static_cast<Answer>(a[5].n);
+             r.dialogs.queue.push_back(d);
+         }},
+        {"input <text> <text> default <text> -> <text>", K::Script,
+         [](Runner& r, const Args& a) {
+             ScriptedDialog d;
+             d.line = r.line();
+             d.input = true;
+             d.prompt = a[0].text;
+             d.box.title = a[1].text;
+             d.defaultText = a[2].text;
+             d.reply = a[3].text;
+             r.dialogs.queue.push_back(d);
+         }},
+
+        // Setting the board up.
+        {"set <writable> <value>", K::Fixture,
+         [](Runner& r, const Args& a) {
+             if (!writeVar(r.game, a[0].text, a[1].text))
+                 r.fail(a[0].text + " does not take the value " + quoted(a[1].text));
+         }},
+        {"place icon <icon> on <space>", K::Fixture,
+         [](Runner& r, const Args& a) { placeIcon(r.game, asInt(a[0]), asInt(a[1])); }},
+        {"connect", K::Fixture, [](Runner& r, const Args&) { r.socket.connectTo("localhost", 5432); }},
+        {"disconnect", K::Fixture, [](Runner& r, const Args&) { r.socket.close(); }},
+        {"sound <onoff>", K::Fixture, [](Runner& r, const Args& a) { r.sound.playing = a[0].n != 0; }},
+
+        // The user's actions, through the window's entry points.
+        {"press icon <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             const bool drag = pressIcon(r.game, asInt(a[0]));
+             r.drag =
+                 drag ? std::optional<DragSource>(DragSource{DragSource::Icon, asInt(a[0])}) : std::nullopt;
+             r.note(drag ? "dragging Image1 " + std::to_string(a[0].n) : "no drag");
+         }},
+        {"drop on <int> from <source>", K::Event,
+         [](Runner& r, const Args& a) {
+             dropOnSpace(r.game, asInt(a[0]),
+                         DragSource{static_cast<DragSource::Kind>(a[1].n), static_cast<int>(a[1].m)});
+             r.drag.reset();
+         }},
+        {"hover Image17", K::Event, [](Runner& r, const Args&) { mouseOverOrderImage(r.game); }},
+        {"press space <int> button <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             const bool drag = pressSpace(r.game, asInt(a[0]), asInt(a[1]));
+             r.drag =
+                 drag ? std::optional<DragSource>(DragSource{DragSource::Space, asInt(a[0])}) : std::nullopt;
+             r.note(drag ? "dragging space " + std::to_string(a[0].n) : "no drag");
+         }},
+        {"drag over <int> from <source> enter", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Enter); }},
+        {"drag over <int> from <source> over", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Over); }},
+        {"drag over <int> from <source> leave", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Leave); }},
+        {"click die", K::Event, [](Runner& r, const Args&) { clickDie(r.game); }},
+        {"click nxt", K::Event, [](Runner& r, const Args&) { nxt(r.game); }},
+        {"key <text>", K::Event,
+         [](Runner& r, const Args& a) {
+             if (a[0].text.size() != 1) return r.fail("a key is one character, not " + quoted(a[0].text));
+             keyPress(r.game, a[0].text[0]);
+         }},
+        {"hover icon <int>", K::Event,
+         [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), true); }},
+        {"hover board icon <int>", K::Event,
+         [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), false); }},
+        {"menu <menu>", K::Event, [](Runner& r, const Args& a) { menuCommand(r.game, a[0].text); }},
+        {"tick <timer> <count>", K::Event,
+         [](Runner& r, const Args& a) {
+             const auto t = static_cast<TimerId>(a[0].n);
+             const auto& handler = tickHandlers().at(t);
+             long long done = 0;
+             while (done < a[1].n && r.timers.isEnabled(t)) {
+                 handler(r.game);
+                 ++done;
+             }
+             if (done < a[1].n)
+                 r.note(std::string(toString(t)) + " is off after " + std::to_string(done) + " ticks");
+         }},
+
+        // Checks.
+        {"expect sent none", K::Check,
+         [](Runner& r, const Args&) {
+             if (r.sentChecked < r.socket.sent.size()) {
+                 r.missed("expected no message but " + quoted(r.socket.sent[r.sentChecked]) + " was sent");
+                 r.sentChecked = r.socket.sent.size();
+             } else {
+                 r.met();
+             }
+         }},
+        {"expect sent <text>", K::Check,
+         [](Runner& r, const Args& a) {
+             if (r.sentChecked >= r.socket.sent.size())
+                 r.missed("expected the message " + quoted(a[0].text) + " but nothing more was sent");
+             else if (const auto& got = r.socket.sent[r.sentChecked++]; got != a[0].text)
+                 r.missed("expected the message " + quoted(a[0].text) + " but " + quoted(got) + " was sent");
+             else
+                 r.met();
+         }},
+        {"expect <readable> <value>", K::Check,
+         [](Runner& r, const Args& a) { r.check(a[0].text, a[1].text); }},
+    };
+    return table;
+}
+
+const RunnerValues& runnerValues() {
+    static const RunnerValues table = [] {
+        RunnerValues t{
+            {"beeps", [](const Runner& r) { return std::to_string(r.sound.beeps); }},
+            {"sound.playing", [](const Runner& r) { return std::string(r.sound.playing ? "1" : "0"); }},
+            {"socket", [](const Runner& r) { return std::string(socketStateName(r.socket.state())); }},
+            {"sent", [](const Runner& r) { return std::to_string(r.socket.sent.size()); }},
+            {"drag",
+             [](const Runner& r) {
+                 return r.drag ? std::string(sourceName(r.drag->kind)) + " " + std::to_string(r.drag->index)
+                               : std::string("none");
+             }},
+        };
+        for (int k = 0; k < timerCount; ++k) {
+            const auto id = static_cast<TimerId>(k);
+            t[std::string(toString(id)) + ".enabled"] = [id](const Runner& r) {
+                return std::string(r.timers.isEnabled(id) ? "1" : "0");
+            };
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace sw::scenario
