@@ -29,6 +29,8 @@ void dropOnSpace(Game& g, int d, DragSource source);
 bool pressSpace(Game& g, int s, int button);
 enum class DragState { Enter, Leave, Over };
 void dragOverSpace(Game& g, int s, DragSource source, DragState state);
+// A drag passes over icon i in the players' area.
+void dragOverIcon(Game& g, int i, DragState state);
 void clickDie(Game& g);
 // The pointer rests on icon i, in the players' area or on the board space that shows it.
 void hoverIcon(Game& g, int i, bool inPlayersArea);

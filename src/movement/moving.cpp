@@ -363,21 +363,22 @@ void replayDrop(Game& g, int d, int sourceIndex, std::string_view sourceName) {
     dropSteps(g, d, DragSource{kind, sourceIndex}, true);
 }
 
-void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
-    if (source.kind == DragSource::Icon) {
-        if (g.soundPlaying()) {
-            label(g, lbl::prompt).text = text::wait;
-        } else {
-            Control& bigBang = space(g, 0);
-            // An icon waiting at the Big Bang keeps its picture.
-            if (bigBang.picture.kind != PicKind::Icon) bigBang.picture = Picture::vacated();
-            bigBang.border = false;
-            if (state == DragState::Leave) bigBang.raised = false;
-        }
-        g.changed();
-        return;
+void dragOverIcon(Game& g, int, DragState state) {
+    if (g.soundPlaying()) {
+        label(g, lbl::prompt).text = text::wait;
+    } else {
+        Control& bigBang = space(g, 0);
+        // An icon waiting at the Big Bang keeps its picture.
+        if (bigBang.picture.kind != PicKind::Icon) bigBang.picture = Picture::vacated();
+        bigBang.border = false;
+        if (state == DragState::Leave) bigBang.raised = false;
     }
-    if (g.soundPlaying() || source.kind != DragSource::Space || !validSpace(s)) return;
+    g.changed();
+}
+
+void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
+    if (g.soundPlaying() || source.kind != DragSource::Space || !validSpace(s) || !validSpace(source.index))
+        return;
     const int t = moveTarget(g, source.index, g.dieNumber, s);
     if (t < 0) return;
     Control& target = space(g, t);
