@@ -36,7 +36,7 @@ bool pressIcon(Game& g, int i) {
 }
 
 void dropOnSpace(Game& g, int d, DragSource source) {
-    if (g.soundPlaying()) {
+    if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;
     } else {
         g.gameSent = 0;

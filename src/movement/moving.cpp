@@ -84,8 +84,9 @@ bool canReverse(const Game& g, int s, int button) {
 // The press, local or replayed. True when the drag of space s may begin.
 bool press(Game& g, int s, int button, bool remote) {
     if (!validSpace(s)) return false;
+    if (remote) g.moveButton = button; // the button of the press made there
     if (!remote) {
-        if (g.soundPlaying()) return false;
+        if (isBusy(g)) return false;
         g.gameSent = 0;
         if (s > 0) g.currentPlayer = turnIcon(g);
         if (g.dejaVuState != g.currentPlayer) g.dejaVuState = 5;
@@ -180,6 +181,11 @@ bool press(Game& g, int s, int button, bool remote) {
 }
 
 } // namespace
+
+bool isBusy(const Game& g) {
+    // SEAM(sound): the opening music does not count as busy once sounds know their class.
+    return g.soundPlaying();
+}
 
 int moveTarget(const Game& g, int s, int n, int reflectTest) {
     int t = s + n;
@@ -364,7 +370,7 @@ void replayDrop(Game& g, int d, int sourceIndex, std::string_view sourceName) {
 }
 
 void dragOverIcon(Game& g, int, DragState state) {
-    if (g.soundPlaying()) {
+    if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;
     } else {
         Control& bigBang = space(g, 0);
@@ -377,8 +383,7 @@ void dragOverIcon(Game& g, int, DragState state) {
 }
 
 void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
-    if (g.soundPlaying() || source.kind != DragSource::Space || !validSpace(s) || !validSpace(source.index))
-        return;
+    if (isBusy(g) || source.kind != DragSource::Space || !validSpace(s) || !validSpace(source.index)) return;
     const int t = moveTarget(g, source.index, g.dieNumber, s);
     if (t < 0) return;
     Control& target = space(g, t);
