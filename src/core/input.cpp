@@ -35,6 +35,11 @@ bool pressIcon(Game& g, int i) {
     return drag;
 }
 
+void doubleClickIcon(Game& g, int i) {
+    if (validPlayer(i)) g.players[static_cast<std::size_t>(i)].owner = static_cast<std::int16_t>(g.netNumber);
+    g.changed();
+}
+
 void dropOnSpace(Game& g, int d, DragSource source) {
     if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;

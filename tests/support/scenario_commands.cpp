@@ -103,6 +103,8 @@ const std::vector<Command>& commands() {
                  drag ? std::optional<DragSource>(DragSource{DragSource::Icon, asInt(a[0])}) : std::nullopt;
              r.note(drag ? "dragging Image1 " + std::to_string(a[0].n) : "no drag");
          }},
+        {"double-click icon <int>", K::Event,
+         [](Runner& r, const Args& a) { doubleClickIcon(r.game, asInt(a[0])); }},
         {"drop on <int> from <source>", K::Event,
          [](Runner& r, const Args& a) {
              dropOnSpace(r.game, asInt(a[0]),
