@@ -132,10 +132,9 @@ void land(Game& g, int p, bool right) {
             g.animStep = 0;
             if (g.targetShown == 1) jumpOnLanding(g, g.landing, p);
             // The arrival space stays hidden until the walk arrives.
-            if (g.noMove == 0)
-                space(g, g.landingRaw < 44 ? g.landingRaw : g.landing).visible = false;
-            else
-                space(g, avatar ? g.landing : g.landingRaw).visible = true;
+            const int arrival = g.noMove == 0 ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
+                                              : (avatar ? g.landing : g.landingRaw);
+            if (validSpace(arrival)) space(g, arrival).visible = g.noMove == 1;
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
             if (g.cardAction == 1) {
