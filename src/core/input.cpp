@@ -5,6 +5,7 @@
 #include "core/new_game.h"
 #include "core/queries.h"
 #include "core/texts.h"
+#include "core/turn_cycle.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
 
@@ -66,6 +67,7 @@ void onTimer(Game& g, TimerId t) {
 
 void mouseOverOrderImage(Game& g) {
     hoverOrderImage(g);
+    refreshStatus(g);
     g.changed();
 }
 
