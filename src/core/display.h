@@ -40,6 +40,7 @@ struct Control {
     Picture picture{};
     std::string text;
     std::string hint;
+    friend bool operator==(const Control&, const Control&) = default;
 };
 
 // The board window's state that the rules write and read back, named after its controls.

@@ -1,0 +1,218 @@
+#include "ui/board_layout.h"
+
+#include "core/player.h"
+
+#include <QLineF>
+#include <cmath>
+#include <vector>
+
+namespace sw::ui::layout {
+
+namespace {
+
+constexpr double boardLeft = 60, boardTop = 60, boardWidth = 7200, boardHeight = 7700;
+constexpr int mainSpaces = 43;
+
+QPointF catmullRom(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, double t) {
+    const double t2 = t * t, t3 = t2 * t;
+    return 0.5 *
+           (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3);
+}
+
+// A closed smooth curve through the points, sampled finely.
+std::vector<QPointF> closedCurve(const std::vector<QPointF>& p, int samplesPerSegment) {
+    std::vector<QPointF> out;
+    const std::size_t n = p.size();
+    for (std::size_t k = 0; k < n; ++k)
+        for (int j = 0; j < samplesPerSegment; ++j)
+            out.push_back(catmullRom(p[(k + n - 1) % n], p[k], p[(k + 1) % n], p[(k + 2) % n],
+                                     static_cast<double>(j) / samplesPerSegment));
+    return out;
+}
+
+QPainterPath smoothClosedPath(const std::vector<QPointF>& through) {
+    const auto pts = closedCurve(through, 24);
+    QPainterPath path(pts.front());
+    for (std::size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i]);
+    path.closeSubpath();
+    return path;
+}
+
+struct Geometry {
+    std::array<QPointF, spaceCount> centre{};
+};
+
+// The loop runs clockwise round the board: the First Three Minutes at the top, down the right side
+// past the first bubble, back along the bottom and up the left side past the second bubble.
+const std::vector<QPointF>& loopControls() {
+    static const std::vector<QPointF> c = [] {
+        const std::vector<QPointF> local{{1500, 600},  {3600, 520},  {5600, 600},  {6050, 1400},
+                                         {6120, 3850}, {6050, 6300}, {5600, 7150}, {3600, 7230},
+                                         {1600, 7150}, {1150, 6300}, {1080, 3850}, {1150, 1400}};
+        std::vector<QPointF> out;
+        for (const auto& p : local) out.push_back(p + QPointF(boardLeft, boardTop));
+        return out;
+    }();
+    return c;
+}
+
+// Eight spaces round a bubble: `a` and `b` are the curved spaces on the loop, `inward` the three
+// that lead towards the worm hole from a to b, `outward` the three on the far side from b to a.
+void placeBubble(Geometry& g, int a, int b, std::array<int, 3> inward, std::array<int, 3> outward) {
+    const QPointF pa = g.centre[static_cast<std::size_t>(a)], pb = g.centre[static_cast<std::size_t>(b)];
+    const QPointF mid = (pa + pb) / 2;
+    const QPointF u = (pb - pa) / QLineF(pa, pb).length();
+    QPointF n(-u.y(), u.x());
+    const QPointF toCentre = QPointF(boardLeft + boardWidth / 2, boardTop + boardHeight / 2) - mid;
+    if (n.x() * toCentre.x() + n.y() * toCentre.y() < 0) n = -n;
+    const double along = QLineF(pa, pb).length() / 2, across = 640;
+    auto onRim = [&](double degrees) {
+        const double r = degrees * M_PI / 180;
+        return mid + u * (along * -std::cos(r)) + n * (across * std::sin(r));
+    };
+    // a sits at 0 degrees, b at 180; the inward arc runs through 45, 90, 135 and the outward back
+    // through 225, 270, 315.
+    for (std::size_t k = 0; k < 3; ++k) {
+        g.centre[static_cast<std::size_t>(inward[k])] = onRim(45.0 * static_cast<double>(k + 1));
+        g.centre[static_cast<std::size_t>(outward[k])] = onRim(225.0 + 45.0 * static_cast<double>(k));
+    }
+}
+
+const Geometry& geometry() {
+    static const Geometry geo = [] {
+        Geometry g;
+        const auto pts = closedCurve(loopControls(), 200);
+        std::vector<double> at{0};
+        for (std::size_t i = 1; i <= pts.size(); ++i)
+            at.push_back(at.back() + QLineF(pts[i - 1], pts[i % pts.size()]).length());
+        const double total = at.back(), step = total / mainSpaces;
+        // Space 13 sits a little above the middle of the right side, on the fifth control point.
+        const double start = at[4 * 200] - 12.5 * step;
+        auto pointAt = [&](double s) {
+            s = std::fmod(s + total, total);
+            std::size_t i = 0;
+            while (i + 1 < at.size() && at[i + 1] < s) ++i;
+            const double f = (s - at[i]) / std::max(1e-9, at[i + 1] - at[i]);
+            return pts[i] + (pts[(i + 1) % pts.size()] - pts[i]) * f;
+        };
+        for (int k = 1; k <= mainSpaces; ++k)
+            g.centre[static_cast<std::size_t>(k)] = pointAt(start + (k - 1) * step);
+        placeBubble(g, 12, 14, {44, 45, 46}, {47, 48, 49});
+        placeBubble(g, 31, 33, {51, 52, 53}, {54, 55, 56});
+        const QPointF gateA = g.centre[45], gateB = g.centre[52];
+        g.centre[50] = (gateA + gateB) / 2;
+        g.centre[0] = QPointF(boardLeft + 3700, boardTop + 1850);
+        return g;
+    }();
+    return geo;
+}
+
+} // namespace
+
+QRectF board() {
+    return {boardLeft, boardTop, boardWidth, boardHeight};
+}
+
+QPointF spaceCentre(int s) {
+    if (s < 0 || s >= spaceCount) s = 0;
+    return geometry().centre[static_cast<std::size_t>(s)];
+}
+
+double markRadius(int s) {
+    if (s == 0) return 520;
+    if (s == 50) return 330;
+    if (s >= 1 && s <= 3) return 225;
+    return 200;
+}
+
+QRectF spaceRect(int s) {
+    // Every overlay is as wide as space 20; the heights grow along the first half of the loop and
+    // shrink along the second.
+    constexpr double width = 520;
+    double height = 560;
+    if (s >= 0 && s <= 19) height = 500 + 5 * s;
+    if (s >= 26 && s <= 43) height = 725 - 5 * s;
+    if (s == 0)
+        return QRectF(spaceCentre(0) - QPointF(width * 0.75, height * 0.75), QSizeF(width, height) * 1.5);
+    const QPointF c = spaceCentre(s);
+    return {c.x() - width / 2, c.y() - height * 0.62, width, height};
+}
+
+QPainterPath mainLoop() {
+    std::vector<QPointF> through;
+    for (int s = 1; s <= mainSpaces; ++s) through.push_back(spaceCentre(s));
+    return smoothClosedPath(through);
+}
+
+QPainterPath bubbleRim(int bubble) {
+    const std::array<int, 8> a{12, 44, 45, 46, 14, 47, 48, 49};
+    const std::array<int, 8> b{31, 51, 52, 53, 33, 54, 55, 56};
+    std::vector<QPointF> through;
+    for (int s : bubble == 0 ? a : b) through.push_back(spaceCentre(s));
+    return smoothClosedPath(through);
+}
+
+namespace {
+constexpr double columnLeft = 7380, columnWidth = 2925;
+constexpr double rowTop = 1380, rowHeight = 1230;
+} // namespace
+
+QRectF playersArea() {
+    return {columnLeft, rowTop - 300, columnWidth, rowHeight * 4 + 360};
+}
+QRectF icon(int i) {
+    return {columnLeft + 120, rowTop + 60 + rowHeight * i, 860, 1000};
+}
+QRectF iconName(int i) {
+    return {columnLeft + 1060, rowTop + 80 + rowHeight * i, 1800, 620};
+}
+QRectF die() {
+    return {columnLeft + 60, 160, 820, 820};
+}
+QRectF orderPicture() {
+    return {columnLeft + 2000, 120, 920, 880};
+}
+QRectF statusArea() {
+    return {60, 7860, 10245, 2600};
+}
+
+std::optional<LabelPlace> label(int n) {
+    constexpr double L = 60, W = 10245;
+    switch (n) {
+    // Beside the die.
+    case 6: return LabelPlace{{columnLeft + 940, 200, 1020, 330}, 9, true, true};
+    case 5: return LabelPlace{{columnLeft + 940, 560, 1020, 460}, 6, false, true};
+    // Under the players' area.
+    case 7: return LabelPlace{{columnLeft, 6380, columnWidth, 480}, 8, false, true};
+    case 3: return LabelPlace{{columnLeft, 6880, columnWidth, 480}, 8, false, true};
+    case 2: return LabelPlace{{columnLeft, 7380, columnWidth, 380}, 11, false, true};
+    // The status area under the board.
+    case 4: return LabelPlace{{L, 7880, 5400, 460}, 13, true, true};
+    case 1: return LabelPlace{{L + 5500, 7880, W - 5500, 460}, 13, false, true};
+    case 8: return LabelPlace{{L, 8400, 5400, 380}, 10, true, true};
+    case 25: return LabelPlace{{L + 5500, 8400, 1500, 380}, 10, true, true};
+    case 26: return LabelPlace{{L + 7060, 8400, 1500, 380}, 10, true, true};
+    case 27: return LabelPlace{{L + 8620, 8400, W - 8620, 380}, 10, false, true};
+    case 11: return LabelPlace{{L, 8840, 1300, 340}, 9, false, true};
+    case 12: return LabelPlace{{L + 1350, 8840, 1300, 340}, 9, false, true};
+    case 13: return LabelPlace{{L + 2700, 8840, 1500, 340}, 9, false, true};
+    case 23: return LabelPlace{{L + 4250, 8840, 1300, 340}, 9, false, true};
+    case 9: return LabelPlace{{L + 5600, 8840, 600, 340}, 9, false, true};
+    case 10: return LabelPlace{{L + 6250, 8840, 600, 340}, 9, false, true};
+    case 14: return LabelPlace{{L + 6900, 8840, 1600, 340}, 10, true, true};
+    case 15: return LabelPlace{{L + 8550, 8840, W - 8550, 340}, 10, true, true};
+    case 16: return LabelPlace{{L, 9240, 2000, 340}, 8, false, true};
+    case 17: return LabelPlace{{L + 2050, 9240, 2000, 340}, 8, false, true};
+    case 18: return LabelPlace{{L + 4100, 9240, 2000, 340}, 8, false, true};
+    case 19: return LabelPlace{{L + 6150, 9240, 2000, 340}, 8, true, true};
+    case 20: return LabelPlace{{L + 8200, 9240, W - 8200, 340}, 8, true, true};
+    case 28: return LabelPlace{{L, 9640, 5000, 340}, 8, false, true};
+    case 29: return LabelPlace{{L + 5100, 9640, W - 5100, 340}, 8, true, true};
+    case 31: return LabelPlace{{L, 10040, W, 340}, 8, false, true};
+    // The dead universe is announced over the middle of the board.
+    case 24: return LabelPlace{{boardLeft + 2350, boardTop + 2900, 2500, 1900}, 14, true, true};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace sw::ui::layout

@@ -1,0 +1,132 @@
+#include "ui/board_window.h"
+
+#include "core/input.h"
+#include "core/new_game.h"
+#include "ui/board_layout.h"
+#include "ui/board_scene.h"
+#include "ui/menu_bar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+namespace sw::ui {
+
+BoardView::BoardView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize BoardView::sizeHint() const {
+    return {static_cast<int>(layout::designWidth / layout::twipsPerPixel),
+            static_cast<int>(layout::designHeight / layout::twipsPerPixel)};
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    setTransform(QTransform::fromScale(viewport()->width() / layout::designWidth,
+                                       viewport()->height() / layout::designHeight));
+    centerOn(sceneRect().center());
+}
+
+BoardWindow::BoardWindow(Ports ports, QWidget* parent)
+    : QMainWindow(parent), game_(std::make_unique<Game>(ports)) {
+    setWindowTitle(QStringLiteral("STARWEFT"));
+    initialiseGame(*game_);
+    scene_ = new BoardScene(*game_, this);
+    view_ = new BoardView(scene_, this);
+    setCentralWidget(view_);
+    game_->onChanged = [this] { scene_->refresh(); };
+    buildMenus();
+    // The design size is small on today's screens: open larger where the screen has room, keeping
+    // the design's proportions.
+    QSizeF size = view_->sizeHint();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSizeF room = screen->availableSize() * 0.9;
+        size *= std::clamp(std::min(room.width() / size.width(), room.height() / size.height()), 1.0, 1.4);
+    }
+    resize(size.toSize() + QSize(0, menuBar()->sizeHint().height()));
+}
+
+BoardWindow::~BoardWindow() {
+    // The scene goes before the game it reads.
+    game_->onChanged = nullptr;
+    delete view_;
+    delete scene_;
+}
+
+void BoardWindow::buildMenus() {
+    const auto& entries = boardMenu();
+    const auto& commands = menuCommands();
+    QMap<QString, QMenu*> menus;
+    auto isParent = [&entries](const char* name) {
+        return std::any_of(entries.begin(), entries.end(),
+                           [name](const MenuEntry& e) { return std::string_view(e.parent) == name; });
+    };
+    for (const MenuEntry& e : entries) {
+        const QString name = QString::fromLatin1(e.name);
+        const QString parentName = QString::fromLatin1(e.parent);
+        QMenu* parentMenu = menus.value(parentName);
+        QAction* action = nullptr;
+        if (isParent(e.name)) {
+            auto* menu = parentMenu ? parentMenu->addMenu(QString::fromLatin1(e.caption))
+                                    : menuBar()->addMenu(QString::fromLatin1(e.caption));
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            action = menu->menuAction();
+        } else {
+            action = new QAction(QString::fromLatin1(e.caption), this);
+            action->setShortcut(e.shortcut);
+            // Commands whose rules are not in the game yet stay visibly disabled.
+            action->setEnabled(commands.find(std::string_view(e.name)) != commands.end());
+            const std::string command = e.name;
+            connect(action, &QAction::triggered, this, [this, command] { this->command(command); });
+            if (parentMenu)
+                parentMenu->addAction(action);
+            else
+                menuBar()->addAction(action);
+        }
+        action->setObjectName(name);
+        actions_.insert(name, action);
+    }
+}
+
+void BoardWindow::command(const std::string& name) {
+    if (name == "mnurestart") {
+        // The window itself is what a fresh local game replaces.
+        const NewGameOutcome outcome = newGame(*game_);
+        game_->changed();
+        if (outcome == NewGameOutcome::FreshWindow) emit freshWindowWanted();
+        return;
+    }
+    menuCommand(*game_, name);
+}
+
+void BoardWindow::tick(TimerId t) {
+    (void)t;
+    // SEAM(movement): Timer1 and Timer2 walk the moving icon one space at each tick.
+    // SEAM(battle): Timer3 runs the shows and the battle's introduction, Timer4 the battle.
+    // SEAM(help): HelpPoll waits for the help window to finish loading its page.
+}
+
+void BoardWindow::receive(const std::string& text) {
+    (void)text;
+    // SEAM(network): the message dispatcher decodes the message and replays it here.
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    // SEAM(scores): the high-score slots are written to the high-score file first.
+    game_->io.sound.command(SoundCommand::Close);
+    event->accept();
+}
+
+} // namespace sw::ui

@@ -1,0 +1,62 @@
+#include "ui/menu_bar.h"
+
+namespace sw::ui {
+
+const std::vector<MenuEntry>& boardMenu() {
+    static const std::vector<MenuEntry> entries{
+        {"", "&FILE", "mnufile"},
+        {"mnufile", "INTRO TO GAME", "mnuintro"},
+        {"mnufile", "&SAVE GAME", "mnusave"},
+        {"mnufile", "&OPEN GAME", "mnuopen"},
+        {"mnufile", "SENDGAME", "mnusendgme"},
+        {"mnufile", "DEJA VU", "mnudejavu"},
+        {"mnufile", "SCORES", "mnuscore"},
+        {"mnuscore", " SAVE SCORES ", "scrsav"},
+        {"mnuscore", "OPEN SCORES", "scropen"},
+        {"mnuscore", "HIGHSCORES", "mnuhiscores"},
+        {"mnuhiscores", "ADD/DELETE", "mnuadd"},
+        {"mnuhiscores", "SHOW", "mnushohiscore"},
+        {"mnuscore", "LIST SCORE", "mnulstscr"},
+        {"", "NEW GAME/FLIP/SNOWBALL", "mnuredish"},
+        {"mnuredish", "NEW GAME", "mnurestart", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"mnuredish", "MUSIC ON/OFF", "mnumusic"},
+        {"mnuredish", "BATTLE ON/OFF", "mnubattle"},
+        {"mnuredish", "FILP DISCARDS", "mnuflip"},
+        {"mnuredish", "HAND OF GOD", "mnugod"},
+        {"", "GAME STATUS", "mnuentropy"},
+        {"mnuentropy", "&ENTROPY ON/OFF", "mnuoff", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuentropy", "CARDS ON/OFF", "mnucdsonoff"},
+        {"mnuentropy", "JUMP ON/OFF", "mnujonly"},
+        {"mnuentropy", "HYPERCOSMIC GAME ON/OFF", "mnusuper"},
+        {"mnuentropy", "&GAME STATUS", "mnustatus"},
+        {"mnuentropy", "PLAYERS INNERGY", "mnuplaypoints"},
+        {"mnuentropy", "QUESTION ON/OFF", "mnuques"},
+        {"", "&RULES", "mnuroost"},
+        {"mnuroost", " RULES", "mnuweb"},
+        {"mnuroost", "STRATEGY", "mnustrategy"},
+        {"mnuroost", "POINTS", "mnuscoring"},
+        {"", "HOW TO  &NAVIGATE", "mnunavigate"},
+        {"", "STARWEFT", "mnuconsequences1"},
+        {"mnuconsequences1", "&STARWEFT", "mnuconsequeces"},
+        {"mnuconsequences1", "SPECIAL POWERS", "mnupowers"},
+        {"mnuconsequences1", "CHANGE Q's AND A's", "mnuquestions"},
+        {"mnuquestions", "CHANGE CURRENT Q OR A", "mnutextbox"},
+        {"mnuquestions", "REVIEW AND CHANGE Q's AND A's", "mnuchgques"},
+        {"mnuquestions", "SAVE Q's AND A's", "mnusavques"},
+        {"mnuquestions", "OPEN Q's AND A's", "mnuopnques"},
+        {"mnuquestions", "REGULAR Q's AND A's", "mnuregques"},
+        {"", "COSMIC  RANKING", "mnuranking"},
+        {"", "INTERNET", "mnuinternet"},
+        {"mnuinternet", "INSTRUCTIONS", "mnuinstruc"},
+        {"mnuinternet", "HOST", "mnuhost"},
+        {"mnuinternet", "CONNECT", "mnuconnect"},
+        {"mnuinternet", "DISCONNECT", "mnudisconnect"},
+        {"mnuinternet", "CHANGE GAME", "mnuchange"},
+        {"mnuinternet", "GET MY IP", "mnuexternalip"},
+        {"mnuinternet", "INSTANT MESSAGE", "mnumessage"},
+        {"", "EXIT", "mnuexit"},
+    };
+    return entries;
+}
+
+} // namespace sw::ui

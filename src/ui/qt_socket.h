@@ -1,0 +1,34 @@
+#pragma once
+#include "ports/socket.h"
+
+#include <QByteArray>
+#include <QTcpSocket>
+#include <functional>
+
+namespace sw::ui {
+
+// The game connection over TCP. Each message travels as one line; a line that grows past
+// maxFrame without its end cuts the connection, so a peer cannot make us buffer without limit.
+class QtGameSocket : public GameSocket {
+  public:
+    static constexpr qsizetype maxFrame = 256 * 1024;
+    QtGameSocket();
+    SocketState state() const override;
+    void connectTo(const std::string& host, int port) override;
+    void send(const std::string& text) override;
+    void close() override;
+
+    // Called with each whole message that arrives, without its line end.
+    void setReceiver(std::function<void(const std::string&)> receiver) { receiver_ = std::move(receiver); }
+    // Called when the connection ends, whoever ended it.
+    void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
+
+  private:
+    void readFrames();
+    QTcpSocket socket_;
+    QByteArray pending_;
+    std::function<void(const std::string&)> receiver_;
+    std::function<void()> closed_;
+};
+
+} // namespace sw::ui
