@@ -23,7 +23,7 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 
 // The user's actions as the window delivers them. The window and the scenario runner call these
 // and nothing else; each runs the whole of its event before it returns.
-bool pressIcon(Game& g, int i); // true when the icon may be dragged
+bool pressIcon(Game& g, int i);       // true when the icon may be dragged
 void doubleClickIcon(Game& g, int i); // this computer takes the icon
 void dropOnSpace(Game& g, int d, DragSource source);
 // Mouse pressed on board space s with button 1 (left) or 2 (right); true when the drag begins.
