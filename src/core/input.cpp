@@ -2,8 +2,14 @@
 
 #include "cards/card_input.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/new_game.h"
 #include "scoring/scoring_commands.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "core/turn_cycle.h"
+#include "movement/moving.h"
+#include "movement/walk.h"
 
 #include <array>
 #include <type_traits>
@@ -39,7 +45,26 @@ void doubleClickIcon(Game& g, int i) {
 }
 
 void dropOnSpace(Game& g, int d, DragSource source) {
-    if (source.kind == DragSource::Icon && d == 0) enterBigBang(g, source.index);
+    if (isBusy(g)) {
+        label(g, lbl::prompt).text = text::wait;
+    } else {
+        g.gameSent = 0;
+        if (!g.connected() || isLocalPlayer(g, g.currentPlayer)) dropSteps(g, d, source, false);
+    }
+    g.changed();
+}
+
+void onTimer(Game& g, TimerId t) {
+    // A tick that arrives after its timer was switched off is stale.
+    if (!g.io.timers.isEnabled(t)) return;
+    switch (t) {
+    case TimerId::Timer1: straightStep(g); break;
+    case TimerId::Timer2: pathStep(g); break;
+    default:
+        // SEAM(battle): Timer3 animates the shows and Timer4 paces the battle.
+        // SEAM(help): HelpPoll watches the help window while a page loads.
+        break;
+    }
     g.changed();
 }
 
@@ -95,6 +120,7 @@ void dropOnHandStack(Game& g, int t, DragSource source) {
 
 void mouseOverOrderImage(Game& g) {
     hoverOrderImage(g);
+    refreshStatus(g);
     g.changed();
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ports/timers.h"
+
 namespace sw {
 
 struct Game;
@@ -24,6 +26,21 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 bool pressIcon(Game& g, int i);       // true when the icon may be dragged
 void doubleClickIcon(Game& g, int i); // this computer takes the icon
 void dropOnSpace(Game& g, int d, DragSource source);
+// Mouse pressed on board space s with button 1 (left) or 2 (right); true when the drag begins.
+bool pressSpace(Game& g, int s, int button);
+enum class DragState { Enter, Leave, Over };
+void dragOverSpace(Game& g, int s, DragSource source, DragState state);
+// A drag passes over icon i in the players' area.
+void dragOverIcon(Game& g, int i, DragState state);
+void clickDie(Game& g);
+// The pointer rests on icon i, in the players' area or on the board space that shows it.
+void hoverIcon(Game& g, int i, bool inPlayersArea);
+// A key pressed on the board picture.
+void keyPress(Game& g, char key);
+// The ADVANCE PLAYER button.
+void nxt(Game& g);
+// One elapsed interval of an enabled timer.
+void onTimer(Game& g, TimerId t);
 void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
 
 // The card area: the deck card, the discard stack, and each player's face-up card and number-side

@@ -43,6 +43,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     if (raised > 1) fault("more than one icon is raised");
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);
+    turnInconsistencies(g, faults);
     return faults;
 }
 

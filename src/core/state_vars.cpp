@@ -212,6 +212,7 @@ const VarTable& stateVars() {
         addCoreVars(t);
         addCardVars(t);
         addScoringVars(t);
+        addTurnVars(t);
         return t;
     }();
     return table;

@@ -31,5 +31,6 @@ bool parseInt(const std::string& s, long long& out);
 // Each subsystem lists its own values.
 void addCoreVars(VarTable& t);
 void addCardVars(VarTable& t);
+void addTurnVars(VarTable& t);
 
 } // namespace sw

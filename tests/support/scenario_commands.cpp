@@ -61,11 +61,18 @@ void startDrag(Runner& r, bool drag, DragSource::Kind kind, int index) {
     r.note(drag ? std::string("dragging ") + sourceName(kind) + " " + std::to_string(index) : "no drag");
 }
 
+void dragOver(Runner& r, const Args& a, DragState state) {
+    dragOverSpace(r.game, asInt(a[0]), sourceOf(a[1]), state);
+}
+
 } // namespace
 
 const TickTable& tickHandlers() {
     // The engine's tick handlers, one row per timer as they are built.
-    static const TickTable table;
+    static const TickTable table{
+        {TimerId::Timer1, [](Game& g) { onTimer(g, TimerId::Timer1); }},
+        {TimerId::Timer2, [](Game& g) { onTimer(g, TimerId::Timer2); }},
+    };
     return table;
 }
 
@@ -179,6 +186,36 @@ const std::vector<Command>& commands() {
              dropOnHandStack(r.game, asInt(a[0]), sourceOf(a[1]));
              r.drag.reset();
          }},
+        {"press space <int> button <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             const bool drag = pressSpace(r.game, asInt(a[0]), asInt(a[1]));
+             r.drag =
+                 drag ? std::optional<DragSource>(DragSource{DragSource::Space, asInt(a[0])}) : std::nullopt;
+             r.note(drag ? "dragging space " + std::to_string(a[0].n) : "no drag");
+         }},
+        {"drag over <int> from <source> enter", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Enter); }},
+        {"drag over <int> from <source> over", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Over); }},
+        {"drag over <int> from <source> leave", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Leave); }},
+        {"drag over icon <int> enter", K::Event,
+         [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Enter); }},
+        {"drag over icon <int> over", K::Event,
+         [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Over); }},
+        {"drag over icon <int> leave", K::Event,
+         [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Leave); }},
+        {"click die", K::Event, [](Runner& r, const Args&) { clickDie(r.game); }},
+        {"click nxt", K::Event, [](Runner& r, const Args&) { nxt(r.game); }},
+        {"key <text>", K::Event,
+         [](Runner& r, const Args& a) {
+             if (a[0].text.size() != 1) return r.fail("a key is one character, not " + quoted(a[0].text));
+             keyPress(r.game, a[0].text[0]);
+         }},
+        {"hover icon <int>", K::Event,
+         [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), true); }},
+        {"hover board icon <int>", K::Event,
+         [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), false); }},
         {"menu <menu>", K::Event, [](Runner& r, const Args& a) { menuCommand(r.game, a[0].text); }},
         {"tick <timer> <count>", K::Event,
          [](Runner& r, const Args& a) {
