@@ -29,17 +29,22 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
         if (c < 0 || c > 20 || c % 2 != 0) fault("hidden-dimension skip counter " + std::to_string(c));
     if (g.n11 < 0 || g.n11 > 12 || g.n34 < 0 || g.n34 > 12) fault("black-hole number out of range");
     if (g.cardAction < 0 || g.cardAction > 3) fault("cardAction " + std::to_string(g.cardAction));
-    // Once a turn has been marked, exactly one icon, the turn player's, is shown raised.
+    // Once a turn has been marked, the turn icon is the one raised icon, the turn player's; right after
+    // an entry every icon lies flat and the newcomer's raised face-up card space names the turn icon.
     bool marked = false;
     for (const auto& c : g.display.space) marked = marked || c.raised;
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
+    int faceUp = 0;
+    for (const auto& c : g.display.Image5) faceUp += c.raised;
     if (marked && playersInOrder(g) > 0) {
-        if (raised != 1)
+        if (raised > 1)
             fault(std::to_string(raised) + " icons raised once a turn began");
-        else if (!validPlayer(g.turnPlayer) ||
-                 !g.display.Image1.at(static_cast<std::size_t>(g.turnPlayer)).raised)
+        else if (raised == 1 && (!validPlayer(g.turnPlayer) ||
+                                 !g.display.Image1.at(static_cast<std::size_t>(g.turnPlayer)).raised))
             fault("the raised icon is not the turn player's");
+        else if (raised == 0 && faceUp != 1)
+            fault("no icon raised and " + std::to_string(faceUp) + " face-up card spaces raised once a turn began");
     }
 }
 

@@ -16,6 +16,11 @@ class GameTest : public ::testing::Test {
     }
     // The deal shows the deck card at a random place: this draw makes it place 21.
     static constexpr double dealDraw = 0.5;
+    // Starts the game afresh, as the constructor does: the deal draws its place again.
+    void restart() {
+        platform.random.push(dealDraw);
+        initialiseGame(game);
+    }
     void TearDown() override {
         for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
         for (const auto& f : platform.random.failures()) ADD_FAILURE() << f;

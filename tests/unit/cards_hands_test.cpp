@@ -179,6 +179,7 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     }
     for (auto& c : game.display.Image1) c.raised = false;
     for (auto& c : game.display.Image5) c.raised = false;
+    for (auto& c : game.display.space) c.raised = false;
     EXPECT_EQ(holdsWinningHand(game, 4), 0); // nobody raised
 }
 

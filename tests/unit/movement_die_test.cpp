@@ -96,8 +96,7 @@ TEST_F(TurnTest, SkipHintTellsAStuckPlayerToSkip) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.from, 1);
         game.n11 = c.n11;
         game.n34 = c.n34;

@@ -34,8 +34,7 @@ TEST_F(TurnTest, MovesEndWhereTheSpaceSends) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.from, 1);
         seat(1, 10 + 15, 2);
         const bool anthropic = std::string(c.what).find("anthropic") != std::string::npos ||
@@ -173,8 +172,7 @@ TEST_F(TurnTest, JumpOnExchangeHandsOverThePenalties) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.mover, 1);
         seat(1, c.bounced, 2);
         game.n11 = c.n11;

@@ -45,8 +45,7 @@ TEST_F(TurnTest, PressAppliesTheDepartureRuleAndShowsTheTarget) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform.dialogs.clearTranscript();
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.from, 1);
         game.anthropicPlayer = c.anthropic;
         if (c.power3) game.reverseLocked[0] = 0;

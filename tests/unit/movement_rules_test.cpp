@@ -25,8 +25,7 @@ TEST_F(TurnTest, OrangeSpacesAskForACardWithCardsOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.from, 1);
         game.players[0].cards = static_cast<std::int16_t>(c.cards);
         giveTurn(0);
@@ -69,8 +68,7 @@ TEST_F(TurnTest, CardJumpRulesByStage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.from, 1);
         giveTurn(0);
         game.anthropicPlayer = c.anthropicBefore;

@@ -38,8 +38,7 @@ TEST_F(TurnTest, WalkShowsOneSpacePerTickAndPassesOccupiedSpaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, c.from, 1);
         seat(1, c.occupied, 2);
         if (c.from == 20) game.reverseLocked[0] = 0; // POWER 3: the left button moves back

@@ -221,6 +221,7 @@ TEST_F(StartFileTest, ANewGameKeepsTheTableAndWritesIt) {
     game.highScores.nameSlots[0] = TypedValue::text("Di");
     game.highScores.scoreSlots[0] = TypedValue::int32(5);
     game.level.turnsTaken = 9;
+    platform.random.push(dealDraw);
     newGame(game);
     EXPECT_EQ(game.level.turnsTaken, 0);
     EXPECT_EQ(game.highScores.nameSlots[0], TypedValue::text("Di"));

@@ -67,8 +67,7 @@ TEST_F(JourneyTest, FirstThreeMinutesGrantThePowersOfTheLevel) {
         {1, {{false, false, false}, {false, false, false}}},
     };
     for (const auto& c : cases) {
-        game.resetState();
-        initialiseGame(game);
+        restart();
         travellers(2);
         game.display.Image1[0].raised = false;
         game.display.Image1[1].raised = true; // the turn icon is the one that gets the powers
@@ -83,8 +82,7 @@ TEST_F(JourneyTest, FirstThreeMinutesGrantThePowersOfTheLevel) {
         EXPECT_EQ(game.reverseLocked[1], squares(1)[2] ? 0 : 1);
     }
     // Without entropy no power is granted.
-    game.resetState();
-    initialiseGame(game);
+    restart();
     travellers(1);
     game.entropyOn = 0;
     awardChances(game, 2);
@@ -117,8 +115,7 @@ TEST_F(JourneyTest, FirstThreeMinutesSendTheOthersBackToTheBigBang) {
     EXPECT_EQ(game.display.Label[8].text, "");
 
     // In the hypercosmic game with three icons in and nobody left in the order, the board stays.
-    game.resetState();
-    initialiseGame(game);
+    restart();
     place(1, 12);
     game.hyperOn = 1;
     game.level.iconsIn = 3;
@@ -209,8 +206,7 @@ TEST_F(JourneyTest, NobodyReturnsAsAnAvatarOnceTheSynergyPassesOneHundredMillion
         {2, 1000, 0, {okBox("AVATAR", avatarReturn, BoxIcon::Information)}},
     };
     for (const auto& c : cases) {
-        game.resetState();
-        initialiseGame(game);
+        restart();
         travellers(3);
         game.journeyState[0] = c.stateBefore;
         game.level.karmicSynergy = c.synergy;
@@ -392,8 +388,7 @@ TEST_F(JourneyTest, PastAMillionInTheHypercosmicGameTheFinalScoreIsSaved) {
             "           SAVE YOUR FINAL SCORE"},
     };
     for (const auto& c : cases) {
-        game.resetState();
-        initialiseGame(game);
+        restart();
         travellers(1);
         if (c.inOrder == 0) {
             game.players[0].orderPos = 0;

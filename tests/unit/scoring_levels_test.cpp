@@ -102,8 +102,7 @@ TEST_F(LevelTest, TheLevelFallsToOneThenTheUniverseDies) {
     for (const Case& c : {Case{0, LevelCheck::DieRoll, false}, Case{0, LevelCheck::SpaceClick, false},
                           Case{1, LevelCheck::CardOperation, false}, Case{1, LevelCheck::DieRoll, false},
                           Case{1, LevelCheck::SpaceClick, true}}) {
-        game.resetState();
-        initialiseGame(game);
+        restart();
         platform.sound.beeps = 0;
         game.hyperOn = c.hyper;
         putInOrder(1);
@@ -325,8 +324,7 @@ TEST_F(LevelTest, ClimbingTheRealms) {
         {1, 0, 1, nullptr, BoxIcon::None, {0, 1, 0, 1}, "unchanged"},
     };
     for (const auto& c : cases) {
-        game.resetState();
-        initialiseGame(game);
+        restart();
         game.currentPlayer = 1;
         game.display.Image1[1].raised = true;
         Player& p = game.players[1];

@@ -23,8 +23,7 @@ TEST_F(TurnTest, TurnPassesAndCountsUnlessPowerOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.resetState();
-        initialiseGame(game);
+        restart();
         seat(0, 20, 1);
         seat(1, 30 - 3, 2);
         giveTurn(0);
