@@ -1,5 +1,8 @@
 #include "core/turn_cycle.h"
 
+#include "cards/card_display.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
 #include "core/game.h"
 #include "core/input.h"
 #include "core/labels.h"
@@ -8,6 +11,8 @@
 #include "core/texts.h"
 #include "movement/consequences.h"
 #include "net/outbox.h"
+#include "scoring/allowances.h"
+#include "scoring/points.h"
 
 namespace sw {
 
@@ -47,8 +52,7 @@ void runAfterAction(Game& g, bool remote) {
     if (isStandingText(label(g, lbl::standing).text)) label(g, lbl::standing).text.clear();
     d.Picture1.hint = text::boardHint;
     // 3
-    // SEAM(cards): when players are in the order, the card housekeeping clears currentPlayer's
-    // number-side display when its shown number cards no longer qualify.
+    if (playersInOrder(g) > 0) turnStartCardView(g, g.currentPlayer);
     // 4: the turn passes
     if (g.advanceTurn == 1) {
         const int raised = turnIcon(g);
@@ -56,18 +60,22 @@ void runAfterAction(Game& g, bool remote) {
             (validPlayer(raised) && g.turnsCount[static_cast<std::size_t>(raised)] == 1) ||
             (validPlayer(g.currentPlayer) && g.turnsCount[static_cast<std::size_t>(g.currentPlayer)] == 1);
         if (counted && validPlayer(g.currentPlayer)) {
-            // SEAM(levels): turnsTaken += 1.
+            ++g.level.turnsTaken;
             ++g.players[static_cast<std::size_t>(g.currentPlayer)].turnsUsed;
         }
         nextSlot(g);
         const int next = slotPlayer(g);
         if (validPlayer(next)) g.turnPlayer = next;
         g.advanceTurn = 0;
+        g.card.cardMatchTurn = 0;
     }
     // 5
     raiseTurnPlayer(g);
     // 6
-    // SEAM(cards): the number-side card pictures are shown and brought to the front.
+    for (auto& stack : d.Image12) {
+        stack.visible = true;
+        stack.front = true;
+    }
     // 7
     const int inOrder = playersInOrder(g);
     label(g, lbl::prompt).text =
@@ -82,11 +90,12 @@ void runAfterAction(Game& g, bool remote) {
     // 8
     g.noSkip = 1;
     hocuspocus(g, turnIcon(g));
-    // SEAM(cards): the card counts are refreshed.
+    refreshCardCounts(g);
     refreshStatus(g);
     // 9
     if (g.cardAction == 1) g.cardAction = 0;
-    // SEAM(cards): the draw and discard prompts, when shown, are hidden with their labels.
+    if (d.Image6.visible) setDeckCardVisible(g, false);
+    if (d.Image13.visible) setDiscardStackVisible(g, false);
     // 10: a player bounced onto an anthropic space inherits the bouncer's state when its turn comes
     const int t = g.turnPlayer;
     const auto ti = static_cast<std::size_t>(t);
@@ -97,25 +106,18 @@ void runAfterAction(Game& g, bool remote) {
     }
     // 11
     g.jumpBackOK = 0;
-    // SEAM(cards): the card-selection values and the discard-started flag are cleared.
+    g.card.discardOffered = 0;
     g.dieNumber = 0;
     g.turnPhase = 2;
     g.cardAction = 0;
     // 12
-    if (g.jumpOn == 1) {
-        for (auto& l : d.Label22) l.text = "0";
-        for (auto& l : d.Label21) l.text = "0";
-    } else {
-        // SEAM(cards): each player's hand-sum label shows that player's card points.
-    }
+    refreshPointLabels(g);
     // 13
-    if (g.players[ti].entropy == 1) {
-        // SEAM(points): refreshPoints recomputes the turn player's points.
-    }
+    if (g.players[ti].entropy == 1) refreshPoints(g, t);
     // 14
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
-    // SEAM(points): label(lbl::synergyAmount) shows karmicSynergy + " OMS".
+    label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
     if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
     // 15-16
     g.missedDrop = 0;
@@ -196,7 +198,24 @@ void refreshStatus(Game& g) {
             g.players[k].jump = 0;
             g.players[k].entropy = 1;
         }
-    // SEAM(levels): the level, turns, cards and hyper captions are rewritten by the current switches.
+    auto& d = g.display;
+    const auto turns = [&g, &d] {
+        recomputeTurnAllowance(g);
+        d.Label[12].text = turnsCaption(g);
+    };
+    if (g.cardsOn == 1 && (g.jumpOn != 1 || g.hyperOn == 1)) {
+        d.Label[13].text = levelCaption(g);
+        turns();
+        d.Label[11].text = cardsCaption(g);
+        d.Label[23].text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
+    } else if (g.cardsOn != 1) {
+        d.Label[13].text = levelCaption(g);
+        d.Label[11].text = g.jumpOn == 1 ? "JUMP ON" : "JUMP OFF";
+        g.entropyOn = 1;
+        g.hyperOn = 0;
+        d.Label[23].text = "HYPER OFF";
+        turns();
+    }
 }
 
 void nxt(Game& g) {

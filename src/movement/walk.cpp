@@ -1,5 +1,8 @@
 #include "movement/walk.h"
 
+#include "cards/card_display.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
@@ -7,6 +10,8 @@
 #include "core/state_vars.h"
 #include "core/turn_cycle.h"
 #include "movement/consequences.h"
+#include "scoring/chances.h"
+#include "scoring/journey.h"
 
 #include <cstdlib>
 
@@ -162,9 +167,8 @@ int chanceTest(const Game& g) {
     long long shown = 0;
     const int S =
         parseInt(g.display.Label22[static_cast<std::size_t>(m)].text, shown) ? static_cast<int>(shown) : 0;
-    // SEAM(cards): F = faceCount(m) and C = cardCount(m).
-    const int F = 0;
-    const int C = 0;
+    const int F = faceCount(g, m);
+    const int C = cardCount(g, m);
     int B = 0;
     for (const auto& face : g.display.Image5) B += showsBlankFace(face);
     const int P = playersInOrder(g);
@@ -185,8 +189,7 @@ void endOfMove(Game& g) {
     const int L = g.landing;
     const int m = faceUpPlayer(g);
     const bool markedBlank = validPlayer(m) && showsBlankFace(g.display.Image5[static_cast<std::size_t>(m)]);
-    // SEAM(cards): hum() for the marked player; nobody has a hand before the deck exists.
-    const int hum = 0;
+    const int balanced = hum(g);
     if (g.hyperOn == 1 && L == 3) {
         pos = static_cast<std::int16_t>(L);
         if (s == 0) afterAction(g);
@@ -197,16 +200,16 @@ void endOfMove(Game& g) {
     if (g.cardAction == 3 && !(g.hyperOn == 1 && L == 2)) {
         if (g.targetShown == 1) jumpOnLanding(g, L, s);
         const int chance = chanceTest(g);
-        if (chance == 1 && hum == 1 && L == 1) {
+        if (chance == 1 && balanced == 1 && L == 1) {
             if (g.hyperOn == 0) {
-                // SEAM(points): awardChances(L).
+                awardChances(g, L);
                 return;
             }
             next = g.targetShown == 1 ? Next::Victory : Next::JourneyEnd;
             decided = true;
         }
         if (!decided && !(playersInOrder(g) == 0 && g.hyperOn == 0)) {
-            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && hum == 1) ||
+            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced == 1) ||
                                      (chance == 0 && g.hyperOn == 1 && L == 1);
             if (!keepChances && g.targetShown != 1 && L > 3) {
                 pos = static_cast<std::int16_t>(L);
@@ -215,12 +218,12 @@ void endOfMove(Game& g) {
         }
     }
     if (next == Next::JourneyEnd) {
-        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && hum == 1 && g.cardAction != 2) ||
+        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 && g.cardAction != 2) ||
                           (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
         if (ends) {
             if (g.event.angelState != 3) {
                 if (validSpace(s)) space(g, s).visible = false;
-                // SEAM(points): endJourney(L).
+                endJourney(g, L);
             } else {
                 // SEAM(dejavu): the fallen angel's trap (its box, angelState 0, the angel's die hidden,
                 // awardChances(L)).
@@ -231,12 +234,16 @@ void endOfMove(Game& g) {
                            g.cardAction != 3 && g.hyperOn == 0 &&
                            ((g.cardsOn == 0 && (!markedBlank || L > 3)) || (g.cardsOn == 1 && L < 4));
         if (wraps) {
-            // SEAM(points): awardChances(L).
+            awardChances(g, L);
             return;
         }
     }
-    // SEAM(cards): when holdsWinningHand(winningHandSize) and jumpOn is not 1, the card victory
-    // notice, space s hidden and SEAM(points): endJourney(s).
+    if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+        showVictory(g, Victory::Cards);
+        if (validSpace(s)) space(g, s).visible = false;
+        endJourney(g, s);
+        return;
+    }
     pos = static_cast<std::int16_t>(L);
     label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
     if (g.cardAction == 0 || g.cardAction == 1) afterAction(g);

@@ -11,7 +11,7 @@ struct ColourCase {
     const char* what;
     int from, die, cards;
     int cardAction; // after the drop rules
-    const char* stepLabel;
+    const char* stepLabel; // empty: the label keeps the synergy the turn start wrote there
 };
 
 TEST_F(TurnTest, OrangeSpacesAskForACardWithCardsOn) {
@@ -30,9 +30,11 @@ TEST_F(TurnTest, OrangeSpacesAskForACardWithCardsOn) {
         game.players[0].cards = static_cast<std::int16_t>(c.cards);
         giveTurn(0);
         game.dieNumber = c.die;
+        const std::string synergy = labelText(lbl::synergyAmount);
+        EXPECT_EQ(synergy, std::to_string(game.level.karmicSynergy) + " OMS");
         dropRules(game, c.from);
         EXPECT_EQ(game.cardAction, c.cardAction);
-        EXPECT_EQ(labelText(lbl::synergyAmount), c.stepLabel);
+        EXPECT_EQ(labelText(lbl::synergyAmount), *c.stepLabel ? std::string(c.stepLabel) : synergy);
     }
 }
 

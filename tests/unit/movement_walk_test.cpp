@@ -31,7 +31,7 @@ TEST_F(TurnTest, WalkShowsOneSpacePerTickAndPassesOccupiedSpaces) {
         {"straight", 40, 2, 1, 10, {41, 42, 42}},
         {"over an occupied space in one step", 40, 2, 1, 41, {42, 42}},
         {"backward", 20, 3, 1, 10, {19, 18, 17, 17}},
-        {"past 43 into the First Three Minutes", 41, 4, 1, 10, {42, 43, 1, 2, 2}},
+        {"past 43 into the First Three Minutes", 41, 5, 1, 10, {42, 43, 1, 2, 3, 3}},
         {"white hole: back to the start", 26, 4, 2, 10, {27, 28, 29, 30, 26}},
         {"arrow path", 44, 3, 2, 10, {45, 46, 14, 14}},
         {"arrow path over an occupied space", 44, 3, 2, 45, {46, 14, 14}},
@@ -42,6 +42,8 @@ TEST_F(TurnTest, WalkShowsOneSpacePerTickAndPassesOccupiedSpaces) {
         seat(0, c.from, 1);
         seat(1, c.occupied, 2);
         if (c.from == 20) game.reverseLocked[0] = 0; // POWER 3: the left button moves back
+        // A hypercosmic arrival on 3 is only recorded: the journey's end is not this test's concern.
+        if (c.from == 41) game.players[0].hyper = 1;
         giveTurn(0);
         roll(c.roll);
         ASSERT_TRUE(pressSpace(game, c.from, c.button));
