@@ -1,5 +1,7 @@
 #include "movement/bounce.h"
 
+#include "cards/card_step.h"
+
 #include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
@@ -27,14 +29,14 @@ void jumpOnExchange(Game& g, int a, int p) {
         if (p == 34) label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
         if (isOrange(p) && g.cardsOn == 1) {
             g.cardAction = 2;
-            // SEAM(cards): showPrompts.
+            showPrompts(g);
             raiseFaceUpCard(g, playerAt(g, a));
         }
         if (isGreen(p)) {
             raiseFaceUpCard(g, playerAt(g, a));
             if (holdsCards(g) && g.cardsOn == 1) {
                 g.cardAction = 3;
-                // SEAM(cards): showPrompts.
+                showPrompts(g);
             }
         }
     }

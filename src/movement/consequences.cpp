@@ -1,5 +1,8 @@
 #include "movement/consequences.h"
 
+#include "cards/card_display.h"
+#include "cards/card_step.h"
+#include "cards/hands.h"
 #include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
@@ -7,6 +10,8 @@
 #include "core/turn_cycle.h"
 #include "movement/bounce.h"
 #include "movement/walk.h"
+#include "scoring/allowances.h"
+#include "scoring/journey.h"
 
 #include <cstdlib>
 #include <optional>
@@ -72,11 +77,15 @@ void land(Game& g, int p, bool right) {
     const int c = g.currentPlayer;
     const bool avatar = isAvatar(g, faceUpPlayer(g));
     // 1: leaving the Big Bang with cards on draws a card
-    if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.cardsOn == 1) {
-        // SEAM(cards): when cardMatchTurn is 0 and holdsWinningHand(winningHandSize) is 0,
-        // drawBigBangCard (the left landing only when this computer plays currentPlayer), the
-        // discard offer on a green 5 or 6, and SEAM(levels): extraCardUnits += 1 with cardAllowance
-        // recomputed.
+    if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.card.cardMatchTurn == 0 && g.cardsOn == 1 &&
+        holdsWinningHand(g, g.level.winningHandSize) == 0) {
+        if (right || !g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
+        if (isGreen(g.dieNumber)) {
+            offerDiscard(g);
+            g.card.discardOffered = 1;
+        }
+        ++g.level.extraCardUnits;
+        recomputeCardAllowance(g);
     }
     g.moveLength = g.dieNumber;
     // 3: a wait that is still on moves nobody
@@ -138,9 +147,21 @@ void land(Game& g, int p, bool right) {
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
             if (g.cardAction == 1) {
-                // SEAM(cards): hum(); a jump into the First Three Minutes that ends the journey hides
-                // space p and runs SEAM(points): endJourney; a winning hand with jump off shows the
-                // card victory notice and ends the journey.
+                const int balanced = hum(g);
+                const int f = faceUpPlayer(g);
+                const bool blank = validPlayer(f) && faceBlank(g, f);
+                if (g.landing > 0 && g.landing < 4 &&
+                    ((g.dieNumber > 0 && p > 3 && balanced == 1) || (g.indx < 37 && g.cardsOn == 0 && blank))) {
+                    space(g, p).visible = false;
+                    endJourney(g, g.landing);
+                    return;
+                }
+                if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+                    showVictory(g, Victory::Cards);
+                    space(g, p).visible = false;
+                    endJourney(g, g.landing);
+                    return;
+                }
                 if (validPlayer(c))
                     g.players[static_cast<std::size_t>(c)].position = static_cast<std::int16_t>(g.landing);
                 label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
@@ -168,22 +189,21 @@ void land(Game& g, int p, bool right) {
 
 } // namespace
 
-bool holdsCards(Game&) {
-    // SEAM(cards): cstat() == 1. No card can be held before the deck exists.
-    return false;
+bool holdsCards(Game& g) {
+    return cstat(g) == 1;
 }
 
 void askToDraw(Game& g) {
     g.cardAction = 2;
     g.turnPhase = 2;
-    // SEAM(cards): showPrompts.
+    showPrompts(g);
     label(g, lbl::synergyAmount).text = "DRAW";
 }
 
 void offerDiscard(Game& g) {
     g.cardAction = 3;
     g.turnPhase = 2;
-    // SEAM(cards): showPrompts.
+    showPrompts(g);
     label(g, lbl::synergyAmount).text = "DISCARD";
 }
 
@@ -240,7 +260,7 @@ void dropRules(Game& g, int p) {
     if (isOrange(to) && (avatar || p > 0 || g.dieNumber > 3)) askToDraw(g);
     if (isGreen(to) && holdsCards(g)) {
         offerDiscard(g);
-        // SEAM(cards): discardOffered := 1.
+        g.card.discardOffered = 1;
     }
     wrapColours(g, p, to, f);
 }
@@ -270,8 +290,15 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
         w->z = 0;
         label(g, w->labelNo).text.clear();
     }
-    // SEAM(cards): when cardMatchMove is 1, from 50 the worm-hole row applies to dieNumber (turnPhase
-    // := 8 outside the immediate stage) and from 21 or 40 the anthropic toggle; then cardMatchMove := 0.
+    if (g.card.cardMatchMove == 1) {
+        const int a = std::abs(g.dieNumber);
+        if (p == 50 && a >= 1 && a <= 6) {
+            g.dieNumber = pathTarget(50, g.rightPath, a) - 50;
+            if (stage != JumpStage::Immediate) g.turnPhase = 8;
+        }
+        if (p == 21 || p == 40) anthropicToggle(g);
+        g.card.cardMatchMove = 0;
+    }
     t = p + g.dieNumber;
     enterBlackHole(g, p, t, std::abs(g.dieNumber));
     if (isWhiteHole(t)) g.dieNumber = 0;
@@ -280,10 +307,9 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
     if (isOrange(t)) askToDraw(g);
     if (isGreen(t) && holdsCards(g)) {
         offerDiscard(g);
-        // SEAM(cards): discardOffered := 0.
+        g.card.discardOffered = 0;
     }
-    // SEAM(cards): at the immediate stage the anthropic test is made on otherParty.
-    wrapColours(g, p, t, f);
+    wrapColours(g, p, t, stage == JumpStage::Immediate ? g.card.otherParty : f);
 }
 
 void landLeft(Game& g, int p) {

@@ -1,5 +1,7 @@
 #include "movement/die.h"
 
+#include "scoring/levels.h"
+
 #include "core/game.h"
 #include "core/input.h"
 #include "core/labels.h"
@@ -131,7 +133,7 @@ void clickDie(Game& g) {
             if (g.noSkip == 0) {
                 afterAction(g);
                 g.dieNumber = 0;
-                // SEAM(levels): checkJourneyLevel, die-roll variant.
+                checkJourneyLevel(g, LevelCheck::DieRoll);
             }
         } else if (g.dieNumber == 0) {
             rollDie(g);
@@ -192,7 +194,7 @@ void replayRoll(Game& g) {
         if (g.noSkip == 0) {
             afterAction(g);
             g.dieNumber = 0;
-            // SEAM(levels): checkJourneyLevel, die-roll variant.
+            checkJourneyLevel(g, LevelCheck::DieRoll);
         }
         g.noSkip = 1;
         g.remoteRollState = 0;

@@ -1,5 +1,8 @@
 #include "movement/moving.h"
 
+#include "cards/card_step.h"
+#include "scoring/levels.h"
+
 #include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
@@ -109,7 +112,7 @@ bool press(Game& g, int s, int button, bool remote) {
     hocuspocus(g, g.currentPlayer);
     if (g.missedDrop == 1) {
         if (s == iconSpace(g, turn)) space(g, s).raised = true;
-        // SEAM(cards): showPrompts.
+        showPrompts(g);
         if (g.cardAction != 1) {
             g.dieNumber = g.rollKept;
             g.jumpBackOK = 0;
@@ -117,7 +120,7 @@ bool press(Game& g, int s, int button, bool remote) {
         }
         if (g.turnPhase == 8) {
             g.dieNumber = g.rollKept;
-            // SEAM(cards): when cardAction is 1, cardMatchMove := 1.
+            if (g.cardAction == 1) g.card.cardMatchMove = 1;
             g.jumpBackOK = 0;
             g.rightPath = 0;
         }
@@ -151,7 +154,7 @@ bool press(Game& g, int s, int button, bool remote) {
         label(g, lbl::synergyAmount).text.clear();
         label(g, lbl::synergyCaption).text.clear();
     }
-    // SEAM(levels): checkJourneyLevel, space-click variant.
+    checkJourneyLevel(g, LevelCheck::SpaceClick);
     if (g.cardAction != 1) g.cardAction = 0;
     resetSkipCounter(g, s);
     if (g.dieNumber == 0 && g.cardAction != 1) {
