@@ -9,7 +9,9 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/turn_cycle.h"
 #include "net/outbox.h"
+#include "scoring/chances.h"
 
 namespace sw {
 
@@ -125,9 +127,7 @@ void deckCardDoubleClicked(Game& g) {
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    if (g.cardAction != 0) {
-        // SEAM(turn): afterAction
-    }
+    if (g.cardAction != 0) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
     // SEAM(network): sendGameState when the current player is local.
@@ -138,12 +138,8 @@ void discardStackDoubleClicked(Game& g) {
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) {
-        // SEAM(points): awardChances(landing)
-    }
-    if (g.cardAction != 0) {
-        // SEAM(turn): afterAction
-    }
+    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (g.cardAction != 0) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
 }
@@ -205,9 +201,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (t == c) {
             drawFromDeck(g);
             // SEAM(network): sendGameState
-            if (g.cardAction == 2) {
-                // SEAM(turn): afterAction
-            }
+            if (g.cardAction == 2) afterAction(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
         }
@@ -230,9 +224,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         return;
     }
     if (s.kind != DragSource::NumberStack) faceCardStep(g, x);
-    if (!faceBlank(g, t) && (g.cardAction == 2 || g.cardAction == 3)) {
-        // SEAM(turn): afterAction
-    }
+    if (!faceBlank(g, t) && (g.cardAction == 2 || g.cardAction == 3)) afterAction(g);
     // SEAM(network): broadcastState
 }
 
@@ -254,7 +246,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (local) sendIfConnected(g, dropMessage(g, msg::NUMBERSIDE, t, DragSource{s.kind, 0}, false));
         if (t == c) takeDiscard(g, t);
         showPrompts(g);
-        // SEAM(turn): afterAction
+        afterAction(g);
         return;
     }
     if (s.kind == DragSource::DeckCard) {
@@ -264,9 +256,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             g.moveButton = 2;
             faceCardStep(g, t);
             g.turnPhase = 3;
-            if (g.cardAction == 2) {
-                // SEAM(turn): afterAction
-            }
+            if (g.cardAction == 2) afterAction(g);
             // SEAM(network): broadcastState
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);

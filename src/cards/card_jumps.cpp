@@ -7,6 +7,11 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "movement/consequences.h"
+#include "movement/die.h"
+#include "scoring/journey.h"
+#include "scoring/points.h"
 
 #include <cstdlib>
 
@@ -24,7 +29,7 @@ void refuse(Game& g, const char* text) {
 // A jump of distance 0 lands where the player stands: the die rolls at once instead.
 void matchOrJump(Game& g) {
     if (g.dieNumber == 0) {
-        // SEAM(movement): rollAfterCard
+        rollAfterCard(g);
         g.card.cardMatchMove = 1;
         g.card.cardMatchTurn = 1;
     }
@@ -59,16 +64,14 @@ void ownCardJump(Game& g, int x) {
         const int balanced = hum(g);
         const bool blank = faceBlank(g, raisedIcon(g));
         if (balanced == 1 && g.landing == 1 && blank) {
-            // SEAM(points): endJourney
+            endJourney(g, g.landing);
             showPlayers(g);
             return;
         }
         if (g.hyperOn == 1 && g.landing == 1 && (blank || balanced != 1)) {
-            // SEAM(points): forfeitBank
+            forfeitBank(g);
         }
-        if (g.card.otherParty != x) {
-            // SEAM(turn): afterAction
-        }
+        if (g.card.otherParty != x) afterAction(g);
         g.cardAction = 0;
         g.display.Label[14].text.clear();
     }
@@ -94,12 +97,12 @@ void passingJump(Game& g, int s, int t) {
     moveShownCard(g, t, s);
     stepFaceView(g, s);
     turnOver(g, t);
-    // SEAM(movement): cardMove(iconSpace(g, t), t) moves t's icon by dieNumber with its landing rules.
+    cardMove(g, iconSpace(g, t), t);
     refreshCardCounts(g);
     refreshPointLabels(g);
     g.landing = iconSpace(g, turnIcon(g));
     if (hum(g) == 1 && g.landing == 1) {
-        // SEAM(points): endJourney
+        endJourney(g, g.landing);
         showPlayers(g);
         return;
     }
@@ -107,7 +110,7 @@ void passingJump(Game& g, int s, int t) {
     g.turnPhase = 3;
     // SEAM(network): broadcastState
     if (g.cardAction == 3) {
-        // SEAM(turn): afterAction
+        afterAction(g);
     } else {
         g.cardAction = 0;
     }

@@ -8,7 +8,12 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/turn_cycle.h"
 #include "net/outbox.h"
+#include "scoring/allowances.h"
+#include "scoring/chances.h"
+#include "scoring/journey.h"
+#include "scoring/levels.h"
 
 namespace sw {
 
@@ -41,7 +46,7 @@ void showPlayers(Game& g) {
 // A hand emptied to zero on the First Three Minutes wins the journey.
 bool journeyWon(Game& g) {
     if (hum(g) == 1 && g.landing == 1) {
-        // SEAM(points): endJourney
+        endJourney(g, g.landing);
         showPlayers(g);
         return true;
     }
@@ -52,7 +57,7 @@ void closeStep(Game& g) {
     refreshCardCounts(g);
     g.cardAction = 0;
     g.display.Label[14].text.clear();
-    // SEAM(turn): afterAction
+    afterAction(g);
     g.turnPhase = 3;
 }
 
@@ -126,12 +131,8 @@ void cancelCardStep(Game& g) {
     if (g.cardAction == 2) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
-    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) {
-        // SEAM(points): awardChances(landing)
-    }
-    if (g.cardAction != 0) {
-        // SEAM(turn): afterAction
-    }
+    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (g.cardAction != 0) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
 }
@@ -175,16 +176,16 @@ void drawFromDeck(Game& g) {
     if (g.cardAction == 1 && g.dieNumber == 0 && cs.discardOffered == 0) {
         showPlayers(g);
         refreshCardCounts(g);
-        // SEAM(levels): checkJourneyLevel
+        checkJourneyLevel(g, LevelCheck::CardOperation);
     }
     if (g.cardAction == 3 && g.landing < 4) {
-        // SEAM(points): awardChances(landing)
-        // SEAM(turn): afterAction
+        awardChances(g, g.landing);
+        afterAction(g);
     }
     if (g.cardAction != 0) return;
     setDeckCardVisible(g, false);
     refreshCardCounts(g);
-    // SEAM(levels): checkJourneyLevel
+    checkJourneyLevel(g, LevelCheck::CardOperation);
     g.turnPhase = 3;
     cs.discardOffered = 0;
     g.cardAction = 0;
@@ -240,15 +241,13 @@ void takeDiscard(Game& g, int p) {
     setDiscardStackVisible(g, false);
     setDeckCardVisible(g, false);
     refreshCardCounts(g);
-    // SEAM(levels): checkJourneyLevel
+    checkJourneyLevel(g, LevelCheck::CardOperation);
     if (g.cardAction == 0) g.turnPhase = 3;
-    if (g.jumpOn == 0) {
-        // SEAM(levels): Label11 shows "CARDS " + (cardAllowance - cardsDrawn) + " " + cardsDrawn.
-    }
+    if (g.jumpOn == 0) g.display.Label[11].text = cardsCaption(g);
     if (g.cardAction == 2 || g.cardAction == 3) {
         cs.discardOffered = 0;
         g.cardAction = 0;
-        // SEAM(turn): afterAction
+        afterAction(g);
     }
 }
 
@@ -306,7 +305,7 @@ void numberCardStep(Game& g, int x) {
         }
         if (g.moveButton == 2 && g.cardAction == 3) {
             if (journeyWon(g)) return;
-            // SEAM(turn): afterAction
+            afterAction(g);
             g.cardAction = 0;
             g.display.Label[14].text.clear();
         }

@@ -43,8 +43,8 @@ TEST_F(JumpTest, OwnFaceCardJumpsToItsKindAndTurnsOver) {
     struct Case {
         int faceValue, dieNumber, match;
     };
-    // EMF lies 5 back at 4; weak force is the kind of space 9 itself, so the die rolls at once.
-    for (const Case k : {Case{2, -5, 0}, Case{-4, 0, 1}}) {
+    // EMF lies 5 back at 4; weak force is the kind of space 9 itself, so the die rolls at once (a 2).
+    for (const Case k : {Case{2, -5, 0}, Case{-4, 2, 1}}) {
         SCOPED_TRACE(k.faceValue);
         emptyHand(game, 0);
         face(0).picture = Picture::blankFace();
@@ -55,6 +55,7 @@ TEST_F(JumpTest, OwnFaceCardJumpsToItsKindAndTurnsOver) {
         game.card.shownPos[0] = 1;
         showCard(game, 0, 1); // the 3 is on show
         const auto played = give(0, {k.faceValue}, 0);
+        if (k.match == 1) platform.random.push((k.dieNumber - 0.5) / 6);
         playOwnFaceCard();
         EXPECT_EQ(game.dieNumber, k.dieNumber);
         EXPECT_EQ(game.card.cardMatchMove, k.match);
@@ -81,6 +82,8 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         SCOPED_TRACE(std::to_string(k.shown) + " with CARD POINTS " + k.points);
         emptyHand(game, 0);
         emptyHand(game, 1);
+        for (auto& s : game.display.space) s.visible = false;
+        SetUp();
         face(0).picture = face(1).picture = Picture::blankFace();
         game.cardAction = game.dieNumber = 0;
         game.turnPhase = 2;
@@ -97,8 +100,11 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
             EXPECT_EQ(game.turnPhase, 2);
             continue;
         }
-        // Weak force from 13: 9 and 17 are 4 away, the earlier wins.
-        EXPECT_EQ(game.dieNumber, -4);
+        // Weak force from 13: 9 and 17 are 4 away, the earlier wins. PRINCESS jumps there at once
+        // and takes PRINCE's space; he is bounced to hers.
+        EXPECT_EQ(game.dieNumber, 0);
+        EXPECT_EQ(iconSpace(game, 1), 9);
+        EXPECT_EQ(iconSpace(game, 0), 13);
         EXPECT_EQ(pile(1), (std::vector<int>{theirs[0], played[0]}));
         EXPECT_EQ(game.card.cardTable[played[0]].side, 1);
         EXPECT_EQ(stack(1).picture, Picture::cardNumber(-4));
@@ -140,7 +146,7 @@ TEST_F(JumpTest, PairJumpUsesAZeroPairWithoutMovingACard) {
     };
     const Case cases[] = {
         {{5, -5}, 0, 3, 0}, // curved space 12 is 3 ahead
-        {{5, 2}, 0, 0, 1},  // no pair and no roll: the die rolls at once
+        {{5, 2}, 0, 5, 1},  // no pair and no roll: the die rolls at once (a 5)
         {{5, 2}, 4, 4, 0},  // no pair: the rolled number is jumped
     };
     for (const Case& k : cases) {
@@ -149,6 +155,7 @@ TEST_F(JumpTest, PairJumpUsesAZeroPairWithoutMovingACard) {
         game.cardAction = game.card.cardMatchMove = game.card.cardMatchTurn = 0;
         give(0, k.numbers, 1);
         const CardTable before = game.card.cardTable;
+        if (k.match == 1) platform.random.push((k.dieNumber - 0.5) / 6);
         pairJump(game, 0);
         EXPECT_EQ(game.dieNumber, k.dieNumber);
         EXPECT_EQ(game.card.cardMatchMove, k.match);

@@ -105,25 +105,23 @@ TEST_F(StepTest, DeclinedDiscardEndsTheStepWithoutACardMoving) {
     EXPECT_EQ(game.card.cardTable, before);
 }
 
-TEST_F(StepTest, DiscardOnAGreenSpaceThenASecondDropIsRefused) {
+TEST_F(StepTest, DiscardOnAGreenSpaceEndsTheStepAndPassesTheTurn) {
     const auto cards = give(0, {5, -2}, 1);
     standOn(20, 3);
+    game.advanceTurn = 1; // the press that made the move
     ASSERT_TRUE(pressHandStack(game, 0, 2));
     dropOnDiscardStack(game, DragSource{DragSource::NumberStack, 0});
     EXPECT_EQ(pile(HOLDER_DISCARDS), std::vector<int>{cards[1]});
     EXPECT_EQ(game.card.discardPos, 1);
     EXPECT_EQ(game.display.Image13.picture, Picture::cardNumber(-2));
     EXPECT_EQ(stack(0).picture, Picture::cardNumber(5));
-    EXPECT_FALSE(game.display.space[20].raised);
-    EXPECT_EQ(game.turnPhase, 3);
     EXPECT_EQ(game.cardAction, 0);
-    EXPECT_EQ(label(14), "");
-
-    const CardTable before = game.card.cardTable;
-    expectBox(text::hadYourTurn, BoxIcon::Information);
-    dropOnHandStack(game, 0, DragSource{DragSource::DiscardStack, 0});
-    EXPECT_EQ(game.card.cardTable, before);
+    // The step closes through the after-action routine: PRINCESS's turn opens its own card step.
+    EXPECT_EQ(game.turnPlayer, 1);
+    EXPECT_FALSE(game.display.space[20].raised);
+    EXPECT_TRUE(game.display.space[26].raised);
     EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(label(14), "");
 }
 
 TEST_F(StepTest, TopDiscardIsTakenOnlyWhenItMakesZero) {
@@ -143,7 +141,8 @@ TEST_F(StepTest, TopDiscardIsTakenOnlyWhenItMakesZero) {
     EXPECT_EQ(value(pile(HOLDER_DISCARDS)[0]), 4);
     EXPECT_EQ(game.card.discardPos, 1);
     EXPECT_EQ(game.display.Image13.picture, Picture::cardNumber(4));
-    EXPECT_EQ(game.turnPhase, 3);
+    // Taking the discard ends in the after-action routine, which leaves the turn's card step open.
+    EXPECT_EQ(game.turnPhase, 2);
 }
 
 TEST_F(StepTest, CardsPassBetweenHandsWhenTheyMakeZero) {
@@ -155,7 +154,8 @@ TEST_F(StepTest, CardsPassBetweenHandsWhenTheyMakeZero) {
     EXPECT_EQ(pile(0), faceCard);
     EXPECT_EQ(face(0).picture, Picture::cardFace(6));
     EXPECT_EQ(face(1).picture, Picture::blankFace());
-    EXPECT_EQ(game.turnPhase, 3);
+    // The orange space's draw ends in the after-action routine, which leaves the card step open.
+    EXPECT_EQ(game.turnPhase, 2);
 
     // On the next orange landing he draws PRINCESS's -4 against his shown 4.
     give(0, {4}, 1);
@@ -324,7 +324,8 @@ TEST_F(StepTest, TakingADiscardShowsTheOneBelow) {
     EXPECT_EQ(pile(HOLDER_DISCARDS), (std::vector<int>{discards[0], discards[1], discards[3]}));
     EXPECT_EQ(game.card.discardPos, 2);
     EXPECT_EQ(game.display.Image13.picture, Picture::cardNumber(2));
-    EXPECT_EQ(stack(0).picture, Picture::cardNumber(6));
+    // The 6 now makes zero with the -6: the turn player's pair hides behind the blank stack.
+    EXPECT_EQ(stack(0).picture, Picture::blankStack());
     EXPECT_EQ(game.display.Label30[1].text, "3");
 }
 
