@@ -4,7 +4,9 @@
 #include "cards/card_texts.h"
 #include "cards/piles.h"
 #include "core/game_state.h"
+#include "core/game.h"
 #include "core/queries.h"
+#include "scoring/modes.h"
 
 namespace sw {
 
@@ -169,7 +171,7 @@ void refreshAllCards(GameState& g) {
     g.card.lastCutPos = -1;
 }
 
-void refreshCardArea(GameState& g) {
+void setCardAreaHints(GameState& g) {
     for (int p = 0; p < playerCount; ++p) {
         Control& face = g.display.Image5[at(p)];
         Control& stack = g.display.Image12[at(p)];
@@ -184,7 +186,11 @@ void refreshCardArea(GameState& g) {
             stack.hint = text::cardsOff;
         }
     }
-    // SEAM(levels): showDifficulty.
+}
+
+void refreshCardArea(Game& g) {
+    setCardAreaHints(g);
+    showDifficulty(g);
 }
 
 void refreshPointLabels(GameState& g) {

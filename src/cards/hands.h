@@ -24,7 +24,10 @@ void turnOver(GameState& g, int p);
 int holdsWinningHand(GameState& g, int n);
 void emptyHand(GameState& g, int p);
 void refreshAllCards(GameState& g);
-void refreshCardArea(GameState& g);
+// The hints of the face-up cards and number-side stacks for the current modes.
+void setCardAreaHints(GameState& g);
+// The hints, then the difficulty notices.
+void refreshCardArea(Game& g);
 void refreshPointLabels(GameState& g);
 // 1 when the turn player holds at least one card.
 int cstat(const GameState& g);

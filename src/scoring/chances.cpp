@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "movement/consequences.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
 
@@ -58,7 +60,7 @@ void awardChances(Game& g, int s) {
     }
     if (g.entropyOn == 1) grantPowers(g);
     if (beyond) {
-        // SEAM(turn): afterAction(g) passes the turn here.
+        afterAction(g);
         return;
     }
     if (!validSpace(s)) return;
@@ -80,7 +82,7 @@ void awardChances(Game& g, int s) {
     if (markedSpace && !spaces[static_cast<std::size_t>(b)].border &&
         spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() && g.cardAction != 2 &&
         g.hyperOn == 0 && g.cardsOn == 1) {
-        // SEAM(movement): drawIconOn(g, s, g.currentPlayer) draws the current icon on the space reached.
+        drawIconOn(g, s, g.currentPlayer);
     }
     if (g.cardsOn == 0 || g.cardAction == 0) reached.raised = true;
     if (validPlayer(g.currentPlayer))

@@ -1,8 +1,10 @@
 #include "scoring/journey.h"
 
+#include "cards/hands.h"
 #include "core/game.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "core/turn_cycle.h"
 #include "scoring/allowances.h"
 #include "scoring/chances.h"
 #include "scoring/modes.h"
@@ -23,9 +25,8 @@ bool playedHere(const Game& g) {
     return isLocalPlayer(g, g.currentPlayer) == 1;
 }
 
-bool holdsWinningHand(const Game&) {
-    // SEAM(cards): holdsWinningHand(g, g.level.winningHandSize); nobody holds cards until they are dealt.
-    return false;
+bool winningHand(Game& g) {
+    return holdsWinningHand(g, g.level.winningHandSize) == 1;
 }
 
 void info(Game& g, const std::string& title, const std::string& text, BoxIcon icon = BoxIcon::Information) {
@@ -79,7 +80,7 @@ bool enterPlay(Game& g, int p) {
     if (!validPlayer(p)) return false;
     const auto pi = static_cast<std::size_t>(p);
     if (realmBalance(g) == 0 && g.journeyState[pi] < 0) advanceRealm(g, true);
-    if (g.jumpOn != 1 && holdsWinningHand(g) && p == markedPlayer(g)) {
+    if (g.jumpOn != 1 && winningHand(g) && p == markedPlayer(g)) {
         showVictory(g, Victory::Cards);
         endJourney(g, 0);
         return true;
@@ -122,7 +123,7 @@ void completeJourney(Game& g) {
         ++l.iconsIn;
         ++l.humansIn;
     }
-    const bool winning = holdsWinningHand(g);
+    const bool winning = winningHand(g);
     if (g.hyperOn == 1 || !winning) {
         if (!winning) {
             showVictory(g, Victory::Journey);
@@ -179,7 +180,7 @@ void endJourney(Game& g, int s) {
         showVictory(g, Victory::Journey);
         return;
     }
-    if (g.hyperOn == 1 && !holdsWinningHand(g)) {
+    if (g.hyperOn == 1 && !winningHand(g)) {
         endHyperJourney(g, s);
         return;
     }
@@ -220,7 +221,7 @@ void endJourney(Game& g, int s) {
     g.display.space[static_cast<std::size_t>(marker)].border = false;
     g.display.space[static_cast<std::size_t>(marker)].visible = false;
     player.orderPos = 0; // out of the order of play until the icon enters again
-    // SEAM(cards): emptyHand(g, c) returns the player's cards to the deck.
+    emptyHand(g, c);
     // SEAM(guru): the list of questions already asked is emptied.
     g.journeyState[ci] = stateAfterJourney(g, c);
     l.hyperPassFlag[ci] = 0;
@@ -255,9 +256,7 @@ void endJourney(Game& g, int s) {
     g.dieNumber = 0;
     g.rightPath = 0;
     if (player.orderPos == 0) leaveOrder(g);
-    if (playedHere(g)) {
-        // SEAM(turn): afterAction(g) hands the turn on.
-    }
+    if (playedHere(g)) afterAction(g);
     // SEAM(battle): both beast pictures and the battle figure are hidden.
     g.io.timers.setEnabled(TimerId::Timer4, false);
     // SEAM(net): broadcastState(g) sends the state to the other computers.
@@ -287,7 +286,7 @@ void endHyperJourney(Game& g, int s) {
                  " TO RECEIVE MORE POINTS AND THE FINAL GLORY\n"
                  "YOU MUST GET A FINAL ZERO SUM WITH FIVE CARDS");
     } else {
-        l.journeyPoints = holdsWinningHand(g) ? l.karmicSynergy : journeyGain(g);
+        l.journeyPoints = winningHand(g) ? l.karmicSynergy : journeyGain(g);
         if (here) bankInnergy(g);
         refreshPoints(g, c);
         if (infiniteCosmicDue(g) == 1 && here)

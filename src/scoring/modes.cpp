@@ -1,5 +1,6 @@
 #include "scoring/modes.h"
 
+#include "cards/hands.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "scoring/allowances.h"
@@ -28,8 +29,7 @@ void godSays(Game& g, bool show, const char* text, BoxIcon icon) {
 
 // After a mode command acted: the card area follows the new modes, then the notices.
 void afterModeCommand(Game& g) {
-    // SEAM(cards): refreshCardArea(g) redraws the card area for the new modes.
-    showDifficulty(g);
+    refreshCardArea(g);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void advanceRealm(Game& g, bool localOnly) {
         entrocdsz(g, c, 1);
         jumpzz(g, c, 0);
         entropyz(g, c, 1);
-        // SEAM(cards): emptyHand(g, c) returns the player's cards to the deck.
+        emptyHand(g, c);
         refreshLevelCaptions(g);
         g.display.Label[23].text = "HYPER OFF";
         godSays(g, show, "WELCOME TO THE RELAM OF CHOICE AND KARMA", BoxIcon::Information);

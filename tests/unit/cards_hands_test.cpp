@@ -269,7 +269,7 @@ TEST_F(CardTest, CardAreaHintsFollowTheModes) {
     for (const Case& k : cases) {
         game.cardsOn = k.cardsOn;
         game.jumpOn = k.jumpOn;
-        refreshCardArea(game);
+        setCardAreaHints(game);
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(face(p).hint, k.face);
             EXPECT_EQ(stack(p).hint, k.stack);

@@ -176,8 +176,11 @@ TEST_F(JourneyTest, AHumanEndsItsJourneyAndWaitsToReturnAsAnAvatar) {
     EXPECT_EQ(game.level.iconsIn, 1);
     EXPECT_EQ(game.level.humansIn, 1);
     EXPECT_EQ(game.level.journeyPoints, 3000);        // 1000 + 1000 x 12 / 6
-    EXPECT_EQ(game.level.karmicSynergy, 3000 + 3888); // 324 x 6 x 2 with one human through
-    EXPECT_EQ(game.display.Label[8].text, "Ann YOUR JOURNEY IS OVER!!");
+    // The hand-over of the turn counts the level points again with two left in the order:
+    // |84 x 3 - 12| x 6 x 2 with one human through; it also clears the message line, where the
+    // journey's end was written.
+    EXPECT_EQ(game.level.karmicSynergy, 3000 + 2880);
+    EXPECT_EQ(game.display.Label[8].text, "");
     EXPECT_FALSE(game.display.space[10].visible);
     const Player& p = game.players[0];
     EXPECT_EQ((std::array<int, 4>{p.position, p.turnsUsed, p.journey, p.orderPos}), (std::array{0, 0, 2, 0}));
