@@ -116,8 +116,17 @@ bool pressNumberStack(Game& g, int p, int button) {
         return false;
     }
     g.moveButton = button;
-    // SEAM(points): a right press by a hypercosmic player whose hyperPassFlag is 1 (hyperOn 1,
-    // cardAction 0) is a pair jump, refused on a green or orange raised space with tryAnything.
+    // After a hypercosmic journey ended without a winning hand, a right press is a pair jump.
+    const int t = turnIcon(g);
+    if (button == 2 && g.hyperOn == 1 && g.cardAction == 0 && validPlayer(t) &&
+        g.level.hyperPassFlag[static_cast<std::size_t>(t)] == 1) {
+        const int v = raisedSpace(g);
+        if (isGreen(v) || isOrange(v))
+            box(g, text::tryAnything, BoxIcon::Exclamation);
+        else
+            pairJump(g, p);
+        return false;
+    }
     if (notYourHand(g, p)) return false;
     return true;
 }

@@ -165,6 +165,26 @@ TEST_F(JumpTest, PairJumpUsesAZeroPairWithoutMovingACard) {
     }
 }
 
+TEST_F(JumpTest, AfterAFailedHypercosmicJourneyARightPressIsAPairJump) {
+    game.hyperOn = 1;
+    game.level.hyperPassFlag[0] = 1;
+    give(0, {5, -5}, 1);
+    EXPECT_FALSE(pressHandStack(game, 0, 2));
+    EXPECT_EQ(game.dieNumber, 3); // curved space 12 is 3 ahead
+    EXPECT_EQ(game.cardAction, 1);
+    EXPECT_EQ(label(14), "JUMP");
+
+    // From a coloured space the press is refused.
+    game.cardAction = game.dieNumber = 0;
+    label(14).clear();
+    for (auto& s : game.display.space) s.raised = false;
+    game.display.space[13].raised = true;
+    expectBox(text::tryAnything, BoxIcon::Exclamation);
+    EXPECT_FALSE(pressHandStack(game, 0, 2));
+    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.dieNumber, 0);
+}
+
 TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     seat(3, 30);
     giveTurn(3);
