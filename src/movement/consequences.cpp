@@ -395,7 +395,7 @@ void countdown(Game& g, int s) {
     const int inOrder = playersInOrder(g);
     if (inOrder == 1) g.dieNumber = w->n != w->z ? 1 : 0;
     if (inOrder > 1 && g.indx == s && validPlayer(waiting)) {
-        // SEAM(levels): turnsTaken += 1.
+        ++g.level.turnsTaken;
         ++g.players[static_cast<std::size_t>(waiting)].turnsUsed;
     }
     if (s == 50 && !space(g, 50).visible) label(g, w->labelNo).text.clear();

@@ -317,7 +317,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
         return;
     case DragSource::Space: break;
     default:
-        // SEAM(cards): cards dropped on a board space.
+        // Other cards dropped on the board are not moves: nothing happens.
         return;
     }
     const int s = source.index;

@@ -97,12 +97,14 @@ TEST_F(TurnTest, WaitingSpaceCountsDownFourOfFour) {
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         const int used = game.players[0].turnsUsed;
+        const int taken = game.level.turnsTaken;
         roll(4);
         move(19, 2);
         EXPECT_EQ(game.turnPlayer, 0);
         EXPECT_EQ(labelText(lbl::wait22), std::to_string(n) + " OF 4");
         EXPECT_EQ(labelText(lbl::message), n > 1 ? "CLICK PRINCE TO SKIP TURN" : "");
         EXPECT_EQ(game.players[0].turnsUsed, used + 1); // the missed turn counts
+        EXPECT_EQ(game.level.turnsTaken, taken + 2);     // PRINCESS's turn and PRINCE's missed one
         roll(6);
         EXPECT_FALSE(pressSpace(game, 22, 2)); // the press passes the turn at once
         EXPECT_EQ(game.turnPlayer, 1);
