@@ -12,21 +12,10 @@
 #include "core/input.h"
 #include "core/state_vars.h"
 
-#include <climits>
 
 namespace sw {
 
 namespace {
-void addCardField(VarTable& t, const std::string& name, std::function<std::int16_t&(Game&)> ref) {
-    t[name] = StateVar{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
-                       [ref](Game& g, const std::string& v) {
-                           long long n = 0;
-                           if (!parseInt(v, n) || n < INT16_MIN || n > INT16_MAX) return false;
-                           ref(g) = static_cast<std::int16_t>(n);
-                           return true;
-                       }};
-}
-
 constexpr std::array<int, 6> holders{0, 1, 2, 3, HOLDER_DECK, HOLDER_DISCARDS};
 } // namespace
 
@@ -43,7 +32,6 @@ void addCardVars(VarTable& t) {
     SW_CARD(cardMatchMove);
     SW_CARD(cardMatchTurn);
 #undef SW_CARD
-    addInt(t, "cardsDrawn", [](Game& g) -> int& { return g.level.cardsDrawn; });
     for (std::size_t p = 0; p < playerCount; ++p) {
         const std::string idx = "[" + std::to_string(p) + "]";
         addInt(t, "shownPos" + idx, [p](Game& g) -> int& { return g.card.shownPos[p]; });
@@ -53,7 +41,7 @@ void addCardVars(VarTable& t) {
     }
     for (int c = 1; c <= deckSize; ++c) {
         const std::string k = "cardTable[" + std::to_string(c) + "].";
-#define SW_FIELD(f) addCardField(t, k + #f, [c](Game& g) -> std::int16_t& { return g.card.cardTable[c].f; })
+#define SW_FIELD(f) addShort(t, k + #f, [c](Game& g) -> std::int16_t& { return g.card.cardTable[c].f; })
         SW_FIELD(id);
         SW_FIELD(value);
         SW_FIELD(pilePos);
