@@ -6,6 +6,7 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "movement/consequences.h"
@@ -37,9 +38,6 @@ void matchOrJump(Game& g) {
     g.display.Label[14].text = "JUMP";
 }
 
-void showPlayers(Game& g) {
-    g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
-}
 } // namespace
 
 int muv(const GameState& g, int code) {
@@ -65,7 +63,7 @@ void ownCardJump(Game& g, int x) {
         const bool blank = faceBlank(g, raisedIcon(g));
         if (balanced == 1 && g.landing == 1 && blank) {
             endJourney(g, g.landing);
-            showPlayers(g);
+            showPlayerCount(g);
             return;
         }
         if (g.hyperOn == 1 && g.landing == 1 && (blank || balanced != 1)) {
@@ -103,7 +101,7 @@ void passingJump(Game& g, int s, int t) {
     g.landing = iconSpace(g, turnIcon(g));
     if (hum(g) == 1 && g.landing == 1) {
         endJourney(g, g.landing);
-        showPlayers(g);
+        showPlayerCount(g);
         return;
     }
     g.display.Label[14].text.clear();

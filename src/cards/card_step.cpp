@@ -7,6 +7,7 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
@@ -39,15 +40,11 @@ void refuse(Game& g, const char* text) {
     g.io.dialogs.message(text::handsOff, text, Buttons::OK, Answer::OK, BoxIcon::Exclamation);
 }
 
-void showPlayers(Game& g) {
-    g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
-}
-
 // A hand emptied to zero on the First Three Minutes wins the journey.
 bool journeyWon(Game& g) {
     if (hum(g) == 1 && g.landing == 1) {
         endJourney(g, g.landing);
-        showPlayers(g);
+        showPlayerCount(g);
         return true;
     }
     return false;
@@ -174,7 +171,7 @@ void drawFromDeck(Game& g) {
     }
     cs.lastCutPos = -1;
     if (g.cardAction == 1 && g.dieNumber == 0 && cs.discardOffered == 0) {
-        showPlayers(g);
+        showPlayerCount(g);
         refreshCardCounts(g);
         checkJourneyLevel(g, LevelCheck::CardOperation);
     }

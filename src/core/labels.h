@@ -1,5 +1,8 @@
 #pragma once
 #include "core/game_state.h"
+#include "core/queries.h"
+
+#include <string>
 
 namespace sw {
 
@@ -30,6 +33,11 @@ constexpr int battle = 29;
 
 inline Control& label(GameState& g, int n) {
     return g.display.Label.at(static_cast<std::size_t>(n));
+}
+
+// The status line with the number of players in the order of play.
+inline void showPlayerCount(GameState& g) {
+    label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
 }
 
 } // namespace sw

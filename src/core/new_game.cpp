@@ -5,6 +5,7 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/texts.h"
@@ -169,7 +170,7 @@ void enterBigBang(Game& g, int i, bool local) {
         g.journeyState[pi] = 1;
     else if (g.journeyState[pi] < 0)
         g.journeyState[pi] = g.reentryState[pi];
-    g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
+    showPlayerCount(g);
     recomputeAllowances(g);
     for (std::size_t k = 0; k < g.display.Image5.size(); ++k) g.display.Image5[k].raised = k == pi;
     // Every marker lies flat but the Big Bang's, raised without a border under the newcomer.

@@ -101,6 +101,12 @@ int turnIcon(const GameState& g) {
     return g.turnPlayer;
 }
 
+int faceUpPlayer(const GameState& g) {
+    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
+        if (g.display.Image5[i].raised) return static_cast<int>(i);
+    return turnIcon(g);
+}
+
 int iconSpace(const GameState& g, int i) {
     for (std::size_t s = 0; s < g.display.space.size(); ++s) {
         const Control& c = g.display.space[s];

@@ -82,7 +82,7 @@ void runAfterAction(Game& g, bool remote) {
         inOrder < playerCount ? "SELECT PLAYER OR TO ROLL" : "POST PLAYER OR TO ROLL";
     label(g, lbl::clickDie).visible = true;
     if (faceUpPlayer(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
-    label(g, lbl::playerCount).text = std::to_string(inOrder) + " PLAYERS";
+    showPlayerCount(g);
     label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
     label(g, lbl::iconsOnBoard).text = std::to_string(playersOnBoard(g));
     label(g, lbl::synergyAmount).text.clear();
@@ -155,12 +155,6 @@ void runAfterAction(Game& g, bool remote) {
 }
 
 } // namespace
-
-int faceUpPlayer(const GameState& g) {
-    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
-        if (g.display.Image5[i].raised) return static_cast<int>(i);
-    return turnIcon(g);
-}
 
 bool isAvatar(const GameState& g, int i) {
     return validPlayer(i) && g.journeyState[static_cast<std::size_t>(i)] >= 2;

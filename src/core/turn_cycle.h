@@ -14,8 +14,6 @@ void afterRemoteAction(Game& g);
 // The level, turns, cards and hyper captions for `currentPlayer`.
 void refreshStatus(Game& g);
 
-// The player whose face-up card is raised: the one the card steps and the prompts serve.
-int faceUpPlayer(const GameState& g);
 // A journey completed at least once makes an avatar.
 bool isAvatar(const GameState& g, int i);
 // "AVATAR", "BODHISATTVA" or "HUMAN"; later matches win.

@@ -164,7 +164,7 @@ void land(Game& g, int p, bool right) {
                 }
                 if (validPlayer(c))
                     g.players[static_cast<std::size_t>(c)].position = static_cast<std::int16_t>(g.landing);
-                label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
+                showPlayerCount(g);
             }
             g.rightPath = 0;
             if (g.targetShown == 0 && g.cardAction == 0 && p != 0) {
@@ -370,7 +370,7 @@ void cardMove(Game& g, int s, int player) {
         space(g, g.landing).visible = true;
         space(g, g.landing).border = false;
         g.players[static_cast<std::size_t>(player)].position = static_cast<std::int16_t>(g.landing);
-        label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
+        showPlayerCount(g);
     }
     g.dieNumber = 0;
     g.rightPath = 0;

@@ -245,7 +245,7 @@ void endOfMove(Game& g) {
         return;
     }
     pos = static_cast<std::int16_t>(L);
-    label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
+    showPlayerCount(g);
     if (g.cardAction == 0 || g.cardAction == 1) afterAction(g);
 }
 

@@ -1,6 +1,7 @@
 #include "scoring/chances.h"
 
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "movement/consequences.h"
@@ -64,7 +65,7 @@ void awardChances(Game& g, int s) {
         return;
     }
     if (!validSpace(s)) return;
-    const int b = markedPlayer(g);
+    const int b = faceUpPlayer(g);
     auto& spaces = g.display.space;
     spaces[static_cast<std::size_t>(s)].visible = true;
     for (int i = 0; i < playerCount; ++i) {
@@ -87,7 +88,7 @@ void awardChances(Game& g, int s) {
     if (g.cardsOn == 0 || g.cardAction == 0) reached.raised = true;
     if (validPlayer(g.currentPlayer))
         g.players[static_cast<std::size_t>(g.currentPlayer)].position = static_cast<std::int16_t>(s);
-    g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
+    showPlayerCount(g);
     for (int n : {16, 17, 18, 19, 20, 8}) g.display.Label[static_cast<std::size_t>(n)].text.clear();
     g.display.Label[4].text = playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
     g.display.Label[6].visible = true;

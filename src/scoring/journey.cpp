@@ -80,7 +80,7 @@ bool enterPlay(Game& g, int p) {
     if (!validPlayer(p)) return false;
     const auto pi = static_cast<std::size_t>(p);
     if (realmBalance(g) == 0 && g.journeyState[pi] < 0) advanceRealm(g, true);
-    if (g.jumpOn != 1 && winningHand(g) && p == markedPlayer(g)) {
+    if (g.jumpOn != 1 && winningHand(g) && p == faceUpPlayer(g)) {
         showVictory(g, Victory::Cards);
         endJourney(g, 0);
         return true;
@@ -98,7 +98,7 @@ bool enterPlay(Game& g, int p) {
 }
 
 void showVictory(Game& g, Victory kind) {
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     const int c = g.currentPlayer;
     if (!validPlayer(m) || !validPlayer(c)) return;
     const std::string icon = g.iconNames[static_cast<std::size_t>(m)];
@@ -195,7 +195,7 @@ void endJourney(Game& g, int s) {
         --l.iconsIn;
         advanceRealm(g, false);
         if (validSpace(s) && l.guruHintShown[static_cast<std::size_t>(s)] == 0 && l.iconsIn % 4 != 0) {
-            const int m = markedPlayer(g);
+            const int m = faceUpPlayer(g);
             const std::string icon =
                 validPlayer(m) ? g.iconNames[static_cast<std::size_t>(m)] : std::string{};
             info(g, "INTUIFORMATION FROM GAME GURU",
@@ -264,7 +264,7 @@ void endJourney(Game& g, int s) {
 
 void endHyperJourney(Game& g, int s) {
     const int c = g.currentPlayer;
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     if (!validPlayer(c) || !validPlayer(m)) return;
     const auto mi = static_cast<std::size_t>(m);
     LevelState& l = g.level;

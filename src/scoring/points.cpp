@@ -29,12 +29,6 @@ std::int32_t pointsWithFactor(const GameState& g, long long factor) {
 
 } // namespace
 
-int markedPlayer(const GameState& g) {
-    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
-        if (g.display.Image5[i].raised) return static_cast<int>(i);
-    return turnIcon(g);
-}
-
 std::int32_t clampPoints(long long v) {
     constexpr long long lo = std::numeric_limits<std::int32_t>::min();
     constexpr long long hi = std::numeric_limits<std::int32_t>::max();
@@ -81,7 +75,7 @@ void refreshPoints(GameState& g, int p) {
 }
 
 void bankInnergy(GameState& g) {
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     if (!validPlayer(m)) return;
     const auto mi = static_cast<std::size_t>(m);
     g.level.omsBank[mi] = g.players[mi].karmicInnergy;
@@ -100,7 +94,7 @@ void avatarMiracle(Game& g) {
 }
 
 void forfeitBank(GameState& g) {
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     if (validPlayer(m))
         g.level.journeyPoints = clampPoints(static_cast<long long>(g.level.journeyPoints) -
                                             g.level.omsBank[static_cast<std::size_t>(m)]);
@@ -115,7 +109,7 @@ int realmBalance(const GameState& g) {
 }
 
 int infiniteCosmicDue(const GameState& g) {
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     const int state = validPlayer(m) ? g.journeyState[static_cast<std::size_t>(m)] : 0;
     return g.hyperOn > 0 && state < 2 && g.level.iconsIn > 2 ? 1 : 0;
 }

@@ -6,8 +6,6 @@ namespace sw {
 struct Game;
 struct GameState;
 
-// The player whose face-up card is marked as current; the turn icon when none is.
-int markedPlayer(const GameState& g);
 // A 64-bit result brought into the 32 bits the points are kept in, held at the nearest bound.
 std::int32_t clampPoints(long long v);
 

@@ -1,6 +1,7 @@
 #include "scoring/score_file.h"
 
 #include "core/game.h"
+#include "core/queries.h"
 #include "persistence/whole_file.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
@@ -58,7 +59,7 @@ std::vector<std::string> finalScoreLines(const GameState& g) {
     lines.push_back(std::string(4, ' ') + printed(shownLevel(g)) + std::string(8, ' ') +
                     printed(l.turnsTaken) + std::string(9, ' ') + printed(l.iconsIn) + std::string(10, ' ') +
                     printed(l.savesCount) + std::string(10, ' ') + printed(l.karmicSynergy));
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     if (validPlayer(m)) {
         const auto mi = static_cast<std::size_t>(m);
         const long long cards = captionNumber(g.display.Label21[mi].text);
@@ -72,7 +73,7 @@ std::vector<std::string> finalScoreLines(const GameState& g) {
 }
 
 void saveFinalScore(Game& g) {
-    const int m = markedPlayer(g);
+    const int m = faceUpPlayer(g);
     const std::string proposed =
         (validPlayer(m) ? g.userNames[static_cast<std::size_t>(m)] : std::string{}) + " Scores";
     std::filesystem::path path;

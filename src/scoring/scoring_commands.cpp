@@ -1,6 +1,7 @@
 #include "scoring/scoring_commands.h"
 
 #include "core/game.h"
+#include "core/queries.h"
 #include "scoring/high_scores.h"
 #include "scoring/modes.h"
 #include "scoring/points.h"
@@ -59,7 +60,7 @@ void addScoringVars(VarTable& t) {
     addQuery(t, "averageTurnsUsed()", [](const Game& g) { return std::to_string(averageTurnsUsed(g)); });
     addQuery(t, "realmBalance()", [](const Game& g) { return std::to_string(realmBalance(g)); });
     addQuery(t, "infiniteCosmicDue()", [](const Game& g) { return std::to_string(infiniteCosmicDue(g)); });
-    addQuery(t, "markedPlayer()", [](const Game& g) { return std::to_string(markedPlayer(g)); });
+    addQuery(t, "faceUpPlayer()", [](const Game& g) { return std::to_string(faceUpPlayer(g)); });
     for (std::size_t k = 0; k < highScoreSlots; ++k) {
         const std::string idx = "[" + std::to_string(k) + "]";
         t["scoreSlots" + idx] = StateVar{[k](const Game& g) { return slotText(g.highScores.scoreSlots[k]); },
