@@ -12,7 +12,6 @@
 #include "core/input.h"
 #include "core/state_vars.h"
 
-
 namespace sw {
 
 namespace {

@@ -3,8 +3,8 @@
 #include "cards/card_display.h"
 #include "cards/card_texts.h"
 #include "cards/piles.h"
-#include "core/game_state.h"
 #include "core/game.h"
+#include "core/game_state.h"
 #include "core/queries.h"
 #include "scoring/modes.h"
 

@@ -4,12 +4,12 @@
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/new_game.h"
-#include "scoring/scoring_commands.h"
 #include "core/queries.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
+#include "scoring/scoring_commands.h"
 
 #include <array>
 #include <type_traits>

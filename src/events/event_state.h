@@ -12,7 +12,7 @@ struct EventState {
     int animationSteps = 0; // zoom steps
     int movingPicture = 0;  // the show picture that zooms
     int billionFlag = 0;    // the one-billion show has been shown
-    int angelState = 0; // the fallen angel's die flag; every roll clears it
+    int angelState = 0;     // the fallen angel's die flag; every roll clears it
 };
 
 } // namespace sw

@@ -151,7 +151,8 @@ void land(Game& g, int p, bool right) {
                 const int f = faceUpPlayer(g);
                 const bool blank = validPlayer(f) && faceBlank(g, f);
                 if (g.landing > 0 && g.landing < 4 &&
-                    ((g.dieNumber > 0 && p > 3 && balanced == 1) || (g.indx < 37 && g.cardsOn == 0 && blank))) {
+                    ((g.dieNumber > 0 && p > 3 && balanced == 1) ||
+                     (g.indx < 37 && g.cardsOn == 0 && blank))) {
                     space(g, p).visible = false;
                     endJourney(g, g.landing);
                     return;

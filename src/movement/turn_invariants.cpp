@@ -44,7 +44,8 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
                                  !g.display.Image1.at(static_cast<std::size_t>(g.turnPlayer)).raised))
             fault("the raised icon is not the turn player's");
         else if (raised == 0 && faceUp != 1)
-            fault("no icon raised and " + std::to_string(faceUp) + " face-up card spaces raised once a turn began");
+            fault("no icon raised and " + std::to_string(faceUp) +
+                  " face-up card spaces raised once a turn began");
     }
 }
 

@@ -218,8 +218,9 @@ void endOfMove(Game& g) {
         }
     }
     if (next == Next::JourneyEnd) {
-        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 && g.cardAction != 2) ||
-                          (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
+        const bool ends =
+            (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 && g.cardAction != 2) ||
+            (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
         if (ends) {
             if (g.event.angelState != 3) {
                 if (validSpace(s)) space(g, s).visible = false;

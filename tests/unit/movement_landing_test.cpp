@@ -104,7 +104,7 @@ TEST_F(TurnTest, WaitingSpaceCountsDownFourOfFour) {
         EXPECT_EQ(labelText(lbl::wait22), std::to_string(n) + " OF 4");
         EXPECT_EQ(labelText(lbl::message), n > 1 ? "CLICK PRINCE TO SKIP TURN" : "");
         EXPECT_EQ(game.players[0].turnsUsed, used + 1); // the missed turn counts
-        EXPECT_EQ(game.level.turnsTaken, taken + 2);     // PRINCESS's turn and PRINCE's missed one
+        EXPECT_EQ(game.level.turnsTaken, taken + 2);    // PRINCESS's turn and PRINCE's missed one
         roll(6);
         EXPECT_FALSE(pressSpace(game, 22, 2)); // the press passes the turn at once
         EXPECT_EQ(game.turnPlayer, 1);

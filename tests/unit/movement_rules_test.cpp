@@ -10,7 +10,7 @@ using test::TurnTest;
 struct ColourCase {
     const char* what;
     int from, die, cards;
-    int cardAction; // after the drop rules
+    int cardAction;        // after the drop rules
     const char* stepLabel; // empty: the label keeps the synergy the turn start wrote there
 };
 

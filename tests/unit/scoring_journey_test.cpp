@@ -175,7 +175,7 @@ TEST_F(JourneyTest, AHumanEndsItsJourneyAndWaitsToReturnAsAnAvatar) {
 
     EXPECT_EQ(game.level.iconsIn, 1);
     EXPECT_EQ(game.level.humansIn, 1);
-    EXPECT_EQ(game.level.journeyPoints, 3000);        // 1000 + 1000 x 12 / 6
+    EXPECT_EQ(game.level.journeyPoints, 3000); // 1000 + 1000 x 12 / 6
     // The hand-over of the turn counts the level points again with two left in the order:
     // |84 x 3 - 12| x 6 x 2 with one human through; it also clears the message line, where the
     // journey's end was written.
