@@ -189,12 +189,12 @@ void endOfMove(Game& g) {
     const int L = g.landing;
     const int m = faceUpPlayer(g);
     const bool markedBlank = validPlayer(m) && showsBlankFace(g.display.Image5[static_cast<std::size_t>(m)]);
-    const int balanced = hum(g);
     if (g.hyperOn == 1 && L == 3) {
         pos = static_cast<std::int16_t>(L);
         if (s == 0) afterAction(g);
         return;
     }
+    const int balanced = hum(g);
     enum class Next { JourneyEnd, Victory } next = Next::JourneyEnd;
     bool decided = false;
     if (g.cardAction == 3 && !(g.hyperOn == 1 && L == 2)) {

@@ -1,7 +1,9 @@
+#include "cards/piles.h"
 #include "core/labels.h"
 #include "core/queries.h"
 #include "movement/bounce.h"
 #include "movement/consequences.h"
+#include "scoring/allowances.h"
 #include "turn_fixture.h"
 
 namespace sw {
@@ -50,6 +52,30 @@ TEST_F(TurnTest, MovesEndWhereTheSpaceSends) {
         EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
         EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer2));
         expectConsistent();
+    }
+}
+
+TEST_F(TurnTest, LeavingTheBigBangWithCardsOnDrawsACard) {
+    for (const int d : {4, 5}) {
+        SCOPED_TRACE(d);
+        restart();
+        seat(0, 0, 1);
+        seat(1, 25, 2);
+        game.players[0].cards = 1;
+        game.players[0].jump = 0;
+        giveTurn(0);
+        const int units = game.level.extraCardUnits;
+        roll(d);
+        platform.random.push(0.5); // the deck card shown after the draw
+        ASSERT_TRUE(pressSpace(game, 0, 1));
+        dropOnSpace(game, d, DragSource{DragSource::Space, 0});
+        EXPECT_EQ(cardCount(game, 0), 1);
+        EXPECT_EQ(game.level.extraCardUnits, units + 1);
+        EXPECT_EQ(game.level.cardAllowance, 2 * (units + 1) + 2 * participants(game) * game.level.levelStep);
+        // Green 5 offers a discard at once; 4 is a plain space.
+        EXPECT_EQ(game.cardAction, d == 5 ? 3 : 0);
+        EXPECT_EQ(game.card.discardOffered, d == 5 ? 1 : 0);
+        EXPECT_EQ(labelText(lbl::synergyAmount) == "DISCARD", d == 5);
     }
 }
 

@@ -280,6 +280,25 @@ TEST_F(JourneyTest, TheLastTravellerMayGiveEveryoneEternalRest) {
     EXPECT_EQ(game.event.animationTune, ""); // no ranking and no show
 }
 
+TEST_F(JourneyTest, AWalkIntoTheFirstThreeMinutesWithAnEmptyHandEndsTheJourney) {
+    travellers(2);
+    place(0, 40);
+    game.display.space[10].visible = false;
+    platform.random.push((6 - 0.5) / 6);
+    clickDie(game);
+    ASSERT_TRUE(pressSpace(game, 40, 1));
+    dropOnSpace(game, 3, DragSource{DragSource::Space, 40});
+    expectVictory();
+    expectSaveQuestion();
+    platform.dialogs.expect(yesNoBox("NEXT LEVEL", nextLevelQuestion, Answer::No));
+    platform.dialogs.expect(yesNoBox("NEXT LEVEL", endGameQuestion, Answer::Yes));
+    for (int tick = 0; tick < 20 && platform.timers.isEnabled(TimerId::Timer1); ++tick)
+        onTimer(game, TimerId::Timer1);
+    EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
+    EXPECT_EQ(game.level.iconsIn, 1);
+    for (const auto& p : game.players) EXPECT_EQ(p.position, 0);
+}
+
 TEST_F(JourneyTest, TheLastTravellerRefusingDoomsTheFellowsToTheWhirl) {
     travellers(1);
     game.players[2].jump = 0;
