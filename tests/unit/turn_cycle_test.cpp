@@ -1,7 +1,10 @@
+#include "core/invariants.h"
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "turn_fixture.h"
+
+#include <array>
 
 namespace sw {
 namespace {
@@ -134,6 +137,38 @@ TEST_F(TurnTest, UpperCaseJTogglesTheHiddenControls) {
     for (const Control* c : {&d.nxt, &d.Command4, &d.Label[9], &d.Label[10], &d.Image9})
         EXPECT_FALSE(c->visible);
     EXPECT_EQ(game.advanceShown, 0);
+}
+
+// The board names the turn icon by the raised icon, or right after an entry (every icon lies flat
+// under the raised Big Bang) by the newcomer's raised face-up card.
+TEST_F(TurnTest, TheBoardAlwaysNamesTheTurnIcon) {
+    struct Case {
+        const char* what;
+        std::array<bool, 4> icons, faces;
+        bool consistent;
+    };
+    const Case cases[] = {
+        {"the turn player's icon", {false, true, false, false}, {false, true, false, false}, true},
+        {"an entry: only the face-up card", {}, {false, true, false, false}, true},
+        {"two icons", {true, true, false, false}, {false, true, false, false}, false},
+        {"another player's icon", {true, false, false, false}, {true, false, false, false}, false},
+        {"nothing raised", {}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        seat(0, 20, 1);
+        seat(1, 0, 2);
+        giveTurn(1);
+        for (std::size_t i = 0; i < 4; ++i) {
+            game.display.Image1[i].raised = c.icons[i];
+            game.display.Image5[i].raised = c.faces[i];
+        }
+        EXPECT_EQ(inconsistencies(game).empty(), c.consistent);
+        if (c.consistent) {
+            EXPECT_EQ(turnIcon(game), 1);
+        }
+    }
 }
 
 } // namespace
