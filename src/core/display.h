@@ -14,7 +14,7 @@ enum class PicKind : std::int8_t {
     DieFace,    // a = face 1..6
     CardFace,   // a = card kind 0..9 (the face of a card)
     CardNumber, // a = value -9..9 (the number side)
-    CardBlank,  // a = 0 or 1, the two blanks
+    CardBlank,  // a = 0 the blank face place, 1 the blank stack
 };
 
 struct Picture {
@@ -28,6 +28,10 @@ struct Picture {
     }
     static Picture vacated() { return {PicKind::Vacated, 0, 0}; }
     static Picture dieFace(int face) { return {PicKind::DieFace, static_cast<std::int8_t>(face), 0}; }
+    static Picture cardFace(int kind) { return {PicKind::CardFace, static_cast<std::int8_t>(kind), 0}; }
+    static Picture cardNumber(int value) { return {PicKind::CardNumber, static_cast<std::int8_t>(value), 0}; }
+    static Picture blankFace() { return {PicKind::CardBlank, 0, 0}; }
+    static Picture blankStack() { return {PicKind::CardBlank, 1, 0}; }
     bool showsIcon(int i) const { return kind == PicKind::Icon && a == i; }
 };
 
@@ -36,7 +40,8 @@ struct Control {
     bool visible = true;
     bool raised = false; // the "3D" look that marks the turn
     bool border = false;
-    bool front = false; // brought to the front of its neighbours
+    bool front = false;   // brought to the front of its neighbours
+    bool upArrow = false; // the mouse pointer over it is the up arrow
     Picture picture{};
     std::string text;
     std::string hint;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/game_state.h"
 #include "ports/ports.h"
+#include "scoring/high_scores.h"
 
 #include <functional>
 
@@ -12,6 +13,11 @@ struct Game : GameState {
     explicit Game(Ports ports) : io(ports) {}
     Ports io;
     std::function<void()> onChanged;
+
+    // Kept for the whole program run, across new games: the ten best scores, and the user's data
+    // folder that holds them (empty: they are not kept on disk).
+    HighScoreTable highScores;
+    std::string userDataFolder;
 
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }

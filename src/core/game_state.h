@@ -52,6 +52,14 @@ struct GameState {
     int n22 = 0, n43 = 0, n50 = 0;
     int hdSkip10 = 0, hdSkip16 = 0, hdSkip29 = 0, hdSkip35 = 0;
     int anthropicPlayer = -1;
+    // The walk of the moving icon and the per-move values of a press.
+    int pathLength = 0;
+    std::array<int, 6> pathOffsets{};
+    int landingRaw = 0;
+    int moveLength = 0;
+    int noMove = 0;
+    int animStep = 0;
+    int gameSent = 0;
     int dejaVuState = 5;
     std::array<int, playerCount> journeyState{0, 0, 0, 0};
     std::array<int, playerCount> reentryState{2, 3, 4, 5};

@@ -1,10 +1,19 @@
 #include "core/input.h"
 
+#include "cards/card_input.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "core/turn_cycle.h"
+#include "movement/moving.h"
+#include "movement/walk.h"
+#include "scoring/scoring_commands.h"
 
 #include <array>
+#include <type_traits>
 
 namespace sw {
 
@@ -37,12 +46,82 @@ void doubleClickIcon(Game& g, int i) {
 }
 
 void dropOnSpace(Game& g, int d, DragSource source) {
-    if (source.kind == DragSource::Icon && d == 0) enterBigBang(g, source.index);
+    if (isBusy(g)) {
+        label(g, lbl::prompt).text = text::wait;
+    } else {
+        g.gameSent = 0;
+        if (!g.connected() || isLocalPlayer(g, g.currentPlayer)) dropSteps(g, d, source, false);
+    }
     g.changed();
+}
+
+void onTimer(Game& g, TimerId t) {
+    // A tick that arrives after its timer was switched off is stale.
+    if (!g.io.timers.isEnabled(t)) return;
+    switch (t) {
+    case TimerId::Timer1: straightStep(g); break;
+    case TimerId::Timer2: pathStep(g); break;
+    default:
+        // SEAM(battle): Timer3 animates the shows and Timer4 paces the battle.
+        // SEAM(help): HelpPoll watches the help window while a page loads.
+        break;
+    }
+    g.changed();
+}
+
+namespace {
+template <typename F> auto changedAfter(Game& g, F f) {
+    if constexpr (std::is_void_v<decltype(f())>) {
+        f();
+        g.changed();
+    } else {
+        auto r = f();
+        g.changed();
+        return r;
+    }
+}
+} // namespace
+
+bool pressDeckCard(Game& g) {
+    return changedAfter(g, [&] { return deckCardPressed(g); });
+}
+bool pressDiscardStack(Game& g) {
+    return changedAfter(g, [&] { return discardStackPressed(g); });
+}
+bool pressHandFace(Game& g, int p) {
+    return changedAfter(g, [&] { return pressFaceCard(g, p); });
+}
+bool pressHandStack(Game& g, int p, int button) {
+    return changedAfter(g, [&] { return pressNumberStack(g, p, button); });
+}
+void doubleClickDeckCard(Game& g) {
+    changedAfter(g, [&] { deckCardDoubleClicked(g); });
+}
+void doubleClickDiscardStack(Game& g) {
+    changedAfter(g, [&] { discardStackDoubleClicked(g); });
+}
+void doubleClickHandFace(Game& g, int p) {
+    changedAfter(g, [&] { faceCardDoubleClicked(g, p); });
+}
+void doubleClickHandStack(Game& g, int p) {
+    changedAfter(g, [&] { numberStackDoubleClicked(g, p); });
+}
+void hoverHand(Game& g, int p) {
+    changedAfter(g, [&] { handHovered(g, p); });
+}
+void dropOnDiscardStack(Game& g, DragSource source) {
+    changedAfter(g, [&] { discardStackDropped(g, source); });
+}
+void dropOnHandFace(Game& g, int t, DragSource source) {
+    changedAfter(g, [&] { faceCardDropped(g, t, source); });
+}
+void dropOnHandStack(Game& g, int t, DragSource source) {
+    changedAfter(g, [&] { numberStackDropped(g, t, source); });
 }
 
 void mouseOverOrderImage(Game& g) {
     hoverOrderImage(g);
+    refreshStatus(g);
     g.changed();
 }
 
@@ -76,6 +155,8 @@ const MenuTable& menuCommands() {
         MenuTable t;
         addCoreMenus(t);
         addWindowMenus(t);
+        addCardMenus(t);
+        addScoringMenus(t);
         return t;
     }();
     return table;

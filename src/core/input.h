@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ports/timers.h"
+
 namespace sw {
 
 struct Game;
@@ -24,11 +26,41 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out);
 bool pressIcon(Game& g, int i);       // true when the icon may be dragged
 void doubleClickIcon(Game& g, int i); // this computer takes the icon
 void dropOnSpace(Game& g, int d, DragSource source);
+// Mouse pressed on board space s with button 1 (left) or 2 (right); true when the drag begins.
+bool pressSpace(Game& g, int s, int button);
+enum class DragState { Enter, Leave, Over };
+void dragOverSpace(Game& g, int s, DragSource source, DragState state);
+// A drag passes over icon i in the players' area.
+void dragOverIcon(Game& g, int i, DragState state);
+void clickDie(Game& g);
+// The pointer rests on icon i, in the players' area or on the board space that shows it.
+void hoverIcon(Game& g, int i, bool inPlayersArea);
+// A key pressed on the board picture.
+void keyPress(Game& g, char key);
+// The ADVANCE PLAYER button.
+void nxt(Game& g);
+// One elapsed interval of an enabled timer.
+void onTimer(Game& g, TimerId t);
 void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
 void mouseOverBoard(Game& g);      // the pointer moves over the board picture (Picture1)
 void mouseUpOverWindow(Game& g);   // a mouse button is let go over the window's background
 void windowResized(Game& g);       // the board window's size changed, also when it is first shown
 void windowActivated(Game& g);
+
+// The card area: the deck card, the discard stack, and each player's face-up card and number-side
+// stack (button 1 left, 2 right).
+bool pressDeckCard(Game& g);
+bool pressDiscardStack(Game& g);
+bool pressHandFace(Game& g, int p);
+bool pressHandStack(Game& g, int p, int button);
+void doubleClickDeckCard(Game& g);
+void doubleClickDiscardStack(Game& g);
+void doubleClickHandFace(Game& g, int p);
+void doubleClickHandStack(Game& g, int p);
+void hoverHand(Game& g, int p);
+void dropOnDiscardStack(Game& g, DragSource source);
+void dropOnHandFace(Game& g, int t, DragSource source);
+void dropOnHandStack(Game& g, int t, DragSource source);
 
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;
@@ -37,5 +69,8 @@ bool menuCommand(Game& g, std::string_view name);
 void addCoreMenus(MenuTable& t);
 // INTRO TO GAME and EXIT.
 void addWindowMenus(MenuTable& t);
+// FILP DISCARDS and the card area's buttons (DRAW "deck0", DISH "deck1", CUT DECK "shuffle",
+// SELECT CARD "Command4").
+void addCardMenus(MenuTable& t);
 
 } // namespace sw

@@ -1,8 +1,10 @@
 #include "core/invariants.h"
 
+#include "cards/card_invariants.h"
 #include "core/game_state.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "scoring/levels.h"
 
 namespace sw {
 
@@ -39,6 +41,9 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
+    addCardInconsistencies(g, faults);
+    levelInconsistencies(g, faults);
+    turnInconsistencies(g, faults);
     return faults;
 }
 

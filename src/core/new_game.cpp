@@ -1,11 +1,19 @@
 #include "core/new_game.h"
 
+#include "cards/card_display.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/texts.h"
 #include "net/outbox.h"
+#include "scoring/allowances.h"
+#include "scoring/journey.h"
+#include "scoring/levels.h"
+#include "scoring/start_file.h"
 
 namespace sw {
 
@@ -13,6 +21,7 @@ GameState::GameState() {
     namez(*this);
     kinds = buildKindLists();
     initialiseDisplay(*this);
+    initialiseCardDisplays(*this);
 }
 
 void initialiseDisplay(GameState& g) {
@@ -71,6 +80,8 @@ void initialiseDisplay(GameState& g) {
     for (auto& l : d.Label21) l.hint = "NUMBER OF CARDS";
     for (auto& l : d.Label22) l.hint = "CARD POINTS";
     for (auto& l : d.Label30) l.visible = false;
+    for (auto* squares : {&d.Picture2, &d.Picture3, &d.Picture4})
+        for (auto& c : *squares) c.visible = false;
     refreshOrderHint(g);
 }
 
@@ -78,11 +89,12 @@ void initialiseGame(Game& g) {
     g.resetState();
     g.io.timers.setEnabled(TimerId::Timer3, false);
     g.io.timers.setEnabled(TimerId::Timer4, false);
-    // SEAM(levels): the journey level starts at counter 6 with one level step.
-    // SEAM(cards): every card starts in the deck.
+    startLevels(g);
+    deal(g);
 }
 
 NewGameOutcome newGame(Game& g) {
+    storeHighScores(g);
     g.io.timers.setEnabled(TimerId::Timer3, false);
     g.io.timers.setEnabled(TimerId::Timer4, false);
     // SEAM(saving): the offer to save the current game and the freezer file come with saved games.
@@ -95,8 +107,7 @@ NewGameOutcome newGame(Game& g) {
         g.turnsCount[i] = 1;
         g.skipLocked[i] = 1;
         g.reverseLocked[i] = 1;
-        // SEAM(cards): the player's cards go back to the deck.
-        g.players[i].spare20 = 0;
+        emptyHand(g, static_cast<int>(i));
     }
     return NewGameOutcome::KeptOpen;
 }
@@ -153,14 +164,20 @@ void enterBigBang(Game& g, int i, bool local) {
         if (local) newPlayerDialogue(g, i);
         joinOrder(g, i);
     }
-    // SEAM(points): the entry bookkeeping of a returning avatar (its notice and score) runs here.
+    // A returning avatar gets its notice and miracle; a winning hand may end the journey at once.
+    if (enterPlay(g, i)) return;
     if (g.journeyState[pi] == 0)
         g.journeyState[pi] = 1;
     else if (g.journeyState[pi] < 0)
         g.journeyState[pi] = g.reentryState[pi];
-    g.display.Label[2].text = std::to_string(playersInOrder(g)) + " PLAYERS";
-    // SEAM(levels): the turn and card allowances are recomputed here.
+    showPlayerCount(g);
+    recomputeAllowances(g);
     for (std::size_t k = 0; k < g.display.Image5.size(); ++k) g.display.Image5[k].raised = k == pi;
+    // Every marker lies flat but the Big Bang's, raised without a border under the newcomer.
+    for (auto& space : g.display.space) space.raised = false;
+    for (auto& icon : g.display.Image1) icon.raised = false;
+    bigBang.raised = true;
+    bigBang.border = false;
     refreshOrderHint(g);
 }
 

@@ -31,6 +31,7 @@ void entropyz(GameState& g, int i, int v) {
 }
 void entropyz0(GameState& g, int v) {
     setAllFlags(g, &Player::entropy, v);
+    g.entropyOn = v;
 }
 int entropy0(const GameState& g, int i) {
     return flag(g, &Player::entropy, i);
@@ -40,6 +41,7 @@ void entrocdsz(GameState& g, int i, int v) {
 }
 void entrocdsz0(GameState& g, int v) {
     setAllFlags(g, &Player::cards, v);
+    g.cardsOn = v;
 }
 int entrocds0(const GameState& g, int i) {
     return flag(g, &Player::cards, i);
@@ -49,6 +51,7 @@ void jumpzz(GameState& g, int i, int v) {
 }
 void jumpzz0(GameState& g, int v) {
     setAllFlags(g, &Player::jump, v);
+    g.jumpOn = v;
 }
 int jumpz0(const GameState& g, int i) {
     return flag(g, &Player::jump, i);
@@ -58,6 +61,7 @@ void supgamez(GameState& g, int i, int v) {
 }
 void supgamez0(GameState& g, int v) {
     setAllFlags(g, &Player::hyper, v);
+    g.hyperOn = v;
 }
 int supgame0(const GameState& g, int i) {
     return flag(g, &Player::hyper, i);
@@ -95,6 +99,12 @@ int turnIcon(const GameState& g) {
     for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
         if (g.display.Image5[i].raised) return static_cast<int>(i);
     return g.turnPlayer;
+}
+
+int faceUpPlayer(const GameState& g) {
+    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
+        if (g.display.Image5[i].raised) return static_cast<int>(i);
+    return turnIcon(g);
 }
 
 int iconSpace(const GameState& g, int i) {

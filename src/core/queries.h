@@ -6,7 +6,8 @@ namespace sw {
 struct Game;
 struct GameState;
 
-// Record access of the board window.
+// Record access of the board window. The forms ending in 0 that set a value set it for all four
+// players and on display at once.
 void namez(GameState& g);
 std::string name0(const GameState& g, int i);
 void entropyz(GameState& g, int i, int v);
@@ -29,6 +30,9 @@ int playersOnBoard(const GameState& g);
 int isLocalPlayer(const Game& g, int i);
 // The icon shown raised: whose turn it is.
 int turnIcon(const GameState& g);
+// The player whose face-up card is raised: the one the card steps and the prompts serve (the
+// marked player); the turn icon when none is.
+int faceUpPlayer(const GameState& g);
 // The first visible space showing icon i; 0 when none.
 int iconSpace(const GameState& g, int i);
 int iconOffBoard(const GameState& g, int i);

@@ -3,9 +3,11 @@
 #include "core/game.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "scoring/scoring_commands.h"
 
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 namespace sw {
 
@@ -17,26 +19,35 @@ bool parseInt(const std::string& s, long long& out) {
 
 namespace {
 
+// Each name is registered once: a second subsystem claiming it is a fault of the build, not a value
+// to be overwritten quietly.
+void add(VarTable& t, const std::string& name, StateVar v) {
+    if (!t.emplace(name, std::move(v)).second)
+        throw std::logic_error("the value " + name + " is named twice");
+}
+
 template <typename T> void addNumber(VarTable& t, const std::string& name, std::function<T&(Game&)> ref) {
-    t[name] = StateVar{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
-                       [ref](Game& g, const std::string& v) {
-                           long long n = 0;
-                           // A number the field cannot hold is refused, never cut to its width.
-                           if (!parseInt(v, n) || n < std::numeric_limits<T>::min() ||
-                               n > std::numeric_limits<T>::max())
-                               return false;
-                           ref(g) = static_cast<T>(n);
-                           return true;
-                       }};
+    add(t, name,
+        StateVar{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
+                 [ref](Game& g, const std::string& v) {
+                     long long n = 0;
+                     // A number the field cannot hold is refused, never cut to its width.
+                     if (!parseInt(v, n) || n < std::numeric_limits<T>::min() ||
+                         n > std::numeric_limits<T>::max())
+                         return false;
+                     ref(g) = static_cast<T>(n);
+                     return true;
+                 }});
 }
 
 void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref) {
-    t[name] = StateVar{[ref](const Game& g) { return std::string(ref(const_cast<Game&>(g)) ? "1" : "0"); },
-                       [ref](Game& g, const std::string& v) {
-                           if (v != "0" && v != "1") return false;
-                           ref(g) = v == "1";
-                           return true;
-                       }};
+    add(t, name,
+        StateVar{[ref](const Game& g) { return std::string(ref(const_cast<Game&>(g)) ? "1" : "0"); },
+                 [ref](Game& g, const std::string& v) {
+                     if (v != "0" && v != "1") return false;
+                     ref(g) = v == "1";
+                     return true;
+                 }});
 }
 
 std::string pictureText(const Picture& p) {
@@ -75,16 +86,21 @@ void addInt(VarTable& t, const std::string& name, std::function<int&(Game&)> ref
     addNumber<int>(t, name, ref);
 }
 
+void addShort(VarTable& t, const std::string& name, std::function<std::int16_t&(Game&)> ref) {
+    addNumber<std::int16_t>(t, name, ref);
+}
+
 void addText(VarTable& t, const std::string& name, std::function<std::string&(Game&)> ref) {
-    t[name] = StateVar{[ref](const Game& g) { return ref(const_cast<Game&>(g)); },
-                       [ref](Game& g, const std::string& v) {
-                           ref(g) = v;
-                           return true;
-                       }};
+    add(t, name,
+        StateVar{[ref](const Game& g) { return ref(const_cast<Game&>(g)); },
+                 [ref](Game& g, const std::string& v) {
+                     ref(g) = v;
+                     return true;
+                 }});
 }
 
 void addQuery(VarTable& t, const std::string& name, std::function<std::string(const Game&)> get) {
-    t[name] = StateVar{std::move(get), {}};
+    add(t, name, StateVar{std::move(get), {}});
 }
 
 void addCoreVars(VarTable& t) {
@@ -210,6 +226,9 @@ const VarTable& stateVars() {
         VarTable t;
         addCoreVars(t);
         addWindowVars(t);
+        addCardVars(t);
+        addScoringVars(t);
+        addTurnVars(t);
         return t;
     }();
     return table;

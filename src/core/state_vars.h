@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,7 @@ bool writeVar(Game& g, std::string_view name, const std::string& value);
 
 // Helpers for the subsystems' own tables.
 void addInt(VarTable& t, const std::string& name, std::function<int&(Game&)> ref);
+void addShort(VarTable& t, const std::string& name, std::function<std::int16_t&(Game&)> ref);
 void addText(VarTable& t, const std::string& name, std::function<std::string&(Game&)> ref);
 void addQuery(VarTable& t, const std::string& name, std::function<std::string(const Game&)> get);
 bool parseInt(const std::string& s, long long& out);
@@ -31,5 +33,7 @@ bool parseInt(const std::string& s, long long& out);
 // Each subsystem lists its own values.
 void addCoreVars(VarTable& t);
 void addWindowVars(VarTable& t);
+void addCardVars(VarTable& t);
+void addTurnVars(VarTable& t);
 
 } // namespace sw

@@ -1,8 +1,18 @@
 #pragma once
+#include <string>
 
 namespace sw {
 
 // The guru's questions, the companion battle and the interventions.
-struct EventState {};
+struct EventState {
+    // The show the animation timer runs: 0 the battle introduction, 1 a celebration, 3 the whirl.
+    int animationMode = 0;
+    std::string animationTune;
+    int holdTime = 0;       // ms the picture rests at full size
+    int animationSteps = 0; // zoom steps
+    int movingPicture = 0;  // the show picture that zooms
+    int billionFlag = 0;    // the one-billion show has been shown
+    int angelState = 0;     // the fallen angel's die flag; every roll clears it
+};
 
 } // namespace sw

@@ -16,6 +16,11 @@ namespace msg {
 constexpr int MOVE = 0;
 constexpr int SELECT = 1;
 constexpr int ROLL = 2;
+constexpr int CANCEL = 4;
+constexpr int FACEUP = 5;
+constexpr int NUMBERSIDE = 12;
+constexpr int DISCARDDROP = 13;
+constexpr int DISH = 15;
 } // namespace msg
 
 } // namespace sw

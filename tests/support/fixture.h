@@ -10,7 +10,17 @@ namespace sw::test {
 // A fresh game on scripted stand-ins; the script must be used up by the end of the test.
 class GameTest : public ::testing::Test {
   protected:
-    GameTest() : game(platform.ports()) { initialiseGame(game); }
+    GameTest() : game(platform.ports()) {
+        platform.random.push(dealDraw);
+        initialiseGame(game);
+    }
+    // The deal shows the deck card at a random place: this draw makes it place 21.
+    static constexpr double dealDraw = 0.5;
+    // Starts the game afresh, as the constructor does: the deal draws its place again.
+    void restart() {
+        platform.random.push(dealDraw);
+        initialiseGame(game);
+    }
     void TearDown() override {
         for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
         for (const auto& f : platform.random.failures()) ADD_FAILURE() << f;

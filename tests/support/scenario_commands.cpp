@@ -1,6 +1,9 @@
 // The commands of the scenario language. A new user action or timer handler of the engine is one
 // more row here.
+#include "cards/card_display.h"
+#include "cards/piles.h"
 #include "core/board.h"
+#include "core/game.h"
 #include "core/state_vars.h"
 #include "support/scenario.h"
 
@@ -35,11 +38,41 @@ void placeIcon(Game& g, int i, int s) {
     g.players[static_cast<std::size_t>(i)].position = static_cast<std::int16_t>(s);
 }
 
+// Card c leaves its pile, which closes over it, and lies on top of h's pile on `side`, on show.
+void giveCard(Game& g, int c, int h, int side) {
+    Card& k = g.card.cardTable[c];
+    closeGap(g, k.holder, k.pilePos);
+    k.holder = -1;
+    k.pilePos = static_cast<std::int16_t>(cardCount(g, h) + 1);
+    k.holder = static_cast<std::int16_t>(h);
+    k.side = static_cast<std::int16_t>(side);
+    if (validPlayer(h)) g.card.shownPos[static_cast<std::size_t>(h)] = k.pilePos;
+    if (h == HOLDER_DISCARDS) g.card.discardPos = k.pilePos;
+    if (h != HOLDER_DECK) showCard(g, h, k.pilePos);
+}
+
+DragSource sourceOf(const Arg& a) {
+    return DragSource{static_cast<DragSource::Kind>(a.n), static_cast<int>(a.m)};
+}
+
+// A press that may start a drag: the runner remembers what is being dragged.
+void startDrag(Runner& r, bool drag, DragSource::Kind kind, int index) {
+    r.drag = drag ? std::optional<DragSource>(DragSource{kind, index}) : std::nullopt;
+    r.note(drag ? std::string("dragging ") + sourceName(kind) + " " + std::to_string(index) : "no drag");
+}
+
+void dragOver(Runner& r, const Args& a, DragState state) {
+    dragOverSpace(r.game, asInt(a[0]), sourceOf(a[1]), state);
+}
+
 } // namespace
 
 const TickTable& tickHandlers() {
     // The engine's tick handlers, one row per timer as they are built.
-    static const TickTable table;
+    static const TickTable table{
+        {TimerId::Timer1, [](Game& g) { onTimer(g, TimerId::Timer1); }},
+        {TimerId::Timer2, [](Game& g) { onTimer(g, TimerId::Timer2); }},
+    };
     return table;
 }
 
@@ -83,6 +116,15 @@ const std::vector<Command>& commands() {
          }},
         {"place icon <icon> on <space>", K::Fixture,
          [](Runner& r, const Args& a) { placeIcon(r.game, asInt(a[0]), asInt(a[1])); }},
+        {"give card <int> to <int> side <int>", K::Fixture,
+         [](Runner& r, const Args& a) {
+             const int c = asInt(a[0]), h = asInt(a[1]), side = asInt(a[2]);
+             if (!validCard(c) || !validHolder(h) || (side != 0 && side != 1))
+                 r.fail("no card " + std::to_string(c) + " to give to holder " + std::to_string(h) +
+                        " side " + std::to_string(side));
+             else
+                 giveCard(r.game, c, h, side);
+         }},
         {"connect", K::Fixture, [](Runner& r, const Args&) { r.socket.connectTo("localhost", 5432); }},
         {"disconnect", K::Fixture, [](Runner& r, const Args&) { r.socket.close(); }},
         {"sound <onoff>", K::Fixture, [](Runner& r, const Args& a) { r.sound.playing = a[0].n != 0; }},
@@ -108,6 +150,76 @@ const std::vector<Command>& commands() {
         {"release over window", K::Event, [](Runner& r, const Args&) { mouseUpOverWindow(r.game); }},
         {"resize window", K::Event, [](Runner& r, const Args&) { windowResized(r.game); }},
         {"activate window", K::Event, [](Runner& r, const Args&) { windowActivated(r.game); }},
+
+        // The card area.
+        {"press Image6", K::Event,
+         [](Runner& r, const Args&) { startDrag(r, pressDeckCard(r.game), DragSource::DeckCard, 0); }},
+        {"press Image13", K::Event,
+         [](Runner& r, const Args&) {
+             startDrag(r, pressDiscardStack(r.game), DragSource::DiscardStack, 0);
+         }},
+        {"press Image5 <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             startDrag(r, pressHandFace(r.game, asInt(a[0])), DragSource::FaceCard, asInt(a[0]));
+         }},
+        {"press Image12 <int> button <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             startDrag(r, pressHandStack(r.game, asInt(a[0]), asInt(a[1])), DragSource::NumberStack,
+                       asInt(a[0]));
+         }},
+        {"doubleclick Image6", K::Event, [](Runner& r, const Args&) { doubleClickDeckCard(r.game); }},
+        {"doubleclick Image13", K::Event, [](Runner& r, const Args&) { doubleClickDiscardStack(r.game); }},
+        {"doubleclick Image5 <int>", K::Event,
+         [](Runner& r, const Args& a) { doubleClickHandFace(r.game, asInt(a[0])); }},
+        {"doubleclick Image12 <int>", K::Event,
+         [](Runner& r, const Args& a) { doubleClickHandStack(r.game, asInt(a[0])); }},
+        {"hover Image5 <int>", K::Event, [](Runner& r, const Args& a) { hoverHand(r.game, asInt(a[0])); }},
+        {"hover Image12 <int>", K::Event, [](Runner& r, const Args& a) { hoverHand(r.game, asInt(a[0])); }},
+        {"drop on Image13 from <source>", K::Event,
+         [](Runner& r, const Args& a) {
+             dropOnDiscardStack(r.game, sourceOf(a[0]));
+             r.drag.reset();
+         }},
+        {"drop on Image5 <int> from <source>", K::Event,
+         [](Runner& r, const Args& a) {
+             dropOnHandFace(r.game, asInt(a[0]), sourceOf(a[1]));
+             r.drag.reset();
+         }},
+        {"drop on Image12 <int> from <source>", K::Event,
+         [](Runner& r, const Args& a) {
+             dropOnHandStack(r.game, asInt(a[0]), sourceOf(a[1]));
+             r.drag.reset();
+         }},
+        {"press space <int> button <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             const bool drag = pressSpace(r.game, asInt(a[0]), asInt(a[1]));
+             r.drag =
+                 drag ? std::optional<DragSource>(DragSource{DragSource::Space, asInt(a[0])}) : std::nullopt;
+             r.note(drag ? "dragging space " + std::to_string(a[0].n) : "no drag");
+         }},
+        {"drag over <int> from <source> enter", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Enter); }},
+        {"drag over <int> from <source> over", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Over); }},
+        {"drag over <int> from <source> leave", K::Event,
+         [](Runner& r, const Args& a) { dragOver(r, a, DragState::Leave); }},
+        {"drag over icon <int> enter", K::Event,
+         [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Enter); }},
+        {"drag over icon <int> over", K::Event,
+         [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Over); }},
+        {"drag over icon <int> leave", K::Event,
+         [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Leave); }},
+        {"click die", K::Event, [](Runner& r, const Args&) { clickDie(r.game); }},
+        {"click nxt", K::Event, [](Runner& r, const Args&) { nxt(r.game); }},
+        {"key <text>", K::Event,
+         [](Runner& r, const Args& a) {
+             if (a[0].text.size() != 1) return r.fail("a key is one character, not " + quoted(a[0].text));
+             keyPress(r.game, a[0].text[0]);
+         }},
+        {"hover icon <int>", K::Event,
+         [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), true); }},
+        {"hover board icon <int>", K::Event,
+         [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), false); }},
         {"menu <menu>", K::Event, [](Runner& r, const Args& a) { menuCommand(r.game, a[0].text); }},
         {"tick <timer> <count>", K::Event,
          [](Runner& r, const Args& a) {

@@ -1,0 +1,171 @@
+#include "cards/card_display.h"
+
+#include "cards/card_texts.h"
+#include "cards/piles.h"
+#include "core/game_state.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace sw {
+
+namespace {
+std::size_t at(int p) {
+    return static_cast<std::size_t>(p);
+}
+
+Picture numberPicture(int value) {
+    return Picture::cardNumber(value);
+}
+
+// Reads a label as a number the way the board always did: leading blanks, a sign and the digits
+// that follow; anything else reads as 0.
+int labelNumber(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    int sign = 1;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        if (s[i] == '-') sign = -1;
+        ++i;
+    }
+    long n = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000L)
+        n = n * 10 + (s[i++] - '0');
+    return static_cast<int>(sign * n);
+}
+} // namespace
+
+void showCard(GameState& g, int h, int place) {
+    const int c = cardAt(g, h, place);
+    if (c == 0) {
+        g.turnPhase = 2;
+        g.card.lookupMiss = 0;
+        return;
+    }
+    const Card& k = g.card.cardTable[c];
+    DisplayModel& d = g.display;
+    if (h == HOLDER_DECK)
+        d.Image6.picture = Picture::cardFace(std::abs(k.value));
+    else if (validPlayer(h) && k.side == 1)
+        d.Image12[at(h)].picture = numberPicture(k.value);
+    else if (validPlayer(h))
+        d.Image5[at(h)].picture = Picture::cardFace(std::abs(k.value));
+    else if (h == HOLDER_DISCARDS)
+        d.Image13.picture = numberPicture(k.value);
+    g.card.lookupMiss = 0;
+    markShown(g, h, c);
+}
+
+void refreshPointers(GameState& g, int p) {
+    if (!validPlayer(p)) return;
+    g.display.Image5[at(p)].upArrow = faceCount(g, p) > 1;
+    g.display.Image12[at(p)].upArrow = numberCount(g, p) > 1;
+}
+
+void refreshCardCounts(GameState& g) {
+    int drawn = 0;
+    for (int p = 0; p < playerCount; ++p) {
+        const int n = cardCount(g, p);
+        g.display.Label21[at(p)].text = std::to_string(n);
+        drawn += n;
+    }
+    const int discards = cardCount(g, HOLDER_DISCARDS);
+    g.display.Label30[0].text = std::to_string(cardCount(g, HOLDER_DECK));
+    g.display.Label30[1].text = std::to_string(discards);
+    g.level.cardsDrawn = drawn + discards;
+}
+
+int hum(GameState& g) {
+    for (int p = 0; p < playerCount; ++p) {
+        refreshCardCounts(g);
+        g.display.Label22[at(p)].text = std::to_string(cardPoints(g, p));
+    }
+    const int c = highlightedPlayer(g);
+    if (c < 0) return 0;
+    return faceCount(g, c) == 0 && cardPoints(g, c) == 0 ? 1 : 0;
+}
+
+int card(const GameState& g, int p) {
+    if (!validPlayer(p)) return 0;
+    const Picture& pic = g.display.Image5[at(p)].picture;
+    return pic.kind == PicKind::CardFace ? pic.a : 0;
+}
+
+int cardp(CardPictures set, const Control& display) {
+    const Picture& pic = display.picture;
+    switch (set) {
+    case CardPictures::Faces: return pic.kind == PicKind::CardFace ? pic.a : 0;
+    case CardPictures::Positive: return pic.kind == PicKind::CardNumber && pic.a > 0 ? pic.a : 0;
+    case CardPictures::Negative: return pic.kind == PicKind::CardNumber && pic.a <= 0 ? -pic.a : 0;
+    }
+    return 0;
+}
+
+std::optional<int> cardnumb(const GameState& g, CardPictures set, int p) {
+    if (!validPlayer(p)) return std::nullopt;
+    const Picture& pic = g.display.Image5[at(p)].picture;
+    const bool inSet = (set == CardPictures::Faces && pic.kind == PicKind::CardFace) ||
+                       (set == CardPictures::Positive && pic.kind == PicKind::CardNumber && pic.a > 0) ||
+                       (set == CardPictures::Negative && pic.kind == PicKind::CardNumber && pic.a <= 0);
+    if (!inSet) return std::nullopt;
+    return cardp(set, g.display.Image5[at(p)]);
+}
+
+int cardPointsShown(const GameState& g, int p) {
+    return validPlayer(p) ? labelNumber(g.display.Label22[at(p)].text) : 0;
+}
+
+bool faceBlank(const GameState& g, int p) {
+    return !validPlayer(p) || g.display.Image5[at(p)].picture.kind != PicKind::CardFace;
+}
+
+bool stackBlank(const GameState& g, int p) {
+    return !validPlayer(p) || g.display.Image12[at(p)].picture.kind != PicKind::CardNumber;
+}
+
+int raisedSpace(const GameState& g) {
+    for (int s = lastSpace; s >= 0; --s)
+        if (g.display.space[at(s)].raised) return s;
+    return 0;
+}
+
+int highlightedPlayer(const GameState& g) {
+    for (int p = 0; p < playerCount; ++p)
+        if (g.display.Image5[at(p)].raised) return p;
+    return -1;
+}
+
+int raisedIcon(const GameState& g) {
+    for (int p = 0; p < playerCount; ++p)
+        if (g.display.Image1[at(p)].raised) return p;
+    return highlightedPlayer(g);
+}
+
+void setDeckCardVisible(GameState& g, bool on) {
+    g.display.Image6.visible = on;
+    g.display.Label30[0].visible = on;
+}
+
+void setDiscardStackVisible(GameState& g, bool on) {
+    g.display.Image13.visible = on;
+    g.display.Label30[1].visible = on;
+}
+
+void initialiseCardDisplays(GameState& g) {
+    DisplayModel& d = g.display;
+    for (int p = 0; p < playerCount; ++p) {
+        Control& face = d.Image5[at(p)];
+        face.picture = Picture::blankFace();
+        face.hint = p == 0 ? text::faceHint : "DRAG  FACE-UP-CARD TO TARGET OR DOUBLE CLICK TO VIEW.";
+        Control& stack = d.Image12[at(p)];
+        stack.picture = Picture::blankStack();
+        stack.hint = text::stackHint;
+    }
+    d.Image6.hint = "DRAG TO TARGET OR DOUBLE CLICK TO CANCEL";
+    d.Image13.hint = "DRAG TO TARGET OR DOUBLE CLICK TO CANCEL";
+    d.Image13.picture = Picture::blankStack();
+    setDeckCardVisible(g, false);
+    setDiscardStackVisible(g, false);
+}
+
+} // namespace sw

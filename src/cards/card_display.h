@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+
+namespace sw {
+
+struct Control;
+struct GameState;
+
+// The three sets of card pictures: the faces, the positive numbers and the negative numbers (whose
+// picture 0 also serves the zero).
+enum class CardPictures { Faces, Positive, Negative };
+
+// Displays the card at a place of h's pile on h's display; a miss opens the cut (turnPhase 2).
+void showCard(GameState& g, int h, int place);
+// The up arrow over a player's two displays while the pile under it holds more than one card.
+void refreshPointers(GameState& g, int p);
+void refreshCardCounts(GameState& g);
+// Rewrites the CARD POINTS labels; 1 when the highlighted player holds no face-up card and its
+// number-side cards add up to zero.
+int hum(GameState& g);
+// The face value shown on player p's face-up card, 0 when it shows none.
+int card(const GameState& g, int p);
+std::optional<int> cardnumb(const GameState& g, CardPictures set, int p);
+int cardp(CardPictures set, const Control& display);
+// The number player p's CARD POINTS label shows, read as the label reads.
+int cardPointsShown(const GameState& g, int p);
+
+bool faceBlank(const GameState& g, int p);
+bool stackBlank(const GameState& g, int p);
+// The highest-numbered raised board space, 0 when none.
+int raisedSpace(const GameState& g);
+// The player whose face-up card is raised, -1 when none is.
+int highlightedPlayer(const GameState& g);
+// The turn icon as the board shows it (the raised icon, else the raised face-up card); -1 when
+// nothing is raised.
+int raisedIcon(const GameState& g);
+
+// The deck card and the discard stack come and go with their counts.
+void setDeckCardVisible(GameState& g, bool on);
+void setDiscardStackVisible(GameState& g, bool on);
+// The card displays of a fresh board.
+void initialiseCardDisplays(GameState& g);
+
+} // namespace sw

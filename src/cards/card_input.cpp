@@ -1,0 +1,298 @@
+#include "cards/card_input.h"
+
+#include "cards/card_display.h"
+#include "cards/card_jumps.h"
+#include "cards/card_step.h"
+#include "cards/card_texts.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
+#include "core/board.h"
+#include "core/game.h"
+#include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "net/outbox.h"
+#include "scoring/chances.h"
+
+namespace sw {
+
+namespace {
+std::size_t at(int p) {
+    return static_cast<std::size_t>(p);
+}
+
+bool localAndConnected(const Game& g) {
+    return isLocalPlayer(g, g.currentPlayer) == 1 && g.connected();
+}
+
+bool remoteWhileConnected(const Game& g) {
+    return g.connected() && isLocalPlayer(g, g.currentPlayer) == 0;
+}
+
+void box(Game& g, const char* text, BoxIcon icon) {
+    g.io.dialogs.message(text::handsOff, text, Buttons::OK, Answer::OK, icon);
+}
+
+// A press on another player's hand while a number is rolled and no card step is open.
+bool notYourHand(Game& g, int p) {
+    if (p != turnIcon(g) && g.cardAction < 2 && g.dieNumber > 0) {
+        g.io.dialogs.message(text::windowTitle, text::tryAnything, Buttons::OK, Answer::OK, BoxIcon::None);
+        return true;
+    }
+    return false;
+}
+
+bool isHand(DragSource s) {
+    return (s.kind == DragSource::FaceCard || s.kind == DragSource::NumberStack) && validPlayer(s.index);
+}
+
+bool inPlay(const Game& g, int t) {
+    return g.journeyState[at(t)] >= 1 || g.players[at(t)].orderPos >= 1;
+}
+
+std::string dropMessage(const Game& g, int code, int target, DragSource s, bool withPhase) {
+    std::vector<std::string> f{
+        std::to_string(target),       std::to_string(s.index),         sourceName(s.kind),
+        std::to_string(g.moveButton), std::to_string(g.currentPlayer), std::to_string(g.netNumber),
+        std::to_string(g.cardAction)};
+    if (withPhase) f.push_back(std::to_string(g.turnPhase));
+    return composeMessage(code, f);
+}
+
+// The parties of a hand-to-hand drop: the current player gives (outside a required draw) or takes
+// (during one). False when the drop is between the wrong hands.
+bool dropParties(Game& g, int t, DragSource s, int& x) {
+    const int c = g.currentPlayer;
+    if (s.index == c && g.cardAction != 2) {
+        x = t;
+        g.card.otherParty = s.index;
+        return true;
+    }
+    if (s.index != c && g.cardAction == 2) {
+        x = s.index;
+        g.card.otherParty = t;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+bool deckCardPressed(Game& g) {
+    if (remoteWhileConnected(g)) return false;
+    if (g.turnPhase == 3) {
+        if (localAndConnected(g)) box(g, text::hadYourTurn, BoxIcon::Information);
+        return false;
+    }
+    if (g.card.lastCutPos == -1) g.card.lastCutPos = g.card.deckPos;
+    return true;
+}
+
+bool discardStackPressed(Game& g) {
+    if (remoteWhileConnected(g)) return false;
+    if (!validPlayer(g.currentPlayer)) return false;
+    return !(g.display.Image12[at(g.currentPlayer)].picture == Picture::blankStack() || g.turnPhase == 3);
+}
+
+bool pressFaceCard(Game& g, int p) {
+    if (!validPlayer(p)) return false;
+    g.display.Label[29].text = text::slayEnemy;
+    if (remoteWhileConnected(g)) return false;
+    findShown(g, Pile::Face, p);
+    if (faceBlank(g, p) || g.turnPhase == 3) {
+        if (g.turnPhase == 3 && localAndConnected(g)) box(g, text::hadYourTurn, BoxIcon::Information);
+        return false;
+    }
+    if (notYourHand(g, p)) return false;
+    g.card.dragFaceValue = card(g, p);
+    return true;
+}
+
+bool pressNumberStack(Game& g, int p, int button) {
+    if (!validPlayer(p)) return false;
+    g.display.Label[29].text = text::slayEnemy;
+    if (remoteWhileConnected(g)) return false;
+    if (!stackBlank(g, p)) findShown(g, Pile::Number, p);
+    if (stackBlank(g, p) || g.turnPhase == 3) {
+        if (g.turnPhase == 3) box(g, text::hadYourTurn, BoxIcon::Information);
+        return false;
+    }
+    g.moveButton = button;
+    // After a hypercosmic journey ended without a winning hand, a right press is a pair jump.
+    const int t = turnIcon(g);
+    if (button == 2 && g.hyperOn == 1 && g.cardAction == 0 && validPlayer(t) &&
+        g.level.hyperPassFlag[static_cast<std::size_t>(t)] == 1) {
+        const int v = raisedSpace(g);
+        if (isGreen(v) || isOrange(v))
+            box(g, text::tryAnything, BoxIcon::Exclamation);
+        else
+            pairJump(g, p);
+        return false;
+    }
+    if (notYourHand(g, p)) return false;
+    return true;
+}
+
+void deckCardDoubleClicked(Game& g) {
+    if (g.display.Label[14].text == "DRAW") return;
+    setDeckCardVisible(g, false);
+    setDiscardStackVisible(g, false);
+    sendIfConnected(g, composeMessage(msg::CANCEL, {}));
+    if (g.cardAction != 0) afterAction(g);
+    g.card.discardOffered = 0;
+    g.cardAction = 0;
+    // SEAM(network): sendGameState when the current player is local.
+}
+
+void discardStackDoubleClicked(Game& g) {
+    if (g.cardAction == 2) return;
+    setDeckCardVisible(g, false);
+    setDiscardStackVisible(g, false);
+    sendIfConnected(g, composeMessage(msg::CANCEL, {}));
+    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (g.cardAction != 0) afterAction(g);
+    g.card.discardOffered = 0;
+    g.cardAction = 0;
+}
+
+void faceCardDoubleClicked(Game& g, int p) {
+    if (!validPlayer(p)) return;
+    stepFaceView(g, p);
+    if (g.turnPhase != 3) g.turnPhase = 1;
+}
+
+void numberStackDoubleClicked(Game& g, int p) {
+    if (!validPlayer(p)) return;
+    stepNumberView(g, p);
+    if (g.turnPhase != 3) g.turnPhase = 1;
+}
+
+void handHovered(Game& g, int p) {
+    if (!validPlayer(p)) return;
+    refreshPointers(g, p);
+    g.display.Label[29].text = text::slayEnemy;
+    // SEAM(sound): the music may stop here.
+}
+
+void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
+    const bool local = origin == DropOrigin::Local;
+    if (local) sendIfConnected(g, dropMessage(g, msg::DISCARDDROP, 0, s, true));
+    if (isHand(s)) findShown(g, Pile::Number, s.index);
+    if (g.cardAction == 3)
+        for (auto& space : g.display.space) space.raised = false;
+    if (g.turnPhase != 3 && s.kind == DragSource::NumberStack) {
+        g.moveButton = 2;
+        numberCardStep(g, s.index);
+    }
+    // SEAM(network): broadcastState
+}
+
+void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
+    if (!validPlayer(t)) return;
+    const bool local = origin == DropOrigin::Local;
+    if (local && g.soundPlaying()) return;
+    const int c = g.currentPlayer;
+    if (isHand(s)) {
+        if (!inPlay(g, t)) {
+            box(g, text::anotherRealm, BoxIcon::Information);
+            return;
+        }
+        if (!faceBlank(g, t) && s.kind == DragSource::FaceCard && s.index != t) {
+            box(g, text::onlyGod, BoxIcon::Exclamation);
+            return;
+        }
+    }
+    if (g.turnPhase == 3) {
+        g.turnPhase = 2;
+        if (localAndConnected(g)) box(g, text::hadYourTurn, BoxIcon::Information);
+        return;
+    }
+    if (s.kind == DragSource::DeckCard) {
+        if (!local) return;
+        if (t == c) {
+            drawFromDeck(g);
+            // SEAM(network): sendGameState
+            if (g.cardAction == 2) afterAction(g);
+        } else if (localAndConnected(g)) {
+            box(g, text::wrongHand, BoxIcon::Information);
+        }
+        return;
+    }
+    if (!faceBlank(g, t) && s.kind != DragSource::FaceCard) {
+        box(g, text::tryAnything, BoxIcon::Exclamation);
+        return;
+    }
+    if (local) sendIfConnected(g, dropMessage(g, msg::FACEUP, t, s, true));
+    const bool ownOnItself = s.kind == DragSource::FaceCard && s.index == t;
+    int x = 0;
+    if (!isHand(s) || !dropParties(g, t, s, x)) {
+        if (!(ownOnItself && s.index == c) && localAndConnected(g))
+            box(g, text::wrongHand, BoxIcon::Information);
+        return;
+    }
+    if (ownOnItself) {
+        g.turnPhase = 4;
+        return;
+    }
+    if (s.kind != DragSource::NumberStack) faceCardStep(g, x);
+    if (!faceBlank(g, t) && (g.cardAction == 2 || g.cardAction == 3)) afterAction(g);
+    // SEAM(network): broadcastState
+}
+
+void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
+    if (!validPlayer(t)) return;
+    const bool local = origin == DropOrigin::Local;
+    if (local && g.soundPlaying()) return;
+    const int c = g.currentPlayer;
+    findShown(g, Pile::Number, t);
+    if (g.journeyState[at(t)] <= 0 && g.players[at(t)].orderPos == 0) {
+        if (isLocalPlayer(g, c) == 1 || !g.connected()) box(g, text::anotherRealm, BoxIcon::Information);
+    }
+    if (g.turnPhase == 3) {
+        g.turnPhase = 2;
+        box(g, text::hadYourTurn, BoxIcon::Information);
+        return;
+    }
+    if (s.kind == DragSource::DiscardStack) {
+        if (local) sendIfConnected(g, dropMessage(g, msg::NUMBERSIDE, t, DragSource{s.kind, 0}, false));
+        if (t == c) takeDiscard(g, t);
+        showPrompts(g);
+        afterAction(g);
+        return;
+    }
+    if (s.kind == DragSource::DeckCard) {
+        if (!local) return;
+        if (t == c) {
+            drawFromDeck(g);
+            g.moveButton = 2;
+            faceCardStep(g, t);
+            g.turnPhase = 3;
+            if (g.cardAction == 2) afterAction(g);
+            // SEAM(network): broadcastState
+        } else if (localAndConnected(g)) {
+            box(g, text::wrongHand, BoxIcon::Information);
+        }
+        return;
+    }
+    if (!isHand(s)) return;
+    const bool fromStack = s.kind == DragSource::NumberStack;
+    const bool noZero = zeroTest(g, s.index, t) != 0;
+    if (local && (fromStack || noZero)) sendIfConnected(g, dropMessage(g, msg::NUMBERSIDE, t, s, false));
+    int x = 0;
+    if (!dropParties(g, t, s, x)) return;
+    if (!fromStack && s.index != t) {
+        // The other computers take the passing jump from the full state that follows it.
+        if (local && g.cardAction != 2) passingJump(g, s.index, t);
+        return;
+    }
+    if (!fromStack) {
+        g.moveButton = 2;
+        faceCardStep(g, t);
+        g.turnPhase = 3;
+        // SEAM(network): broadcastState
+        return;
+    }
+    if (s.index == t) return;
+    numberCardStep(g, x);
+    // SEAM(network): broadcastState
+}
+
+} // namespace sw

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace sw {
+
+struct Game;
+
+// The card step of a turn: drawing from the deck, a player or the discard stack, discarding and
+// giving cards, and declining the step.
+void showPrompts(Game& g);
+// DRAW (0) and DISH (1).
+void deckButton(Game& g, int i);
+// The DISH message from another computer: only the buttons' toggling.
+void replayDeckButton(Game& g, int i);
+void cancelCardStep(Game& g);
+void drawFromDeck(Game& g);
+void drawBigBangCard(Game& g);
+void takeDiscard(Game& g, int p);
+void discardToStack(Game& g, int p);
+void numberCardStep(Game& g, int x);
+void faceCardStep(Game& g, int x);
+
+} // namespace sw

@@ -1,0 +1,118 @@
+// The card values by name for scenarios, the card area's commands, and the card checks of the
+// invariant test.
+#include "cards/card_display.h"
+#include "cards/card_invariants.h"
+#include "cards/card_jumps.h"
+#include "cards/card_step.h"
+#include "cards/deck_controls.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
+#include "core/board.h"
+#include "core/game.h"
+#include "core/input.h"
+#include "core/state_vars.h"
+
+namespace sw {
+
+namespace {
+constexpr std::array<int, 6> holders{0, 1, 2, 3, HOLDER_DECK, HOLDER_DISCARDS};
+} // namespace
+
+void addCardVars(VarTable& t) {
+#define SW_CARD(field) addInt(t, #field, [](Game& g) -> int& { return g.card.field; })
+    SW_CARD(deckPos);
+    SW_CARD(discardPos);
+    SW_CARD(lastCutPos);
+    SW_CARD(lookupMiss);
+    SW_CARD(discardOffered);
+    SW_CARD(otherParty);
+    SW_CARD(dragFaceValue);
+    SW_CARD(zeroTestResult);
+    SW_CARD(cardMatchMove);
+    SW_CARD(cardMatchTurn);
+#undef SW_CARD
+    for (std::size_t p = 0; p < playerCount; ++p) {
+        const std::string idx = "[" + std::to_string(p) + "]";
+        addInt(t, "shownPos" + idx, [p](Game& g) -> int& { return g.card.shownPos[p]; });
+        const int pi = static_cast<int>(p);
+        addQuery(t, "card(" + std::to_string(p) + ")",
+                 [pi](const Game& g) { return std::to_string(card(g, pi)); });
+    }
+    for (int c = 1; c <= deckSize; ++c) {
+        const std::string k = "cardTable[" + std::to_string(c) + "].";
+#define SW_FIELD(f) addShort(t, k + #f, [c](Game& g) -> std::int16_t& { return g.card.cardTable[c].f; })
+        SW_FIELD(id);
+        SW_FIELD(value);
+        SW_FIELD(pilePos);
+        SW_FIELD(holder);
+        SW_FIELD(side);
+        SW_FIELD(shown);
+#undef SW_FIELD
+    }
+    for (int h : holders) {
+        const std::string arg = "(" + std::to_string(h) + ")";
+        addQuery(t, "cardCount" + arg, [h](const Game& g) { return std::to_string(cardCount(g, h)); });
+        addQuery(t, "faceCount" + arg, [h](const Game& g) { return std::to_string(faceCount(g, h)); });
+        addQuery(t, "cardPoints" + arg, [h](const Game& g) { return std::to_string(cardPoints(g, h)); });
+        // The cards of a pile in place order, by table index: "7 3 12".
+        addQuery(t, "pile" + arg, [h](const Game& g) {
+            std::string out;
+            for (int place = 1; place <= cardCount(g, h); ++place) {
+                if (!out.empty()) out += ' ';
+                out += std::to_string(findCard(g, h, place));
+            }
+            return out;
+        });
+    }
+    for (int code = 0; code < kindCount; ++code)
+        addQuery(t, "muv(" + std::to_string(code) + ")",
+                 [code](const Game& g) { return std::to_string(muv(g, code)); });
+    addQuery(t, "cstat()", [](const Game& g) { return std::to_string(cstat(g)); });
+}
+
+void addCardMenus(MenuTable& t) {
+    t["mnuflip"] = [](Game& g) { flipDiscards(g); };
+    t["deck0"] = [](Game& g) { deckButton(g, 0); };
+    t["deck1"] = [](Game& g) { deckButton(g, 1); };
+    t["shuffle"] = [](Game& g) { cutDeck(g); };
+    t["Command4"] = [](Game& g) { selectCard(g); };
+}
+
+void addCardInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    int sum = 0;
+    for (int c = 1; c <= deckSize; ++c) {
+        const Card& k = g.card.cardTable[c];
+        const std::string who = "cardTable[" + std::to_string(c) + "]";
+        sum += k.value;
+        if (k.value != dealtValue(c))
+            faults.push_back(who + ".value " + std::to_string(k.value) + " is not the value it was dealt");
+        if (!validHolder(k.holder))
+            faults.push_back(who + ".holder " + std::to_string(k.holder) + " is no holder");
+        if (k.side != 0 && k.side != 1) faults.push_back(who + ".side " + std::to_string(k.side));
+        if (k.shown != 0 && k.shown != 1) faults.push_back(who + ".shown " + std::to_string(k.shown));
+        if (k.holder == HOLDER_DECK && k.side != 0)
+            faults.push_back(who + " lies number side up in the deck");
+    }
+    if (sum != 0) faults.push_back("the card values add up to " + std::to_string(sum));
+    for (int h : holders) {
+        const int n = cardCount(g, h);
+        std::vector<int> atPlace(static_cast<std::size_t>(n) + 1, 0);
+        for (int c = 1; c <= deckSize; ++c) {
+            const Card& k = g.card.cardTable[c];
+            if (k.holder != h) continue;
+            if (k.pilePos < 1 || k.pilePos > n)
+                faults.push_back("cardTable[" + std::to_string(c) + "].pilePos " + std::to_string(k.pilePos) +
+                                 " outside 1.." + std::to_string(n) + " of holder " + std::to_string(h));
+            else
+                ++atPlace[static_cast<std::size_t>(k.pilePos)];
+        }
+        for (int place = 1; place <= n; ++place) {
+            const int k = atPlace[static_cast<std::size_t>(place)];
+            if (k != 1)
+                faults.push_back("holder " + std::to_string(h) + " has " + std::to_string(k) +
+                                 " cards at place " + std::to_string(place));
+        }
+    }
+}
+
+} // namespace sw

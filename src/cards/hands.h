@@ -1,0 +1,35 @@
+#pragma once
+
+namespace sw {
+
+struct Game;
+struct GameState;
+
+// 0 when the giver's shown card cancels the receiver's shown number-side card or brings the
+// receiver's CARD POINTS to zero; 1 otherwise.
+int zeroTest(GameState& g, int giver, int receiver);
+// 0 when p's shown number-side card and the previous (next) one add up to zero.
+int zeroPairPrev(GameState& g, int p);
+int zeroPairNext(GameState& g, int p);
+
+// Leafing through a hand: the next face-up card, the next number-side card (another player's zero
+// pair hides behind a blank stack).
+void stepFaceView(GameState& g, int p);
+void stepNumberView(GameState& g, int p);
+// At the turn change the turn player's zero pair hides behind a blank stack.
+void turnStartCardView(GameState& g, int p);
+// p's shown face-up card turns number side up, just after p's shown number-side card.
+void turnOver(GameState& g, int p);
+
+int holdsWinningHand(GameState& g, int n);
+void emptyHand(GameState& g, int p);
+void refreshAllCards(GameState& g);
+// The hints of the face-up cards and number-side stacks for the current modes.
+void setCardAreaHints(GameState& g);
+// The hints, then the difficulty notices.
+void refreshCardArea(Game& g);
+void refreshPointLabels(GameState& g);
+// 1 when the turn player holds at least one card.
+int cstat(const GameState& g);
+
+} // namespace sw

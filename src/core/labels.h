@@ -1,0 +1,43 @@
+#pragma once
+#include "core/game_state.h"
+#include "core/queries.h"
+
+#include <string>
+
+namespace sw {
+
+// The status-area labels by their role; the numbers are the board window's LabelN.
+namespace lbl {
+constexpr int playerCount = 2;
+constexpr int prompt = 4;
+constexpr int clickDie = 6;
+constexpr int message = 8;
+constexpr int anthropicNumber = 9;
+constexpr int iconsOnBoard = 10;
+constexpr int cardsMode = 11;
+constexpr int turns = 12;
+constexpr int level = 13;
+constexpr int synergyAmount = 14; // also the card-step line ("DRAW", "DISCARD")
+constexpr int synergyCaption = 15;
+constexpr int blackHole11 = 16;
+constexpr int wait22 = 17;
+constexpr int wait43 = 18;
+constexpr int blackHole34 = 19;
+constexpr int wait50 = 20;
+constexpr int hyper = 23;
+constexpr int standing = 25;
+constexpr int iconName = 26;
+constexpr int innergy = 27;
+constexpr int battle = 29;
+} // namespace lbl
+
+inline Control& label(GameState& g, int n) {
+    return g.display.Label.at(static_cast<std::size_t>(n));
+}
+
+// The status line with the number of players in the order of play.
+inline void showPlayerCount(GameState& g) {
+    label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
+}
+
+} // namespace sw

@@ -1,0 +1,239 @@
+#include "core/turn_cycle.h"
+
+#include "cards/card_display.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
+#include "core/game.h"
+#include "core/input.h"
+#include "core/labels.h"
+#include "core/order.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "movement/consequences.h"
+#include "net/outbox.h"
+#include "scoring/allowances.h"
+#include "scoring/points.h"
+
+namespace sw {
+
+namespace {
+
+constexpr const char* anthropicState = "ANTHROPIC STATE";
+
+bool isStandingText(const std::string& s) {
+    return s == "AVATAR" || s == "BODHISATTVA" || s == "HUMAN";
+}
+
+// Every shown space with the picture of the turn player's space is raised, the rest lowered; the
+// turn icon and its face-up card are the only raised ones of their rows.
+void raiseTurnPlayer(Game& g) {
+    const int t = g.turnPlayer;
+    if (!validPlayer(t)) return;
+    const int pos = g.players[static_cast<std::size_t>(t)].position;
+    const bool onBoard = validSpace(pos);
+    const Picture mark = onBoard ? g.display.space[static_cast<std::size_t>(pos)].picture : Picture{};
+    for (auto& c : g.display.space) c.raised = onBoard && c.visible && c.picture == mark;
+    for (std::size_t i = 0; i < g.display.Image1.size(); ++i) {
+        g.display.Image1[i].raised = static_cast<int>(i) == t;
+        g.display.Image5[i].raised = static_cast<int>(i) == t;
+    }
+}
+
+void runAfterAction(Game& g, bool remote) {
+    auto& d = g.display;
+    if (remote && validPlayer(g.currentPlayer)) {
+        // The sender's view of whose slot it is; a player outside the order has no slot to give.
+        const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
+        if (slot > 0) g.turnSlot = slot;
+    }
+    // 1-2
+    if (g.advanceShown == 0) d.Image9.visible = false;
+    label(g, lbl::message).text.clear();
+    if (isStandingText(label(g, lbl::standing).text)) label(g, lbl::standing).text.clear();
+    d.Picture1.hint = text::boardHint;
+    // 3
+    if (playersInOrder(g) > 0) turnStartCardView(g, g.currentPlayer);
+    // 4: the turn passes
+    if (g.advanceTurn == 1) {
+        const int raised = turnIcon(g);
+        const bool counted =
+            (validPlayer(raised) && g.turnsCount[static_cast<std::size_t>(raised)] == 1) ||
+            (validPlayer(g.currentPlayer) && g.turnsCount[static_cast<std::size_t>(g.currentPlayer)] == 1);
+        if (counted && validPlayer(g.currentPlayer)) {
+            ++g.level.turnsTaken;
+            ++g.players[static_cast<std::size_t>(g.currentPlayer)].turnsUsed;
+        }
+        nextSlot(g);
+        const int next = slotPlayer(g);
+        if (validPlayer(next)) g.turnPlayer = next;
+        g.advanceTurn = 0;
+        g.card.cardMatchTurn = 0;
+    }
+    // 5
+    raiseTurnPlayer(g);
+    // 6
+    for (auto& stack : d.Image12) {
+        stack.visible = true;
+        stack.front = true;
+    }
+    // 7
+    const int inOrder = playersInOrder(g);
+    label(g, lbl::prompt).text =
+        inOrder < playerCount ? "SELECT PLAYER OR TO ROLL" : "POST PLAYER OR TO ROLL";
+    label(g, lbl::clickDie).visible = true;
+    if (faceUpPlayer(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
+    showPlayerCount(g);
+    label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
+    label(g, lbl::iconsOnBoard).text = std::to_string(playersOnBoard(g));
+    label(g, lbl::synergyAmount).text.clear();
+    label(g, lbl::synergyCaption).text.clear();
+    // 8
+    g.noSkip = 1;
+    hocuspocus(g, turnIcon(g));
+    refreshCardCounts(g);
+    refreshStatus(g);
+    // 9
+    if (g.cardAction == 1) g.cardAction = 0;
+    if (d.Image6.visible) setDeckCardVisible(g, false);
+    if (d.Image13.visible) setDiscardStackVisible(g, false);
+    // 10: a player bounced onto an anthropic space inherits the bouncer's state when its turn comes
+    const int t = g.turnPlayer;
+    const auto ti = static_cast<std::size_t>(t);
+    if ((d.space[21].raised || d.space[40].raised) && !isAvatar(g, t) && g.anthropicPlayer != -1 &&
+        g.anthropicPlayer != t) {
+        g.anthropicPlayer = t;
+        label(g, lbl::message).text = anthropicState;
+    }
+    // 11
+    g.jumpBackOK = 0;
+    g.card.discardOffered = 0;
+    g.dieNumber = 0;
+    g.turnPhase = 2;
+    g.cardAction = 0;
+    // 12
+    refreshPointLabels(g);
+    // 13
+    if (g.players[ti].entropy == 1) refreshPoints(g, t);
+    // 14
+    label(g, lbl::innergy).text = innergyText(g, t);
+    label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
+    label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
+    if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
+    // 15-16
+    g.missedDrop = 0;
+    g.rollKept = 0;
+    label(g, lbl::standing).text = standingText(g, t, g.players[ti].hyper);
+    label(g, lbl::iconName).text = g.iconNames[ti];
+    // 17: no vacated picture is left behind, unless a show is walking across the board
+    if (!g.io.timers.isEnabled(TimerId::Timer3))
+        for (auto& c : d.space)
+            if (c.picture.kind == PicKind::Vacated) c.visible = false;
+    // 18-20
+    g.lastIndx = g.indx;
+    if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = 1;
+    if (g.n22 > 0 || g.n43 > 0 || g.n50 > 0) g.currentPlayer = turnIcon(g);
+    g.indx = iconSpace(g, turnIcon(g));
+    // 21
+    if (g.z22 > 0) countdown22(g);
+    if (g.z43 > 0) countdown43(g);
+    if (g.z50 > 0) countdown50(g);
+    // 22
+    d.space.at(static_cast<std::size_t>(g.indx)).raised = true;
+    // SEAM(help): showContextHelp brings the help window forward with the page of the turn icon's space.
+    syncPositions(g);
+    g.currentPlayer = turnIcon(g);
+    g.remoteRollState = 0;
+    // 23
+    if (!remote) {
+        // SEAM(battle): with battles on, dejaVuState 5 and a forward move of previousPlayer(), the
+        // companion battle starts; otherwise, when that player is played here or no network address
+        // is set, SEAM(guru): the Game Guru question is offered.
+    } else {
+        // SEAM(guru): the Game Guru question is offered when neither battle timer runs.
+    }
+    // SEAM(dejavu): the deja vu picture is refreshed.
+}
+
+} // namespace
+
+bool isAvatar(const GameState& g, int i) {
+    return validPlayer(i) && g.journeyState[static_cast<std::size_t>(i)] >= 2;
+}
+
+std::string standingText(const GameState& g, int i, int hyper) {
+    std::string s;
+    if (isAvatar(g, i)) s = "AVATAR";
+    if (hyper == 1) s = "BODHISATTVA";
+    if (hyper == 0 && !isAvatar(g, i)) s = "HUMAN";
+    return s;
+}
+
+std::string innergyText(const GameState& g, int i) {
+    if (!validPlayer(i)) return {};
+    const Player& p = g.players[static_cast<std::size_t>(i)];
+    return p.name + "'S\nKARMIC INNERGY\n" + std::to_string(p.karmicInnergy) + " OMS";
+}
+
+void afterAction(Game& g) {
+    runAfterAction(g, false);
+}
+
+void afterRemoteAction(Game& g) {
+    runAfterAction(g, true);
+}
+
+void refreshStatus(Game& g) {
+    const int c = g.currentPlayer;
+    if (!validPlayer(c)) return;
+    if (g.players[static_cast<std::size_t>(c)].hyper == 1)
+        for (std::size_t k = 0; k < g.players.size(); ++k) {
+            if (static_cast<int>(k) == c || g.players[k].jump != 1) continue;
+            g.players[k].cards = 1;
+            g.players[k].jump = 0;
+            g.players[k].entropy = 1;
+        }
+    auto& d = g.display;
+    const auto turns = [&g, &d] {
+        recomputeTurnAllowance(g);
+        d.Label[12].text = turnsCaption(g);
+    };
+    if (g.cardsOn == 1 && (g.jumpOn != 1 || g.hyperOn == 1)) {
+        d.Label[13].text = levelCaption(g);
+        turns();
+        d.Label[11].text = cardsCaption(g);
+        d.Label[23].text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
+    } else if (g.cardsOn != 1) {
+        d.Label[13].text = levelCaption(g);
+        d.Label[11].text = g.jumpOn == 1 ? "JUMP ON" : "JUMP OFF";
+        g.entropyOn = 1;
+        g.hyperOn = 0;
+        d.Label[23].text = "HYPER OFF";
+        turns();
+    }
+}
+
+void nxt(Game& g) {
+    ++g.advanceCount;
+    if (playersInOrder(g) > 1) {
+        g.currentPlayer = faceUpPlayer(g);
+        g.indx = iconSpace(g, g.currentPlayer);
+        g.advanceTurn = 1;
+        afterAction(g);
+        g.dieNumber = 0;
+        // SEAM(network): when connected, the after-action state message (code 20) is sent.
+    }
+    g.changed();
+}
+
+void keyPress(Game& g, char key) {
+    if (key != 'J') return;
+    auto& d = g.display;
+    const bool show = !d.nxt.visible;
+    for (Control* c :
+         {&d.nxt, &d.Command4, &label(g, lbl::anthropicNumber), &label(g, lbl::iconsOnBoard), &d.Image9})
+        c->visible = show;
+    g.advanceShown = show ? 1 : 0;
+    g.changed();
+}
+
+} // namespace sw

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace sw {
+
+struct Game;
+struct GameState;
+
+// The after-action routine: passes the turn when `advanceTurn` is 1, marks the new turn player,
+// resets the per-move state, refreshes the status area and runs the waiting countdowns.
+void afterAction(Game& g);
+// The same routine for an action that arrived from another computer.
+void afterRemoteAction(Game& g);
+// The level, turns, cards and hyper captions for `currentPlayer`.
+void refreshStatus(Game& g);
+
+// A journey completed at least once makes an avatar.
+bool isAvatar(const GameState& g, int i);
+// "AVATAR", "BODHISATTVA" or "HUMAN"; later matches win.
+std::string standingText(const GameState& g, int i, int hyper);
+// name'S / KARMIC INNERGY / n OMS
+std::string innergyText(const GameState& g, int i);
+
+} // namespace sw

@@ -1,0 +1,417 @@
+#include "movement/consequences.h"
+
+#include "cards/card_display.h"
+#include "cards/card_step.h"
+#include "cards/hands.h"
+#include "core/board.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "movement/bounce.h"
+#include "movement/walk.h"
+#include "scoring/allowances.h"
+#include "scoring/journey.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace sw {
+
+namespace {
+
+Control& space(Game& g, int s) {
+    return g.display.space.at(static_cast<std::size_t>(s));
+}
+
+struct Wait {
+    int& n;
+    int& z;
+    int labelNo;
+};
+
+// The waiting counters of 22, 43 and 50; nothing for any other space.
+std::optional<Wait> waitOf(Game& g, int s) {
+    switch (s) {
+    case 22: return Wait{g.n22, g.z22, lbl::wait22};
+    case 43: return Wait{g.n43, g.z43, lbl::wait43};
+    case 50: return Wait{g.n50, g.z50, lbl::wait50};
+    default: return std::nullopt;
+    }
+}
+
+std::string waitText(int n, int z) {
+    return std::to_string(n) + " OF " + std::to_string(z);
+}
+
+void showBlackHole(Game& g, int hole, int number) {
+    label(g, hole == 11 ? lbl::blackHole11 : lbl::blackHole34).text = "ROLL" + std::to_string(number);
+}
+
+// Entering a black hole records the number that trapped the icon; from 31 and 33 the arrow paths
+// have recorded it already.
+void enterBlackHole(Game& g, int p, int to, int number) {
+    if (to == 11 && p != 11) {
+        g.n11 = number;
+        showBlackHole(g, 11, number);
+    }
+    if (to == 34 && p < 44 && (p < 31 || p > 34 || p == 32)) {
+        g.n34 = number;
+        showBlackHole(g, 34, number);
+    }
+}
+
+// Moving from 43 back into the First Three Minutes: 46 is space 3 (orange), 44, 48 and 49 are
+// spaces 1, 5 and 6 (green). True when the draw ended the rules.
+bool wrapColours(Game& g, int p, int to, int anthropicTest) {
+    if (!(p > 33 && p < 44) || anthropicTest == g.anthropicPlayer) return false;
+    if (to == 46) {
+        askToDraw(g);
+        return true;
+    }
+    if ((to == 44 || to == 48 || to == 49) && holdsCards(g)) offerDiscard(g);
+    return false;
+}
+
+void land(Game& g, int p, bool right) {
+    const int c = g.currentPlayer;
+    const bool avatar = isAvatar(g, faceUpPlayer(g));
+    // 1: leaving the Big Bang with cards on draws a card
+    if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.card.cardMatchTurn == 0 && g.cardsOn == 1 &&
+        holdsWinningHand(g, g.level.winningHandSize) == 0) {
+        if (right || !g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
+        if (isGreen(g.dieNumber)) {
+            offerDiscard(g);
+            g.card.discardOffered = 1;
+        }
+        ++g.level.extraCardUnits;
+        recomputeCardAllowance(g);
+    }
+    g.moveLength = g.dieNumber;
+    // 3: a wait that is still on moves nobody
+    const auto wait = waitOf(g, p);
+    if (wait && wait->n < wait->z && wait->z > 0) {
+        // The walk that follows starts and ends here; it must not take a landing of an earlier move.
+        g.landing = p;
+        g.landingRaw = p;
+    } else {
+        if (p + g.dieNumber > lastSpace || p + g.dieNumber < 0) {
+            g.dieNumber = 0;
+            g.rightPath = 0;
+            return;
+        }
+        space(g, p).border = false;
+        if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != 1) {
+            if (validPlayer(c)) g.players[static_cast<std::size_t>(c)].position = 0;
+            space(g, 0).visible = false;
+            g.noMove = 1;
+        } else {
+            g.moveLength = g.dieNumber;
+            g.landing = p + g.dieNumber;
+            g.noMove = g.cardAction == 1 ? 1 : 0;
+            g.landingRaw = g.landing;
+            g.landing = bounceOffWhiteHole(p, g.landing);
+            if (g.landing < 4 && g.cardAction != 1 && p > 3) {
+                g.landing = 8 - g.landing;
+                if (!right) {
+                    g.landingRaw = g.landing;
+                    g.moveLength = g.landing - p;
+                }
+            }
+            if (g.landing > 43 && p > 33 && p < 44 && g.landing != 50) {
+                if (faceUpPlayer(g) == g.anthropicPlayer) {
+                    g.noMove = 0;
+                    g.landing = 86 - g.landing;
+                    g.landingRaw = g.landing;
+                    g.moveLength = g.landing - p;
+                    if (g.landing == 40) g.anthropicPlayer = -1;
+                    if (g.cardsOn == 1) {
+                        if ((g.landing == 39 || g.landing == 41) && holdsCards(g)) offerDiscard(g);
+                        if (g.landing == 37) askToDraw(g);
+                    }
+                } else {
+                    g.landing -= 43;
+                }
+            }
+            if (g.landing == 0 || (g.cardAction == 1 && !avatar && g.landing == 11 && p == 7)) {
+                infiniteLoop(g);
+                g.landing = 0;
+            }
+            space(g, p).visible = g.noMove == 0;
+            g.animStep = 0;
+            if (g.targetShown == 1) jumpOnLanding(g, g.landing, p);
+            // The arrival space stays hidden until the walk arrives.
+            const int arrival = g.noMove == 0 ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
+                                              : (avatar ? g.landing : g.landingRaw);
+            if (validSpace(arrival)) space(g, arrival).visible = g.noMove == 1;
+            drawIconOn(g, g.landing, c);
+            space(g, g.landing).border = false;
+            if (g.cardAction == 1) {
+                const int balanced = hum(g);
+                const int f = faceUpPlayer(g);
+                const bool blank = validPlayer(f) && faceBlank(g, f);
+                if (g.landing > 0 && g.landing < 4 &&
+                    ((g.dieNumber > 0 && p > 3 && balanced == 1) ||
+                     (g.indx < 37 && g.cardsOn == 0 && blank))) {
+                    space(g, p).visible = false;
+                    endJourney(g, g.landing);
+                    return;
+                }
+                if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+                    showVictory(g, Victory::Cards);
+                    space(g, p).visible = false;
+                    endJourney(g, g.landing);
+                    return;
+                }
+                if (validPlayer(c))
+                    g.players[static_cast<std::size_t>(c)].position = static_cast<std::int16_t>(g.landing);
+                showPlayerCount(g);
+            }
+            g.rightPath = 0;
+            if (g.targetShown == 0 && g.cardAction == 0 && p != 0) {
+                g.animStep = 0;
+                space(g, p).visible = true;
+            }
+        }
+    }
+    // 8: the walk
+    if (g.noMove == 0) {
+        // SEAM(sound): playSpaceMusic(indx).
+        if (g.pathLength == 0) {
+            startWalk(g, TimerId::Timer1);
+        } else {
+            g.moveLength = 0;
+            startWalk(g, TimerId::Timer2);
+        }
+    } else {
+        afterAction(g);
+    }
+}
+
+} // namespace
+
+bool holdsCards(Game& g) {
+    return cstat(g) == 1;
+}
+
+void askToDraw(Game& g) {
+    g.cardAction = 2;
+    g.turnPhase = 2;
+    showPrompts(g);
+    label(g, lbl::synergyAmount).text = "DRAW";
+}
+
+void offerDiscard(Game& g) {
+    g.cardAction = 3;
+    g.turnPhase = 2;
+    showPrompts(g);
+    label(g, lbl::synergyAmount).text = "DISCARD";
+}
+
+void anthropicToggle(Game& g) {
+    const int f = faceUpPlayer(g);
+    g.anthropicPlayer = f == g.anthropicPlayer ? -1 : f;
+}
+
+void drawIconOn(Game& g, int s, int icon) {
+    if (!validSpace(s) || !validPlayer(icon)) return;
+    const Picture pic = Picture::icon(icon, movingVariant(g.indx, s, g.dieNumber < 0));
+    space(g, s).picture = pic;
+    g.display.Image1[static_cast<std::size_t>(icon)].picture = pic;
+}
+
+void dropRules(Game& g, int p) {
+    const int f = faceUpPlayer(g);
+    const bool avatar = isAvatar(g, f);
+    const int a = std::abs(g.dieNumber);
+    int to = p + g.dieNumber;
+    if (!avatar) {
+        if (auto w = waitOf(g, p)) {
+            Control& white = g.display.Picture2[static_cast<std::size_t>(f)];
+            if (white.visible) {
+                // POWER 1 is spent on a waiting space.
+                g.turnsCount[static_cast<std::size_t>(f)] = 1;
+                white.visible = false;
+            }
+            if (w->n == w->z && w->n != 0) {
+                w->n = 0;
+                w->z = 0;
+                label(g, w->labelNo).text.clear();
+                // The worm hole's arrow row was applied to the die number at the press already.
+                if (p == 50) return;
+            } else if (w->z != 0) {
+                g.dieNumber = 0;
+            } else {
+                w->z = a;
+                g.dieNumber = 0;
+                label(g, w->labelNo).text = waitText(w->n, w->z);
+            }
+        }
+        to = p + g.dieNumber;
+        if (to < 4 && g.cardAction != 1 && p > 3) to = 8 - to;
+        enterBlackHole(g, p, to, a);
+        if (isWhiteHole(to)) {
+            space(g, to).border = false;
+            space(g, to).visible = false;
+            to = p;
+        }
+        if (to == 21 || to == 40) anthropicToggle(g);
+    }
+    if (g.cardsOn != 1) return;
+    if (isOrange(to) && (avatar || p > 0 || g.dieNumber > 3)) askToDraw(g);
+    if (isGreen(to) && holdsCards(g)) {
+        offerDiscard(g);
+        g.card.discardOffered = 1;
+    }
+    wrapColours(g, p, to, f);
+}
+
+void cardJumpRules(Game& g, int p, JumpStage stage) {
+    const int f = faceUpPlayer(g);
+    if (isAvatar(g, f)) return;
+    int t = p + g.dieNumber;
+    if (stage == JumpStage::Press && g.cardsOn == 1) {
+        // The card step of a coloured target is taken at the drop, so the jump stays under way.
+        if (isOrange(t) || isGreen(t)) return;
+        if (p > 33 && p < 44 && f != g.anthropicPlayer &&
+            (t == 46 || ((t == 44 || t == 48 || t == 49) && holdsCards(g))))
+            return;
+    }
+    if (p == 0 && g.dieNumber == 15) {
+        g.dieNumber = 0;
+        space(g, 0).visible = false;
+        space(g, 0).border = false;
+        return;
+    }
+    if (p == 11) label(g, lbl::blackHole11).text.clear();
+    if (p == 34) label(g, lbl::blackHole34).text.clear();
+    if (auto w = waitOf(g, p)) {
+        // A card jump frees a waiting icon.
+        w->n = 0;
+        w->z = 0;
+        label(g, w->labelNo).text.clear();
+    }
+    if (g.card.cardMatchMove == 1) {
+        const int a = std::abs(g.dieNumber);
+        if (p == 50 && a >= 1 && a <= 6) {
+            g.dieNumber = pathTarget(50, g.rightPath, a) - 50;
+            if (stage != JumpStage::Immediate) g.turnPhase = 8;
+        }
+        if (p == 21 || p == 40) anthropicToggle(g);
+        g.card.cardMatchMove = 0;
+    }
+    t = p + g.dieNumber;
+    enterBlackHole(g, p, t, std::abs(g.dieNumber));
+    if (isWhiteHole(t)) g.dieNumber = 0;
+    if ((t == 21 || t == 40) && stage != JumpStage::Press) anthropicToggle(g);
+    if (g.cardsOn != 1) return;
+    if (isOrange(t)) askToDraw(g);
+    if (isGreen(t) && holdsCards(g)) {
+        offerDiscard(g);
+        g.card.discardOffered = 0;
+    }
+    wrapColours(g, p, t, stage == JumpStage::Immediate ? g.card.otherParty : f);
+}
+
+void landLeft(Game& g, int p) {
+    land(g, p, false);
+}
+
+void landRight(Game& g, int p) {
+    land(g, p, true);
+}
+
+void jumpOnLanding(Game& g, int landing, int p) {
+    if (!validSpace(landing) || !validSpace(p)) return;
+    g.animStep = 1;
+    jumpOnExchange(g, landing, p);
+    const Picture bounced = space(g, landing).picture;
+    drawIconOn(g, landing, g.currentPlayer);
+    if (p != 0) {
+        space(g, p).picture = bounced;
+        space(g, p).border = false;
+        space(g, p).visible = true;
+    } else {
+        space(g, 0).visible = false;
+    }
+}
+
+void infiniteLoop(Game& g) {
+    if (validPlayer(g.currentPlayer)) g.players[static_cast<std::size_t>(g.currentPlayer)].position = 0;
+    space(g, 0).visible = false;
+    if (g.landing == 11 && g.dieNumber == 4) {
+        g.io.dialogs.message(
+            "STARWEFT",
+            "    You have enter an infinite loop between a white hole and black hole\n"
+            " from which you cannot escape!! Therefore you have been returned to the big bang.",
+            Buttons::OK, Answer::OK, BoxIcon::Information);
+        label(g, lbl::blackHole11).text.clear();
+    }
+}
+
+void cardMove(Game& g, int s, int player) {
+    if (!validSpace(s) || !validPlayer(player)) return;
+    if (!isAvatar(g, player)) cardJumpRules(g, s, JumpStage::Immediate);
+    const int to = s + g.dieNumber;
+    if (to <= lastSpace && to >= 0) {
+        g.landing = to;
+        if (g.landing == 0 || (g.cardAction == 1 && g.landing == 11 && s == 7)) {
+            infiniteLoop(g);
+            g.landing = 0;
+        }
+        space(g, s).visible = true;
+        if (space(g, g.landing).visible) {
+            jumpOnExchange(g, g.landing, s);
+            std::swap(space(g, g.landing).picture, space(g, s).picture);
+        } else {
+            space(g, g.landing).picture = Picture::icon(player, pictureVariant(g.landing));
+            g.display.Image1[static_cast<std::size_t>(player)].picture = space(g, g.landing).picture;
+            space(g, s).visible = false;
+        }
+        space(g, g.landing).visible = true;
+        space(g, g.landing).border = false;
+        g.players[static_cast<std::size_t>(player)].position = static_cast<std::int16_t>(g.landing);
+        showPlayerCount(g);
+    }
+    g.dieNumber = 0;
+    g.rightPath = 0;
+}
+
+namespace {
+
+void countdown(Game& g, int s) {
+    auto w = waitOf(g, s);
+    if (!w) return;
+    stopWalks(g);
+    if (w->n >= w->z) return;
+    // The waiting player is the new turn player, even on the first count, before the after-action
+    // routine has made it the current player.
+    const int waiting = turnIcon(g);
+    if (g.indx == s) {
+        ++w->n;
+        label(g, w->labelNo).text = waitText(w->n, w->z);
+        if (w->n > 1 && w->n < w->z)
+            label(g, lbl::message).text = "CLICK " + name0(g, waiting) + " TO SKIP TURN";
+    }
+    const int inOrder = playersInOrder(g);
+    if (inOrder == 1) g.dieNumber = w->n != w->z ? 1 : 0;
+    if (inOrder > 1 && g.indx == s && validPlayer(waiting)) {
+        ++g.level.turnsTaken;
+        ++g.players[static_cast<std::size_t>(waiting)].turnsUsed;
+    }
+    if (s == 50 && !space(g, 50).visible) label(g, w->labelNo).text.clear();
+}
+
+} // namespace
+
+void countdown22(Game& g) {
+    countdown(g, 22);
+}
+void countdown43(Game& g) {
+    countdown(g, 43);
+}
+void countdown50(Game& g) {
+    countdown(g, 50);
+}
+
+} // namespace sw

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace sw {
+
+struct Game;
+
+// A player on a hidden dimension may give up up to ten rolls there; POWER 2 may skip anywhere.
+void hiddenDimensionCheck(Game& g);
+// After a roll: tells a player who cannot leave its space how to skip.
+void skipHint(Game& g);
+// The die rolls by itself after a card has been played.
+void rollAfterCard(Game& g);
+// A roll made on another computer, its fields already stored.
+void replayRoll(Game& g);
+// Rolls the die into dieNumber and shows the face.
+void rollDie(Game& g);
+
+} // namespace sw

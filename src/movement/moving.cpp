@@ -1,0 +1,432 @@
+#include "movement/moving.h"
+
+#include "cards/card_step.h"
+#include "scoring/levels.h"
+
+#include "core/board.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/new_game.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "core/turn_cycle.h"
+#include "movement/consequences.h"
+#include "movement/walk.h"
+#include "net/outbox.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace sw {
+
+namespace {
+
+Control& space(Game& g, int s) {
+    return g.display.space.at(static_cast<std::size_t>(s));
+}
+
+bool isCurved(int s) {
+    return s == 12 || s == 14 || s == 31 || s == 33;
+}
+
+void sendMove(Game& g, int target, int source, const char* sourceName, std::optional<int> last) {
+    std::vector<std::string> f{
+        std::to_string(target),       std::to_string(source),          sourceName,
+        std::to_string(g.moveButton), std::to_string(g.currentPlayer), std::to_string(g.netNumber),
+        std::to_string(g.cardAction)};
+    if (last) f.push_back(std::to_string(*last));
+    sendIfConnected(g, composeMessage(msg::MOVE, f));
+}
+
+// The waiting spaces pass the turn while their wait is on.
+bool waitIsOn(const Game& g, int s) {
+    if (s == 22) return g.n22 < g.z22 && g.z22 > 0;
+    if (s == 43) return g.n43 < g.z43 && g.z43 > 0;
+    if (s == 50) return g.n50 < g.z50 && g.z50 > 0;
+    return false;
+}
+
+void resetSkipCounter(Game& g, int s) {
+    if (s == 10) g.hdSkip10 = 0;
+    if (s == 16) g.hdSkip16 = 0;
+    if (s == 29) g.hdSkip29 = 0;
+    if (s == 35) g.hdSkip35 = 0;
+}
+
+// The arrow paths replace the die number by the offset of the path's target.
+void followPath(Game& g, int s, int a) {
+    const PathRow* row = pathRow(s, g.rightPath);
+    if (!row) return;
+    bool reaches34 = false;
+    for (auto o : row->offset) reaches34 = reaches34 || s + o == 34;
+    if (reaches34 && g.missedDrop == 1) {
+        g.n34 = 0;
+        label(g, lbl::blackHole34).text.clear();
+    }
+    if (a < 1 || a > 6) return;
+    const int target = pathTarget(s, g.rightPath, a);
+    g.dieNumber = target - s;
+    g.pathLength = a;
+    g.pathOffsets = arrowPath(s, g.rightPath, a);
+    if (target == 34 && row->blackHole != 0) {
+        g.n34 = row->blackHole;
+        label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
+    }
+}
+
+bool canReverse(const Game& g, int s, int button) {
+    if (!(g.cardAction == 0 || g.jumpBackOK == 1)) return false;
+    if (s >= 44 || isCurved(s)) return false;
+    const int t = turnIcon(g);
+    const bool mayReverse = (validPlayer(t) && g.reverseLocked[static_cast<std::size_t>(t)] == 0) ||
+                            faceUpPlayer(g) == g.anthropicPlayer;
+    if (!mayReverse) return false;
+    return button == 1 ? (s > 3 && s < 31) : s > 31;
+}
+
+// The press, local or replayed. True when the drag of space s may begin.
+bool press(Game& g, int s, int button, bool remote) {
+    if (!validSpace(s)) return false;
+    if (remote) g.moveButton = button; // the button of the press made there
+    if (!remote) {
+        if (isBusy(g)) return false;
+        g.gameSent = 0;
+        if (s > 0) g.currentPlayer = turnIcon(g);
+        if (g.dejaVuState != g.currentPlayer) g.dejaVuState = 5;
+        if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return false;
+    }
+    g.advanceTurn = 1;
+    g.pathLength = 0;
+    if (!remote && validPlayer(g.currentPlayer)) {
+        auto& journey = g.players[static_cast<std::size_t>(g.currentPlayer)].journey;
+        if (journey == 0) journey = 1;
+    }
+    stopWalks(g);
+    g.indx = s;
+    const int turn = turnIcon(g);
+    if (s != 0 && !(space(g, s).visible && space(g, s).picture.showsIcon(turn))) {
+        if (!remote) g.io.sound.beep();
+        return false;
+    }
+    if (s > 0 && !remote) g.currentPlayer = turn;
+    hocuspocus(g, g.currentPlayer);
+    if (g.missedDrop == 1) {
+        if (s == iconSpace(g, turn)) space(g, s).raised = true;
+        showPrompts(g);
+        if (g.cardAction != 1) {
+            g.dieNumber = g.rollKept;
+            g.jumpBackOK = 0;
+            g.rightPath = 0;
+        }
+        if (g.turnPhase == 8) {
+            g.dieNumber = g.rollKept;
+            if (g.cardAction == 1) g.card.cardMatchMove = 1;
+            g.jumpBackOK = 0;
+            g.rightPath = 0;
+        }
+    }
+    if (space(g, s).raised && s != 0) space(g, 0).visible = false;
+    g.targetShown = 0;
+    if (waitIsOn(g, s)) {
+        if (!remote)
+            sendMove(g, s + g.dieNumber, s, "space",
+                     s == 50 ? std::optional<int>(g.dieNumber) : std::nullopt);
+        space(g, s).visible = true;
+        space(g, s).border = false;
+        afterAction(g);
+        return false;
+    }
+    if (g.turnPhase == 0) return false;
+    g.moveButton = button;
+    const auto showTarget = [&](int t) {
+        if (t < 0) return false; // no space that far: nothing is shown and the turn stays open
+        const bool drag = highlightAndDrag(g, s, t);
+        return drag && !remote;
+    };
+    const bool avatar = isAvatar(g, g.currentPlayer);
+    if (avatar && s < 44) {
+        // Below the bubbles an avatar ignores every departure rule and never moves backward.
+        if (g.dieNumber == 0) return false;
+        return showTarget(moveTarget(g, s, g.dieNumber, s));
+    }
+    if (g.missedDrop == 0) {
+        label(g, lbl::message).text.clear();
+        label(g, lbl::synergyAmount).text.clear();
+        label(g, lbl::synergyCaption).text.clear();
+    }
+    checkJourneyLevel(g, LevelCheck::SpaceClick);
+    if (g.cardAction != 1) g.cardAction = 0;
+    resetSkipCounter(g, s);
+    if (g.dieNumber == 0 && g.cardAction != 1) {
+        if (remote) {
+            afterAction(g);
+        } else {
+            // SEAM(help): showSpaceNotes(s), the physics notes of the space.
+        }
+        return false;
+    }
+    if (selectsRightPath(s, button)) g.rightPath = 1;
+    if (s == 21 || s == 40) g.jumpBackOK = 0;
+    if (canReverse(g, s, button)) g.dieNumber = -g.dieNumber;
+    if (g.cardAction != 1) {
+        departureRules(g, s);
+    } else {
+        cardJumpRules(g, s, JumpStage::Press);
+        if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
+    }
+    if (s == 0 && g.dieNumber < 4 && !isAvatar(g, g.currentPlayer) && g.cardAction != 1) {
+        // The Big Bang cannot be left with 1, 2 or 3: the press passes the turn.
+        if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
+        afterAction(g);
+        return false;
+    }
+    return showTarget(moveTarget(g, s, g.dieNumber, s));
+}
+
+} // namespace
+
+bool isBusy(const Game& g) {
+    // SEAM(sound): the opening music does not count as busy once sounds know their class.
+    return g.soundPlaying();
+}
+
+int moveTarget(const Game& g, int s, int n, int reflectTest) {
+    int t = s + n;
+    if (t < 4 && g.cardAction != 1 && reflectTest > 3) t = 8 - t;
+    if (t > 43 && s > 33 && s < 44 && t != 50) t = faceUpPlayer(g) == g.anthropicPlayer ? 86 - t : t - 43;
+    return validSpace(t) ? t : -1;
+}
+
+void departureRules(Game& g, int s) {
+    const int f = faceUpPlayer(g);
+    if (!validPlayer(f)) return;
+    const auto fi = static_cast<std::size_t>(f);
+    int& d = g.dieNumber;
+    const int a = std::abs(d);
+    switch (s) {
+    case 10:
+    case 16:
+    case 29:
+    case 35:
+        if (g.display.Picture3[fi].visible) {
+            // POWER 2 is lost on leaving a hidden dimension.
+            g.skipLocked[fi] = 1;
+            g.display.Picture3[fi].visible = false;
+        }
+        break;
+    case 21:
+    case 40:
+        if (g.display.Picture4[fi].visible) {
+            g.reverseLocked[fi] = 1;
+            g.display.Picture4[fi].visible = false;
+        }
+        break;
+    case 0:
+        if (d < 4) {
+            d = 0;
+            space(g, 0).visible = false;
+            space(g, 0).border = false;
+        }
+        break;
+    case 4:
+        if (a < 7) d = a * (7 - a);
+        break;
+    case 42:
+        if (a < 7) d = a * (a - 7);
+        break;
+    case 7:
+    case 19:
+    case 28:
+    case 36:
+        if (a != 3 && a != 6) d = 0;
+        break;
+    case 9:
+    case 17:
+    case 25:
+    case 38:
+        // The retry after a miss keeps the number the first press worked out.
+        if (g.missedDrop == 0 && a > 0) {
+            d = a > 7 - a ? 7 - 2 * a : 2 * a - 7;
+            g.rollKept = d;
+        }
+        break;
+    case 11:
+    case 34: {
+        const int need = s == 11 ? g.n11 : g.n34;
+        Control& l = label(g, s == 11 ? lbl::blackHole11 : lbl::blackHole34);
+        if (a != need) {
+            d = 0;
+            l.text = "ROLL" + std::to_string(need);
+        } else {
+            l.text.clear();
+        }
+        break;
+    }
+    default:
+        if (isCurved(s) || isBubble(s)) followPath(g, s, a);
+        break;
+    }
+    if (g.cardAction != 1) {
+        if (s == 22 && g.z22 == 0) {
+            g.z22 = a;
+            d = 0;
+        }
+        if (s == 43 && g.z43 == 0) {
+            g.z43 = a;
+            d = 0;
+        }
+        if (s == 50) {
+            if (g.z50 == 0) {
+                g.z50 = a;
+                d = 0;
+            } else if (g.n50 == g.z50 && g.n50 != 0) {
+                followPath(g, 50, a); // the wait is over: out through the worm hole
+            }
+        }
+    }
+    space(g, s).border = false;
+}
+
+bool highlightAndDrag(Game& g, int, int t) {
+    if (!validSpace(t)) return false;
+    Control& target = space(g, t);
+    if (target.visible && target.picture.kind == PicKind::Vacated) target.visible = false;
+    if (target.visible) g.targetShown = 1;
+    target.visible = true;
+    return true;
+}
+
+void dropSteps(Game& g, int d, DragSource source, bool remote) {
+    if (!validSpace(d)) return;
+    switch (source.kind) {
+    case DragSource::DeckCard:
+        if (!remote) {
+            const int t = turnIcon(g);
+            g.io.dialogs.message("TO DRAW CARD OR JUMP",
+                                 "DRAG CARD TO THE " + name0(g, t) + "\n   CARDSPACE (NUMBER " +
+                                     std::to_string(t + 1) + ")\n  ON RIGHTSIDE OF BOARD",
+                                 Buttons::OK, Answer::OK, BoxIcon::Information);
+            // SEAM(help): the help page "To Jump" opens.
+        }
+        return;
+    case DragSource::Icon:
+        // Whatever shown space receives the icon, it enters at the Big Bang.
+        enterBigBang(g, source.index, !remote);
+        g.targetShown = 0;
+        g.moveButton = 0;
+        return;
+    case DragSource::Space: break;
+    default:
+        // Other cards dropped on the board are not moves: nothing happens.
+        return;
+    }
+    const int s = source.index;
+    if (!validSpace(s)) return;
+    const int t = moveTarget(g, s, g.dieNumber, d);
+    // A replayed move that wrapped past 43 was a hit where it was made.
+    const bool wrapped = remote && s > 33 && s < 44 && s + g.dieNumber > 43 && s + g.dieNumber != 50;
+    if (d == t || wrapped) {
+        g.missedDrop = 0;
+        if (g.cardAction != 1) {
+            dropRules(g, s);
+        } else {
+            g.turnPhase = 9;
+            cardJumpRules(g, s, JumpStage::Drop);
+        }
+        if (g.cardAction != 1 && !remote) sendMove(g, d, s, "space", g.cardAction);
+        if (g.moveButton == 1)
+            landLeft(g, s);
+        else
+            landRight(g, s);
+    } else {
+        if (validSpace(t)) {
+            Control& target = space(g, t);
+            if (g.targetShown == 0) target.picture = Picture::vacated();
+            target.border = false;
+            if (g.targetShown == 0) target.visible = false;
+        }
+        g.missedDrop = 1;
+    }
+    g.targetShown = 0;
+    g.moveButton = 0;
+    if (remote) {
+        space(g, 0).visible = false;
+    } else if (g.missedDrop == 0) {
+        // SEAM(network): broadcastState.
+    }
+}
+
+bool pressSpace(Game& g, int s, int button) {
+    const bool drag = press(g, s, button, false);
+    g.changed();
+    return drag;
+}
+
+void replayPress(Game& g, int s, int button) {
+    press(g, s, button, true);
+}
+
+void replayDrop(Game& g, int d, int sourceIndex, std::string_view sourceName) {
+    DragSource::Kind kind{};
+    if (!parseSourceName(sourceName, kind)) return;
+    dropSteps(g, d, DragSource{kind, sourceIndex}, true);
+}
+
+void dragOverIcon(Game& g, int, DragState state) {
+    if (isBusy(g)) {
+        label(g, lbl::prompt).text = text::wait;
+    } else {
+        Control& bigBang = space(g, 0);
+        // An icon waiting at the Big Bang keeps its picture.
+        if (bigBang.picture.kind != PicKind::Icon) bigBang.picture = Picture::vacated();
+        bigBang.border = false;
+        if (state == DragState::Leave) bigBang.raised = false;
+    }
+    g.changed();
+}
+
+void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
+    if (isBusy(g) || source.kind != DragSource::Space || !validSpace(s) || !validSpace(source.index)) return;
+    const int t = moveTarget(g, source.index, g.dieNumber, s);
+    if (t < 0) return;
+    Control& target = space(g, t);
+    if (state == DragState::Over) {
+        if (g.targetShown == 0) {
+            target.picture = Picture::vacated();
+            target.border = false;
+        } else {
+            target.border = true;
+        }
+    } else {
+        target.border = false;
+        if (g.targetShown == 0) target.picture = Picture::vacated();
+    }
+    g.changed();
+}
+
+void hoverIcon(Game& g, int i, bool inPlayersArea) {
+    if (!validPlayer(i)) return;
+    const auto pi = static_cast<std::size_t>(i);
+    const Player& p = g.players[pi];
+    if (inPlayersArea) g.display.Image1[pi].hint = "DRAG PLAYER " + std::to_string(p.owner) + " TO BIG BANG";
+    label(g, lbl::innergy).text = innergyText(g, i) + "\nJOURNEY " + std::to_string(p.journey);
+    // SEAM(guru): the message line shows the icon name + " HAS " + the number of questions player i
+    // answered correctly + " CORRECT ANSWERS".
+    Control& mode = label(g, lbl::hyper);
+    const bool tagged = mode.text.size() >= 5 && mode.text.compare(mode.text.size() - 5, 5, "STATE") == 0;
+    if (i == g.anthropicPlayer) {
+        if (!tagged) {
+            hocuspocus(g, i);
+            refreshStatus(g);
+            mode.text += "\nANTHROPIC STATE";
+        }
+    } else {
+        hocuspocus(g, i);
+        refreshStatus(g);
+    }
+    label(g, lbl::standing).text = standingText(g, i, g.hyperOn);
+    label(g, lbl::iconName).text = g.iconNames[pi];
+    g.changed();
+}
+
+} // namespace sw

@@ -1,0 +1,25 @@
+#pragma once
+#include "core/input.h"
+
+#include <string_view>
+
+namespace sw {
+
+struct Game;
+
+// A sound is playing: presses, drags and drops wait for it.
+bool isBusy(const Game& g);
+// The target of a move of n from s: reflected at 4 when the space under test is above 3, wrapped
+// past 43 (reflected there for the anthropic player); -1 when there is no such space.
+int moveTarget(const Game& g, int s, int n, int reflectTest);
+// The departure rule of the space the icon leaves, applied to dieNumber.
+void departureRules(Game& g, int s);
+// Shows target t and reports that the drag of space s may begin.
+bool highlightAndDrag(Game& g, int s, int t);
+// The drop steps shared by the local drop and its replay (from the deck-card notice on).
+void dropSteps(Game& g, int d, DragSource source, bool remote);
+// A press and a drop made on another computer.
+void replayPress(Game& g, int s, int button);
+void replayDrop(Game& g, int d, int sourceIndex, std::string_view sourceName);
+
+} // namespace sw

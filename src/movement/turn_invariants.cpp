@@ -1,0 +1,52 @@
+#include "core/game_state.h"
+#include "core/invariants.h"
+#include "core/queries.h"
+
+#include <cstdlib>
+
+namespace sw {
+
+void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
+    auto onBoard = [&](const char* name, int v) {
+        if (v < 0 || v > 56) fault(std::string(name) + " " + std::to_string(v) + " is not a space");
+    };
+    onBoard("indx", g.indx);
+    onBoard("lastIndx", g.lastIndx);
+    onBoard("landing", g.landing);
+    onBoard("landingRaw", g.landingRaw);
+    if (g.pathLength < 0 || g.pathLength > 6)
+        fault("pathLength " + std::to_string(g.pathLength) + " outside 0..6");
+    if (g.moveLength < -56 || g.moveLength > 56)
+        fault("moveLength " + std::to_string(g.moveLength) + " too long");
+    if (std::abs(g.dieNumber) > 56) fault("dieNumber " + std::to_string(g.dieNumber) + " beyond the board");
+    const int waits[3][3] = {{22, g.n22, g.z22}, {43, g.n43, g.z43}, {50, g.n50, g.z50}};
+    for (const auto& w : waits)
+        if (w[1] < 0 || w[2] < 0 || w[2] > 12 || w[1] > w[2])
+            fault("wait on " + std::to_string(w[0]) + " is " + std::to_string(w[1]) + " of " +
+                  std::to_string(w[2]));
+    for (int c : {g.hdSkip10, g.hdSkip16, g.hdSkip29, g.hdSkip35})
+        if (c < 0 || c > 20 || c % 2 != 0) fault("hidden-dimension skip counter " + std::to_string(c));
+    if (g.n11 < 0 || g.n11 > 12 || g.n34 < 0 || g.n34 > 12) fault("black-hole number out of range");
+    if (g.cardAction < 0 || g.cardAction > 3) fault("cardAction " + std::to_string(g.cardAction));
+    // Once a turn has been marked, the turn icon is the one raised icon, the turn player's; right after
+    // an entry every icon lies flat and the newcomer's raised face-up card space names the turn icon.
+    bool marked = false;
+    for (const auto& c : g.display.space) marked = marked || c.raised;
+    int raised = 0;
+    for (const auto& c : g.display.Image1) raised += c.raised;
+    int faceUp = 0;
+    for (const auto& c : g.display.Image5) faceUp += c.raised;
+    if (marked && playersInOrder(g) > 0) {
+        if (raised > 1)
+            fault(std::to_string(raised) + " icons raised once a turn began");
+        else if (raised == 1 && (!validPlayer(g.turnPlayer) ||
+                                 !g.display.Image1.at(static_cast<std::size_t>(g.turnPlayer)).raised))
+            fault("the raised icon is not the turn player's");
+        else if (raised == 0 && faceUp != 1)
+            fault("no icon raised and " + std::to_string(faceUp) +
+                  " face-up card spaces raised once a turn began");
+    }
+}
+
+} // namespace sw

@@ -1,0 +1,253 @@
+#include "movement/walk.h"
+
+#include "cards/card_display.h"
+#include "cards/hands.h"
+#include "cards/piles.h"
+#include "core/board.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/queries.h"
+#include "core/state_vars.h"
+#include "core/turn_cycle.h"
+#include "movement/consequences.h"
+#include "scoring/chances.h"
+#include "scoring/journey.h"
+
+#include <cstdlib>
+
+namespace sw {
+
+namespace {
+
+Control& space(Game& g, int s) {
+    return g.display.space.at(static_cast<std::size_t>(s));
+}
+
+void showFigure(Game& g, int s, int c, bool turned) {
+    int v = pictureVariant(s);
+    if (turned) v = (v + 3) % 6;
+    space(g, s).picture = Picture::icon(c, v);
+    space(g, s).visible = true;
+    if (validPlayer(c)) g.display.Image1[static_cast<std::size_t>(c)].picture = space(g, s).picture;
+}
+
+// A tick that finds the board out of step gives up the walk and trusts the board as it stands.
+void abandonWalk(Game& g, TimerId t) {
+    g.io.timers.setEnabled(t, false);
+    syncPositions(g);
+}
+
+bool showsBlankFace(const Control& c) {
+    return c.picture.kind == PicKind::CardBlank;
+}
+
+// A walk that had no step to show (the icon stayed where it was) must not leave its icon hidden.
+void revealArrival(Game& g, int c) {
+    if (!validSpace(g.landing)) return;
+    Control& arrival = space(g, g.landing);
+    if (!arrival.visible && arrival.picture.showsIcon(c)) arrival.visible = true;
+}
+
+void restartTowardsFirstMinutes(Game& g) {
+    g.landingRaw = g.landing;
+    g.moveLength = g.landing;
+}
+
+} // namespace
+
+void startWalk(Game& g, TimerId t) {
+    g.io.timers.setInterval(t, walkInterval);
+    g.io.timers.setEnabled(t, true);
+}
+
+void stopWalks(Game& g) {
+    g.io.timers.setEnabled(TimerId::Timer1, false);
+    g.io.timers.setEnabled(TimerId::Timer2, false);
+}
+
+void straightStep(Game& g) {
+    const int c = g.currentPlayer;
+    const int s = g.indx;
+    if (!validPlayer(c) || !validSpace(s)) return abandonWalk(g, TimerId::Timer1);
+    // A move from the waiting space 43 while its wait is on stays where it is.
+    if (s == 43 && g.z43 > 0 && !isAvatar(g, c)) {
+        g.landing = 43;
+        g.io.timers.setEnabled(TimerId::Timer1, false);
+        endOfMove(g);
+        space(g, 43).border = false;
+        g.players[static_cast<std::size_t>(c)].position = 43;
+        g.n43 = 1;
+        label(g, lbl::wait43).text = std::to_string(g.n43) + " OF " + std::to_string(g.z43);
+        return;
+    }
+    int q = g.landingRaw - g.moveLength;
+    if (s == 43 && g.landingRaw > 43) {
+        q = 43;
+        restartTowardsFirstMinutes(g);
+    }
+    if (s > 37 && q == 0) q = 43;
+    // Occupied spaces are passed over without a step of their own.
+    int p = 0, d = 0;
+    for (int guard = 0;; ++guard) {
+        if (guard > 2 * spaceCount) return abandonWalk(g, TimerId::Timer1);
+        p = g.landingRaw - g.moveLength;
+        d = g.moveLength < 0 ? -1 : 1;
+        if (g.moveLength == 0) {
+            if (isWhiteHole(g.landingRaw) && !isAvatar(g, faceUpPlayer(g))) {
+                // The white hole throws the icon back to where it started.
+                space(g, g.landingRaw).visible = false;
+                drawIconOn(g, s, c);
+                space(g, s).visible = true;
+            }
+            revealArrival(g, c);
+            if (s != 0) g.advanceTurn = 1;
+            if (s == 0 && g.cardsOn == 1 && isLocalPlayer(g, c)) {
+                // SEAM(network): sendGameState.
+            }
+            g.io.timers.setEnabled(TimerId::Timer1, false);
+            endOfMove(g);
+            return;
+        }
+        if (!validSpace(p + d)) return abandonWalk(g, TimerId::Timer1);
+        if (!space(g, p + d).visible) break;
+        if (p + d == 43 && g.landingRaw > 43)
+            restartTowardsFirstMinutes(g);
+        else
+            g.moveLength -= d;
+    }
+    if (s == 0 || g.animStep == 0) {
+        if (validSpace(q)) space(g, q).visible = false;
+    }
+    showFigure(g, p + d, c, g.moveLength < 0);
+    if (validSpace(p)) clearDouble(g, p, p + d);
+    if (p + d == 43 && g.landingRaw > 43)
+        restartTowardsFirstMinutes(g);
+    else
+        g.moveLength -= d;
+    g.animStep = 0;
+}
+
+void pathStep(Game& g) {
+    const int c = g.currentPlayer;
+    const int s = g.indx;
+    int k = g.moveLength;
+    const auto at = [&g, s](int step) { return s + g.pathOffsets.at(static_cast<std::size_t>(step)); };
+    if (!validPlayer(c) || !validSpace(s) || k < 0 || k > 6) return abandonWalk(g, TimerId::Timer2);
+    const int q = k > 0 ? at(k - 1) : s;
+    int t = 0;
+    for (;;) {
+        if (std::abs(g.pathLength) == k) {
+            revealArrival(g, c);
+            g.advanceTurn = 1;
+            g.io.timers.setEnabled(TimerId::Timer2, false);
+            endOfMove(g);
+            g.pathLength = 0;
+            return;
+        }
+        if (k >= 6) return abandonWalk(g, TimerId::Timer2);
+        t = at(k);
+        if (!validSpace(t)) return abandonWalk(g, TimerId::Timer2);
+        if (!space(g, t).visible) break;
+        ++k;
+    }
+    if (g.animStep == 0 && validSpace(q)) space(g, q).visible = false;
+    showFigure(g, t, c, g.rightPath == 1);
+    g.moveLength = k + 1;
+    g.animStep = 0;
+}
+
+void clearDouble(Game& g, int a, int b) {
+    if (g.io.timers.isEnabled(TimerId::Timer3) || a == b || !validSpace(a) || !validSpace(b)) return;
+    if (space(g, a).picture == space(g, b).picture) space(g, a).visible = false;
+}
+
+int chanceTest(const Game& g) {
+    const int m = faceUpPlayer(g);
+    if (!validPlayer(m)) return 0;
+    long long shown = 0;
+    const int S =
+        parseInt(g.display.Label22[static_cast<std::size_t>(m)].text, shown) ? static_cast<int>(shown) : 0;
+    const int F = faceCount(g, m);
+    const int C = cardCount(g, m);
+    int B = 0;
+    for (const auto& face : g.display.Image5) B += showsBlankFace(face);
+    const int P = playersInOrder(g);
+    int r = 1;
+    if (F == 0 && S == 0)
+        r = 0;
+    else if (C == 1 && S != 0)
+        r = 0;
+    if (B + P == 3 && F == 1) r = 1;
+    return r;
+}
+
+void endOfMove(Game& g) {
+    const int c = g.currentPlayer;
+    if (!validPlayer(c)) return;
+    auto& pos = g.players[static_cast<std::size_t>(c)].position;
+    const int s = g.indx;
+    const int L = g.landing;
+    const int m = faceUpPlayer(g);
+    const bool markedBlank = validPlayer(m) && showsBlankFace(g.display.Image5[static_cast<std::size_t>(m)]);
+    if (g.hyperOn == 1 && L == 3) {
+        pos = static_cast<std::int16_t>(L);
+        if (s == 0) afterAction(g);
+        return;
+    }
+    const int balanced = hum(g);
+    enum class Next { JourneyEnd, Victory } next = Next::JourneyEnd;
+    bool decided = false;
+    if (g.cardAction == 3 && !(g.hyperOn == 1 && L == 2)) {
+        if (g.targetShown == 1) jumpOnLanding(g, L, s);
+        const int chance = chanceTest(g);
+        if (chance == 1 && balanced == 1 && L == 1) {
+            if (g.hyperOn == 0) {
+                awardChances(g, L);
+                return;
+            }
+            next = g.targetShown == 1 ? Next::Victory : Next::JourneyEnd;
+            decided = true;
+        }
+        if (!decided && !(playersInOrder(g) == 0 && g.hyperOn == 0)) {
+            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced == 1) ||
+                                     (chance == 0 && g.hyperOn == 1 && L == 1);
+            if (!keepChances && g.targetShown != 1 && L > 3) {
+                pos = static_cast<std::int16_t>(L);
+                return;
+            }
+        }
+    }
+    if (next == Next::JourneyEnd) {
+        const bool ends =
+            (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 && g.cardAction != 2) ||
+            (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
+        if (ends) {
+            if (g.event.angelState != 3) {
+                if (validSpace(s)) space(g, s).visible = false;
+                endJourney(g, L);
+            } else {
+                // SEAM(dejavu): the fallen angel's trap (its box, angelState 0, the angel's die hidden,
+                // awardChances(L)).
+            }
+            return;
+        }
+        const bool wraps = std::abs(L - s) > 36 && s > 34 && s < 44 && g.cardAction != 1 &&
+                           g.cardAction != 3 && g.hyperOn == 0 &&
+                           ((g.cardsOn == 0 && (!markedBlank || L > 3)) || (g.cardsOn == 1 && L < 4));
+        if (wraps) {
+            awardChances(g, L);
+            return;
+        }
+    }
+    if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+        showVictory(g, Victory::Cards);
+        if (validSpace(s)) space(g, s).visible = false;
+        endJourney(g, s);
+        return;
+    }
+    pos = static_cast<std::int16_t>(L);
+    showPlayerCount(g);
+    if (g.cardAction == 0 || g.cardAction == 1) afterAction(g);
+}
+
+} // namespace sw

@@ -1,0 +1,102 @@
+#include "scoring/chances.h"
+
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "movement/consequences.h"
+#include "scoring/allowances.h"
+#include "scoring/points.h"
+
+namespace sw {
+
+namespace {
+
+// The three power squares of icon i: white POWER 1 uncounted turns, gray POWER 2 skipping,
+// black POWER 3 moving backward. A power is granted by clearing its value and showing its square.
+void grantPower(Game& g, int power, std::size_t i) {
+    switch (power) {
+    case 1:
+        g.turnsCount[i] = 0;
+        g.display.Picture2[i].visible = true;
+        break;
+    case 2:
+        g.skipLocked[i] = 0;
+        g.display.Picture3[i].visible = true;
+        break;
+    default:
+        g.reverseLocked[i] = 0;
+        g.display.Picture4[i].visible = true;
+        break;
+    }
+}
+
+void grantPowers(Game& g) {
+    const int icon = turnIcon(g);
+    if (!validPlayer(icon)) return;
+    const auto i = static_cast<std::size_t>(icon);
+    const auto whiteShown = [&] { return g.display.Picture2[i].visible; };
+    const auto grayShown = [&] { return g.display.Picture3[i].visible; };
+    const int level = shownLevel(g);
+    // Each test sees what the tests before it granted, so one call grants the next power up.
+    if (level == 6) {
+        if (grayShown()) grantPower(g, 3, i);
+        if (whiteShown()) grantPower(g, 2, i);
+        if (!whiteShown()) grantPower(g, 1, i);
+    } else if (level == 4 || level == 5) {
+        if (grayShown()) grantPower(g, 3, i);
+        if (!grayShown()) grantPower(g, 2, i);
+    } else if (level == 2 || level == 3) {
+        grantPower(g, 3, i);
+    }
+}
+
+} // namespace
+
+void awardChances(Game& g, int s) {
+    const bool beyond = g.hyperOn == 1 && g.level.iconsIn > 2 && playersInOrder(g) == 0;
+    if (!beyond) {
+        g.n22 = g.n43 = g.n50 = 0;
+        g.z22 = g.z43 = g.z50 = 0;
+    }
+    if (g.entropyOn == 1) grantPowers(g);
+    if (beyond) {
+        afterAction(g);
+        return;
+    }
+    if (!validSpace(s)) return;
+    const int b = faceUpPlayer(g);
+    auto& spaces = g.display.space;
+    spaces[static_cast<std::size_t>(s)].visible = true;
+    for (int i = 0; i < playerCount; ++i) {
+        Player& p = g.players[static_cast<std::size_t>(i)];
+        const bool passedBeyond = p.hyper == 1 && p.position == -1 && g.level.karmicSynergy >= 100000000;
+        if (i != b && !passedBeyond) p.position = 0;
+    }
+    // The space numbered like the marked player is made flat, as the board always did.
+    const bool markedSpace = validSpace(b);
+    if (markedSpace) spaces[static_cast<std::size_t>(b)].raised = false;
+    for (std::size_t k = 0; k < spaces.size(); ++k)
+        if (static_cast<int>(k) != s) spaces[k].visible = false;
+    Control& reached = spaces[static_cast<std::size_t>(s)];
+    reached.raised = false;
+    if (markedSpace && !spaces[static_cast<std::size_t>(b)].border &&
+        spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() && g.cardAction != 2 &&
+        g.hyperOn == 0 && g.cardsOn == 1) {
+        drawIconOn(g, s, g.currentPlayer);
+    }
+    if (g.cardsOn == 0 || g.cardAction == 0) reached.raised = true;
+    if (validPlayer(g.currentPlayer))
+        g.players[static_cast<std::size_t>(g.currentPlayer)].position = static_cast<std::int16_t>(s);
+    showPlayerCount(g);
+    for (int n : {16, 17, 18, 19, 20, 8}) g.display.Label[static_cast<std::size_t>(n)].text.clear();
+    g.display.Label[4].text = playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
+    g.display.Label[6].visible = true;
+    g.dieNumber = 0;
+    g.rightPath = 0;
+    g.anthropicPlayer = -1;
+    // SEAM(battle): Timer3 starts here in the show mode it has (normally the battle introduction);
+    // syncPositions(g) follows and waits for the show, so the positions set above stand.
+}
+
+} // namespace sw
