@@ -1,10 +1,13 @@
 #include "core/window_rules.h"
 
+#include "cards/hands.h"
 #include "core/board.h"
 #include "core/game.h"
 #include "core/input.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
+#include "core/turn_cycle.h"
+#include "scoring/start_file.h"
 
 #include <string>
 
@@ -14,23 +17,6 @@ namespace {
 
 Control& label(GameState& g, int n) {
     return g.display.Label.at(static_cast<std::size_t>(n));
-}
-
-// The player whose face-up card is raised; -1 when none is.
-int raisedFaceCard(const GameState& g) {
-    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
-        if (g.display.Image5[i].raised) return static_cast<int>(i);
-    return -1;
-}
-
-// Later matches replace earlier ones: an avatar in the hypercosmic game is a bodhisattva.
-std::string standing(const GameState& g, int i, bool hyper) {
-    const int journey = g.journeyState[static_cast<std::size_t>(i)];
-    std::string s;
-    if (journey > 1) s = "AVATAR";
-    if (hyper) s = "BODHISATTVA";
-    if (!hyper && journey < 2) s = "HUMAN";
-    return s;
 }
 
 // Everything of the window a resize lays out again comes back into view.
@@ -67,30 +53,30 @@ void showWelcome(Game& g) {
                          "  LET POINTER HOVER OVER BOARD ELEMENT\n"
                          "      FOR ADDITIONAL INFOMATION.",
                          Buttons::OK, Answer::OK, BoxIcon::Information);
-    // SEAM(cards): refreshCardArea sets the card displays' hints and shows the difficulty.
+    refreshCardArea(g);
     g.welcomePending = 0;
 }
 
 void boardHover(Game& g) {
     if (g.welcomePending == 1) showWelcome(g);
     if (g.cardAreaPending == 1) {
-        // SEAM(cards): refreshCardArea runs here once an opened game has set the card area pending.
+        refreshCardArea(g);
         g.cardAreaPending = 0;
     }
     if (g.turnPhase == 0) {
         label(g, 14).text = "DRAW";
         label(g, 15).text = "MUST";
     }
-    const int i = raisedFaceCard(g);
+    const int i = faceUpPlayer(g);
     const int inOrder = playersInOrder(g);
     const bool iconRaised = validPlayer(i) && g.display.Image1[static_cast<std::size_t>(i)].raised;
     if (!iconRaised && inOrder != 0) return;
-    if (inOrder > 0) {
+    if (inOrder > 0 && validPlayer(i)) {
         const int t = turnIcon(g);
-        const bool hyper = validPlayer(t) && g.players[static_cast<std::size_t>(t)].hyper == 1;
-        label(g, 25).text = standing(g, i, hyper);
+        const int hyper = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].hyper : 0;
+        label(g, 25).text = standingText(g, i, hyper);
         label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
-    } else {
+    } else if (inOrder == 0) {
         label(g, 26).text.clear();
     }
     // No vacated picture stays behind, unless a show is walking its pictures across the board.
@@ -100,7 +86,7 @@ void boardHover(Game& g) {
 }
 
 void releaseOverWindow(Game& g) {
-    const int i = raisedFaceCard(g);
+    const int i = faceUpPlayer(g);
     if (validPlayer(i)) label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
     if (playersInOrder(g) > 0) {
         // SEAM(help): showContextHelp brings the help page of the turn icon's space forward.
@@ -183,12 +169,12 @@ ExitOutcome askExit(Game& g) {
 }
 
 void closeWindow(Game& g) {
-    // SEAM(scores): the high-score slots are written to the high-score file first.
+    storeHighScores(g);
     g.io.sound.command(SoundCommand::Close);
 }
 
 void programEnd(Game& g) {
-    // SEAM(scores): "DO YOU WANT TO LIST YOUR SCORE!" is asked, then the high-score file is written.
+    endProgram(g);
     g.io.sound.command(SoundCommand::Close);
     for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4})
         g.io.timers.setEnabled(t, false);

@@ -47,6 +47,19 @@ void paintRaised(QPainter& p, const QRectF& r) {
     p.drawLine(r.bottomRight() + QPointF(-w / 2, -w / 2), r.bottomLeft() + QPointF(w / 2, -w / 2));
 }
 
+// The mouse buttons as the game numbers them: 1 left, 2 right.
+int buttonNumber(Qt::MouseButton b) {
+    return b == Qt::RightButton ? 2 : 1;
+}
+
+DragState dragState(int state) {
+    switch (state) {
+    case 0: return DragState::Enter;
+    case 1: return DragState::Leave;
+    default: return DragState::Over;
+    }
+}
+
 } // namespace
 
 ControlItem::ControlItem(QRectF rect, QGraphicsItem* parent) : QGraphicsObject(parent), rect_(rect) {}
@@ -57,6 +70,12 @@ QRectF ControlItem::boundingRect() const {
 
 void ControlItem::show(const Control& c) {
     if (c.hint != control_.hint) setToolTip(q(c.hint));
+    if (c.upArrow != control_.upArrow) {
+        if (c.upArrow)
+            setCursor(Qt::UpArrowCursor);
+        else
+            unsetCursor();
+    }
     if (c == control_) return;
     if (c.front != control_.front) setZValue(layer_ + (c.front ? 0.5 : 0));
     control_ = c;
@@ -90,7 +109,8 @@ void ControlItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
 }
 
 void ControlItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    if (!control_.visible) return event->ignore();
+    if (!control_.visible || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton))
+        return event->ignore();
     event->accept();
     emit pressed(event->button());
 }
@@ -326,6 +346,24 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
             const DragSource from{static_cast<DragSource::Kind>(kind), index};
             droppedOn([this, s, from] { dropOnSpace(game_, s, from); });
         });
+        connect(item, &ControlItem::draggedOver, this, [this, s](int state, int kind, int index) {
+            dragOverSpace(game_, s, {static_cast<DragSource::Kind>(kind), index}, dragState(state));
+        });
+        // The left button moves forward, the right one backward.
+        connect(item, &ControlItem::pressed, this, [this, s](Qt::MouseButton b) {
+            if (pressSpace(game_, s, buttonNumber(b)))
+                startDrag({DragSource::Space, s}, layout::spaceRect(s),
+                          game_.display.space[static_cast<std::size_t>(s)].picture);
+        });
+        // Over a space the pointer is still over the board; over an icon standing there it is over
+        // that icon.
+        connect(item, &ControlItem::hovered, this, [this, item] {
+            const Control& c = item->control();
+            if (c.visible && c.picture.kind == PicKind::Icon)
+                hoverIcon(game_, c.picture.a, false);
+            else
+                mouseOverBoard(game_);
+        });
     }
 
     auto* status = addRect(layout::statusArea(), QPen(QColor(120, 110, 200, 120), 15), QColor(28, 22, 64));
@@ -345,6 +383,12 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
         addItem(item);
         connect(item, &ControlItem::pressed, this, [this, i](Qt::MouseButton b) { iconPressed(i, b); });
         connect(item, &ControlItem::doubleClicked, this, [this, i] { doubleClickIcon(game_, i); });
+        item->setAcceptHoverEvents(true);
+        connect(item, &ControlItem::hovered, this, [this, i] { hoverIcon(game_, i, true); });
+        // A drag passing over the players' area tells the icon it crosses; nothing is dropped there.
+        item->takeDrops();
+        connect(item, &ControlItem::draggedOver, this,
+                [this, i](int state, int, int) { dragOverIcon(game_, i, dragState(state)); });
         auto* name = new LabelItem(layout::iconName(i), 8, false, false);
         name->setColour(art::iconColour(i).lighter(150));
         iconNames_[static_cast<std::size_t>(i)] = name;
@@ -367,7 +411,9 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
     die_ = new ControlItem(layout::die());
     die_->setLayer(4);
     addItem(die_);
-    // SEAM(turn): a click on the die rolls it.
+    connect(die_, &ControlItem::pressed, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) clickDie(game_);
+    });
 
     order_ = new OrderItem;
     addItem(order_);
@@ -413,11 +459,48 @@ void BoardScene::addCardArea() {
         stacks_[i] = card(layout::numberStack(p));
         counts_[i] = count(layout::cardCount(p), 8);
         points_[i] = count(layout::cardPoints(p), 8);
-        // SEAM(cards): presses, drops and double-clicks on the face-up card and the number-side stack.
+        ControlItem* face = faces_[i];
+        connect(face, &ControlItem::pressed, this, [this, p](Qt::MouseButton) {
+            if (pressHandFace(game_, p))
+                startDrag({DragSource::FaceCard, p}, layout::faceCard(p),
+                          game_.display.Image5[static_cast<std::size_t>(p)].picture);
+        });
+        connect(face, &ControlItem::doubleClicked, this, [this, p] { doubleClickHandFace(game_, p); });
+        connect(face, &ControlItem::hovered, this, [this, p] { hoverHand(game_, p); });
+        connect(face, &ControlItem::dropped, this, [this, p](int kind, int index) {
+            const DragSource from{static_cast<DragSource::Kind>(kind), index};
+            droppedOn([this, p, from] { dropOnHandFace(game_, p, from); });
+        });
+        ControlItem* stack = stacks_[i];
+        connect(stack, &ControlItem::pressed, this, [this, p](Qt::MouseButton b) {
+            if (pressHandStack(game_, p, buttonNumber(b)))
+                startDrag({DragSource::NumberStack, p}, layout::numberStack(p),
+                          game_.display.Image12[static_cast<std::size_t>(p)].picture);
+        });
+        connect(stack, &ControlItem::doubleClicked, this, [this, p] { doubleClickHandStack(game_, p); });
+        connect(stack, &ControlItem::hovered, this, [this, p] { hoverHand(game_, p); });
+        connect(stack, &ControlItem::dropped, this, [this, p](int kind, int index) {
+            const DragSource from{static_cast<DragSource::Kind>(kind), index};
+            droppedOn([this, p, from] { dropOnHandStack(game_, p, from); });
+        });
     }
     deckCard_ = card(layout::deckCard());
+    deckCard_->setAcceptDrops(false);
+    connect(deckCard_, &ControlItem::pressed, this, [this](Qt::MouseButton) {
+        if (pressDeckCard(game_))
+            startDrag({DragSource::DeckCard, 0}, layout::deckCard(), game_.display.Image6.picture);
+    });
+    connect(deckCard_, &ControlItem::doubleClicked, this, [this] { doubleClickDeckCard(game_); });
     discards_ = card(layout::discardStack());
-    // SEAM(cards): presses, drops and double-clicks on the deck card and the discard stack.
+    connect(discards_, &ControlItem::pressed, this, [this](Qt::MouseButton) {
+        if (pressDiscardStack(game_))
+            startDrag({DragSource::DiscardStack, 0}, layout::discardStack(), game_.display.Image13.picture);
+    });
+    connect(discards_, &ControlItem::doubleClicked, this, [this] { doubleClickDiscardStack(game_); });
+    connect(discards_, &ControlItem::dropped, this, [this](int kind, int index) {
+        const DragSource from{static_cast<DragSource::Kind>(kind), index};
+        droppedOn([this, from] { dropOnDiscardStack(game_, from); });
+    });
     for (std::size_t k = 0; k < pileCounts_.size(); ++k)
         pileCounts_[k] = count(layout::pileCount(static_cast<int>(k)), 8);
     advance_ = new ControlItem(layout::advanceImage());
@@ -427,11 +510,17 @@ void BoardScene::addCardArea() {
     const auto& commands = menuCommands();
     for (const char* name : {"deck0", "deck1", "shuffle", "Command4", "nxt"}) {
         const std::string command = name;
-        const bool built = commands.find(std::string_view(name)) != commands.end();
+        const bool isNxt = command == "nxt";
+        const bool built = isNxt || commands.find(std::string_view(name)) != commands.end();
         auto* button = new ButtonItem(layout::button(name), built);
         addItem(button);
         buttons_.emplace_back(name, button);
-        connect(button, &ButtonItem::clicked, this, [this, command] { menuCommand(game_, command); });
+        connect(button, &ButtonItem::clicked, this, [this, command, isNxt] {
+            if (isNxt)
+                nxt(game_);
+            else
+                menuCommand(game_, command);
+        });
     }
 }
 

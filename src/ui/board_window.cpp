@@ -3,6 +3,7 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
+#include "scoring/start_file.h"
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"
 #include "ui/menu_bar.h"
@@ -10,9 +11,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace sw::ui {
@@ -26,6 +29,13 @@ BoardView::BoardView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(sce
     setMouseTracking(true);
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).unicode() < 128) emit keyTyped(typed.at(0).toLatin1());
+    QGraphicsView::keyPressEvent(event);
 }
 
 QSize BoardView::sizeHint() const {
@@ -44,13 +54,17 @@ void BoardView::resizeEvent(QResizeEvent* event) {
 BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     : QMainWindow(parent), game_(std::make_unique<Game>(ports)) {
     setWindowTitle(QStringLiteral("STARWEFT"));
+    // The high scores live in the user's data folder; the load of the window reads them.
+    game_->userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     initialiseGame(*game_);
+    loadHighScores(*game_);
     scene_ = new BoardScene(*game_, this);
     view_ = new BoardView(scene_, this);
     setCentralWidget(view_);
     game_->onChanged = [this] { scene_->refresh(); };
     // Every resize, the first showing included, lays the window out again and resets what it shows.
     connect(view_, &BoardView::resized, this, [this] { windowResized(*game_); });
+    connect(view_, &BoardView::keyTyped, this, [this](char key) { keyPress(*game_, key); });
     buildMenus();
     // The design size is small on today's screens: open larger where the screen has room, keeping
     // the design's proportions.
@@ -128,10 +142,7 @@ void BoardWindow::changeEvent(QEvent* event) {
 }
 
 void BoardWindow::tick(TimerId t) {
-    (void)t;
-    // SEAM(movement): Timer1 and Timer2 walk the moving icon one space at each tick.
-    // SEAM(battle): Timer3 runs the shows and the battle's introduction, Timer4 the battle.
-    // SEAM(help): HelpPoll waits for the help window to finish loading its page.
+    onTimer(*game_, t);
 }
 
 void BoardWindow::receive(const std::string& text) {

@@ -22,9 +22,12 @@ class BoardView : public QGraphicsView {
   signals:
     // The scale changed: the window's layout was done again.
     void resized();
+    // A key typed while the board has the keyboard.
+    void keyTyped(char key);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The board window ("STARWEFT"): it owns the game for its lifetime, hands every user action to the

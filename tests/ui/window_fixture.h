@@ -6,10 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace sw::ui {
@@ -39,6 +42,35 @@ class BoardWindowTest : public ::testing::Test {
     QRect onScreen(const QRectF& r) {
         const QRect inView = window.view().mapFromScene(r).boundingRect();
         return QRect(window.view().viewport()->mapTo(&window, inView.topLeft()), inView.size());
+    }
+    // A drag of the platform's entering the scene at `at`, moving there and ending in a drop; true
+    // when the drop was taken.
+    bool dragAndDrop(QPointF at, const QByteArray& payload) {
+        QMimeData mime;
+        mime.setData(BoardScene::dragFormat, payload);
+        bool accepted = false;
+        for (const auto type :
+             {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop}) {
+            QGraphicsSceneDragDropEvent event(type);
+            event.setMimeData(&mime);
+            event.setScenePos(at);
+            event.setPossibleActions(Qt::MoveAction);
+            event.setProposedAction(Qt::MoveAction);
+            QCoreApplication::sendEvent(&window.scene(), &event);
+            accepted = event.isAccepted();
+        }
+        QTest::qWait(5); // the drop's rules run once the drag has ended
+        return accepted;
+    }
+    // A press with the button at a scene point; on a display server it starts a drag that lasts
+    // until the button is let go.
+    void press(QPointF at, Qt::MouseButton button) {
+        QWidget* viewport = window.view().viewport();
+        const QPoint p = window.view().mapFromScene(at);
+        QTimer::singleShot(50, viewport,
+                           [viewport, p, button] { QTest::mouseRelease(viewport, button, {}, p); });
+        QTest::mousePress(viewport, button, {}, p);
+        QTest::qWait(80);
     }
     test::Platform platform;
     BoardWindow window;

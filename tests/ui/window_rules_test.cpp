@@ -96,17 +96,23 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
 TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
     Game& g = window.game();
     g.welcomePending = 1;
-    platform.dialogs.expect(
-        ExpectedBox{"RULES", {}, Buttons::OK, Answer::OK, BoxIcon::Information, Answer::OK});
+    // The welcome, then the card area's refresh, which tells the game's difficulty.
+    auto expectWelcome = [this] {
+        platform.dialogs.expect(
+            ExpectedBox{"RULES", {}, Buttons::OK, Answer::OK, BoxIcon::Information, Answer::OK});
+        platform.dialogs.expect(
+            ExpectedBox{"DIFFICULTY LEVEL: CARDSOFF AND JUMPON", {}, {}, {}, {}, Answer::OK});
+        platform.dialogs.expect(ExpectedBox{"INFALLIBILITY DECREE", {}, {}, {}, {}, Answer::OK});
+    };
+    expectWelcome();
     crossBoard();
     crossBoard();
     EXPECT_EQ(g.welcomePending, 0);
-    EXPECT_EQ(platform.dialogs.transcript().size(), 1u);
+    EXPECT_EQ(platform.dialogs.transcript().size(), 3u);
 
-    platform.dialogs.expect(
-        ExpectedBox{"RULES", {}, Buttons::OK, Answer::OK, BoxIcon::Information, Answer::OK});
+    expectWelcome();
     window.menuAction("mnuintro")->trigger();
-    EXPECT_EQ(platform.dialogs.transcript().size(), 2u);
+    EXPECT_EQ(platform.dialogs.transcript().size(), 6u);
 }
 
 TEST_F(WindowRulesTest, WhileADrawIsRequiredTheHoverShowsMustAndDraw) {

@@ -42,10 +42,12 @@ TEST_F(WindowRulesTest, ResizeDuringAMoveKeepsItsTarget) {
     EXPECT_FALSE(game.display.space[24].visible);
 }
 
-TEST_F(WindowRulesTest, EndingTheProgramSwitchesTheTimersOffAndClosesTheSound) {
+TEST_F(WindowRulesTest, EndingTheProgramOffersTheScoreThenSwitchesTheTimersOffAndClosesTheSound) {
     platform.timers.setEnabled(TimerId::Timer1, true);
     platform.timers.setEnabled(TimerId::Timer4, true);
     platform.sound.playing = true;
+    platform.dialogs.expect({"LIST SCORE", "DO YOU WANT TO LIST YOUR SCORE!", Buttons::YesNo, Answer::No,
+                             BoxIcon::None, Answer::No});
     programEnd(game);
     EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
     EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer4));

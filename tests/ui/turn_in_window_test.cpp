@@ -1,0 +1,67 @@
+#include "core/input.h"
+#include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "window_fixture.h"
+
+namespace sw::ui {
+namespace {
+
+// A turn played with the mouse: the die is clicked, the turn icon's space pressed with one button
+// or the other, the drag dropped on the target, and the walk runs on the timer's ticks.
+class TurnInWindowTest : public BoardWindowTest {
+  protected:
+    // The PRINCE has the turn, standing on s.
+    void seatPrince(int s) {
+        Game& g = window.game();
+        g.display.space[static_cast<std::size_t>(s)].visible = true;
+        g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(0, 0);
+        g.players[0].position = static_cast<std::int16_t>(s);
+        g.players[0].orderPos = 1;
+        g.players[0].journey = 1;
+        g.journeyState[0] = 1;
+        g.turnSlot = 1;
+        g.turnPlayer = 0;
+        g.currentPlayer = 0;
+        afterAction(g);
+        g.changed();
+    }
+    void rollWithTheMouse(int d) {
+        platform.random.push((d - 0.5) / 6.0);
+        QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
+                          window.view().mapFromScene(layout::die().center()));
+    }
+    // Ticks the walk until it stops.
+    void walk() {
+        for (int k = 0; k < 100 && (platform.timers.isEnabled(TimerId::Timer1) ||
+                                    platform.timers.isEnabled(TimerId::Timer2));
+             ++k)
+            window.tick(platform.timers.isEnabled(TimerId::Timer1) ? TimerId::Timer1 : TimerId::Timer2);
+    }
+};
+
+TEST_F(TurnInWindowTest, EachMouseButtonTakesItsOwnPathFromCurvedSpace) {
+    struct Case {
+        Qt::MouseButton button;
+        int target;
+    };
+    // From curved space 12 with a 1 the left button follows the arrows to 49, the right one to 44.
+    for (const Case c : {Case{Qt::LeftButton, 49}, Case{Qt::RightButton, 44}}) {
+        SCOPED_TRACE(c.target);
+        window.game().resetState();
+        window.game().welcomePending = 0;
+        seatPrince(12);
+        rollWithTheMouse(1);
+        ASSERT_EQ(window.game().dieNumber, 1);
+        press(layout::spaceCentre(12), c.button);
+        ASSERT_TRUE(window.scene().spaceItem(c.target)->shown()) << "the target is not shown";
+        EXPECT_TRUE(dragAndDrop(layout::spaceCentre(c.target), "space 12"));
+        walk();
+        EXPECT_EQ(iconSpace(window.game(), 0), c.target);
+        EXPECT_TRUE(window.scene().spaceItem(c.target)->picture().showsIcon(0));
+        EXPECT_FALSE(window.scene().spaceItem(12)->picture().showsIcon(0) &&
+                     window.scene().spaceItem(12)->shown());
+    }
+}
+
+} // namespace
+} // namespace sw::ui
