@@ -65,3 +65,28 @@ TEST_F(TurnInWindowTest, EachMouseButtonTakesItsOwnPathFromCurvedSpace) {
 
 } // namespace
 } // namespace sw::ui
+
+namespace sw::ui {
+namespace {
+
+// The PRINCE walks from 40 with a 6 into the First Three Minutes: the journey ends, and the board
+// is kept for a reviewer.
+TEST_F(TurnInWindowTest, AJourneyEndsInTheFirstThreeMinutes) {
+    seatPrince(40);
+    rollWithTheMouse(6);
+    press(layout::spaceCentre(40), Qt::LeftButton);
+    ASSERT_TRUE(window.scene().spaceItem(3)->shown());
+    EXPECT_TRUE(dragAndDrop(layout::spaceCentre(3), "space 40"));
+    using test::ExpectedBox;
+    platform.dialogs.expect(ExpectedBox{"JOURNEY 1 COMPLETE", {}, {}, {}, {}, Answer::OK});
+    platform.dialogs.expect(ExpectedBox{"SAVE SCORE", {}, {}, {}, {}, Answer::No});
+    platform.dialogs.expect(ExpectedBox{"NEXT LEVEL", {}, {}, {}, {}, Answer::No});
+    platform.dialogs.expect(ExpectedBox{"NEXT LEVEL", {}, {}, {}, {}, Answer::No});
+    platform.dialogs.expect(ExpectedBox{"MESSAGE FROM GOD", {}, {}, {}, {}, Answer::OK});
+    walk();
+    screenshot(QStringLiteral("board-journey-end.png"));
+    EXPECT_GT(window.game().players[0].journey, 1);
+}
+
+} // namespace
+} // namespace sw::ui
