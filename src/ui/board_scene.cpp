@@ -212,7 +212,9 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
     // The players' area: a panel per icon.
     const QRectF area = layout::playersArea();
     auto* heading = new LabelItem(QRectF(area.left(), area.top(), area.width(), 280), 10, false, true);
-    heading->show(Control{true, false, false, false, {}, "PLAYERS", {}});
+    Control caption;
+    caption.text = "PLAYERS";
+    heading->show(caption);
     heading->setColour(QColor(200, 190, 255));
     addItem(heading);
     for (int i = 0; i < 4; ++i) {
@@ -264,8 +266,8 @@ void BoardScene::refresh() {
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->show(d.Image1[i]);
         const std::string& user = game_.userNames[i];
-        Control name{true, false, false, false, {}, game_.iconNames[i] + (user.empty() ? "" : "\n" + user),
-                     {}};
+        Control name;
+        name.text = game_.iconNames[i] + (user.empty() ? "" : "\n" + user);
         iconNames_[i]->show(name);
     }
     die_->show(d.Image2);
