@@ -1,24 +1,11 @@
 #include "support/doubles.h"
 
+#include "support/scenario.h"
+
 namespace sw::test {
 
 namespace {
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '"')
-            out += "\\\"";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
-    return out + "\"";
-}
+using scenario::quoted;
 
 template <typename T> bool differs(const std::optional<T>& want, const T& got) {
     return want && *want != got;
@@ -66,8 +53,8 @@ std::string ScriptedDialogs::input(const std::string& prompt, const std::string&
     return want.answer;
 }
 
-std::string ScriptedDialogs::openFile(const std::string& title, const std::string& extension) {
-    transcript_.push_back("open-file " + quoted(title) + " " + quoted(extension));
+std::string ScriptedDialogs::nextFile(std::string asked) {
+    transcript_.push_back(std::move(asked));
     if (files_.empty()) {
         failures_.push_back("unexpected " + transcript_.back());
         return {};
@@ -78,18 +65,13 @@ std::string ScriptedDialogs::openFile(const std::string& title, const std::strin
     return f;
 }
 
+std::string ScriptedDialogs::openFile(const std::string& title, const std::string& extension) {
+    return nextFile("open-file " + quoted(title) + " " + quoted(extension));
+}
+
 std::string ScriptedDialogs::saveFile(const std::string& title, const std::string& extension,
                                       const std::string& proposedName) {
-    transcript_.push_back("save-file " + quoted(title) + " " + quoted(extension) + " " +
-                          quoted(proposedName));
-    if (files_.empty()) {
-        failures_.push_back("unexpected " + transcript_.back());
-        return {};
-    }
-    std::string f = files_.front();
-    files_.pop_front();
-    transcript_.back() += " -> " + quoted(f);
-    return f;
+    return nextFile("save-file " + quoted(title) + " " + quoted(extension) + " " + quoted(proposedName));
 }
 
 std::vector<std::string> ScriptedDialogs::failures() const {

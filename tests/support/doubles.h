@@ -55,6 +55,7 @@ class ScriptedDialogs : public Dialogs {
     void clearTranscript() { transcript_.clear(); }
 
   private:
+    std::string nextFile(std::string asked);
     std::deque<ExpectedBox> boxes_;
     std::deque<ExpectedInput> inputs_;
     std::deque<std::string> files_;
