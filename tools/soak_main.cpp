@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -30,12 +31,15 @@ extern "C" void onCrash(int sig) {
 }
 
 int usage() {
-    std::cerr << "usage: starweft-soak [--games N] [--seed S] [--players P] [--out DIR] [--write-all]\n"
+    std::cerr << "usage: starweft-soak [--games N] [--seed S] [--players P] [--out DIR] [--write-all] [--wait-for-walks]\n"
+                 "       starweft-soak --shrink FILE\n"
                  "  --games N      games to play (default 1000)\n"
                  "  --seed S       seed of the first game; game k is seeded S + k (default 1)\n"
                  "  --players P    local players 1..4 (default: each game's seed chooses)\n"
                  "  --out DIR      folder for the scenario files of failing games (default .)\n"
-                 "  --write-all    write every game's scenario, not only the failing ones\n";
+                 "  --write-all    write every game's scenario, not only the failing ones\n"
+                 "  --wait-for-walks  the bots never act while an icon walks\n"
+                 "  --shrink FILE  write a smaller scenario that fails as FILE does to standard output\n";
     return 2;
 }
 
@@ -49,8 +53,8 @@ bool number(const char* s, long long& out) {
 
 int main(int argc, char** argv) {
     long long games = 1000, seed = 1, players = 0;
-    std::string out = ".";
-    bool writeAll = false;
+    std::string out = ".", shrink;
+    bool writeAll = false, waitForWalks = false;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         const bool hasValue = k + 1 < argc;
@@ -64,8 +68,23 @@ int main(int argc, char** argv) {
             out = argv[++k];
         else if (a == "--write-all")
             writeAll = true;
+        else if (a == "--shrink" && hasValue)
+            shrink = argv[++k];
+        else if (a == "--wait-for-walks")
+            waitForWalks = true;
         else
             return usage();
+    }
+    if (!shrink.empty()) {
+        std::ifstream in(shrink, std::ios::binary);
+        if (!in) {
+            std::cerr << shrink << ": cannot be read\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::cout << sw::soak::shrinkScenario(text.str());
+        return 0;
     }
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, onCrash);
 
@@ -77,6 +96,7 @@ int main(int argc, char** argv) {
         sw::soak::Options o;
         o.mode = static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
         o.players = static_cast<int>(players);
+        o.actDuringWalks = !waitForWalks;
         const auto r = sw::soak::playGame(s, o);
         ++played;
         finished += r.finished;

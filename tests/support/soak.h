@@ -21,6 +21,7 @@ struct Options {
     int maxActions = 3000;    // a game ends unfinished after this many actions
     int maxWalkTicks = 400;   // a walk still going after this many ticks hangs
     int maxIdleActions = 1500; // no turn passing for this many actions is a hang
+    bool actDuringWalks = true; // the user now and then acts before the icon has arrived
 };
 
 struct GameResult {
@@ -34,5 +35,10 @@ struct GameResult {
 };
 
 GameResult playGame(std::uint64_t seed, const Options& options);
+
+// A smaller scenario that fails in the same way: whole events (with the numbers and answers
+// scripted for them) are left out as long as the replay still fails with the same faults and
+// nothing else. Comments are kept; a scenario that passes comes back as it is.
+std::string shrinkScenario(const std::string& text);
 
 } // namespace sw::soak
