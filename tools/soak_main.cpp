@@ -31,7 +31,8 @@ extern "C" void onCrash(int sig) {
 }
 
 int usage() {
-    std::cerr << "usage: starweft-soak [--games N] [--seed S] [--players P] [--out DIR] [--write-all] [--wait-for-walks]\n"
+    std::cerr << "usage: starweft-soak [--games N] [--seed S] [--players P] [--out DIR] [--write-all] "
+                 "[--wait-for-walks]\n"
                  "       starweft-soak --shrink FILE\n"
                  "  --games N      games to play (default 1000)\n"
                  "  --seed S       seed of the first game; game k is seeded S + k (default 1)\n"
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
         const bool failed = !r.failure.empty();
         if (failed) {
             ++failures;
-            std::cout << "FAILED: seed " << s << " (" << sw::soak::modeName(o.mode) << "): " << r.failure << "\n";
+            std::cout << "FAILED: seed " << s << " (" << sw::soak::modeName(o.mode) << "): " << r.failure
+                      << "\n";
         }
         if (failed || writeAll) {
             const std::string path = out + "/soak-" + std::to_string(s) + ".scn";
@@ -120,8 +122,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::cout << "games played " << played << " (finished " << finished << "), actions " << actions << ", turns "
-              << turns << ", journeys ended " << journeys << ", universes died " << deaths << ", failures "
-              << failures << "\n";
+    std::cout << "games played " << played << " (finished " << finished << "), actions " << actions
+              << ", turns " << turns << ", journeys ended " << journeys << ", universes died " << deaths
+              << ", failures " << failures << "\n";
     return failures == 0 ? 0 : 1;
 }

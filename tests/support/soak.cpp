@@ -94,19 +94,21 @@ class RandomDialogs : public Dialogs {
     }
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override {
-        static const std::array<const char*, 8> names{"", "Ann", "Bo", "Player", "Zed Quark", "x", "MUON",
-                                                       "\"Lu\" \\ 7"};
+        static const std::array<const char*, 8> names{"",          "Ann", "Bo",   "Player",
+                                                      "Zed Quark", "x",   "MUON", "\"Lu\" \\ 7"};
         const std::string reply = names[static_cast<std::size_t>(pick(rng_, static_cast<int>(names.size())))];
         lines.push_back(scenario::describeInput(prompt, title, defaultText, reply));
         return reply;
     }
-    // File dialogs are cancelled; the runner has no answer for them, so the replay notes them.
-    std::string openFile(const std::string& title, const std::string&) override {
-        lines.push_back("# an open-file dialog " + scenario::quoted(title) + " was cancelled");
+    // File dialogs are cancelled.
+    std::string openFile(const std::string& title, const std::string& extension) override {
+        lines.push_back(scenario::describeFile(scenario::ScriptedFile{0, false, title, extension, {}, {}}));
         return {};
     }
-    std::string saveFile(const std::string& title, const std::string&, const std::string&) override {
-        lines.push_back("# a save-file dialog " + scenario::quoted(title) + " was cancelled");
+    std::string saveFile(const std::string& title, const std::string& extension,
+                         const std::string& proposedName) override {
+        lines.push_back(
+            scenario::describeFile(scenario::ScriptedFile{0, true, title, extension, proposedName, {}}));
         return {};
     }
     std::vector<std::string> lines;
@@ -132,8 +134,8 @@ class Bot {
         random_.preset.push_back(0.5);
         initialiseGame(game_);
         players_ = o.players > 0 ? o.players : 1 + pick(rng_, 4);
-        header_ = "# Random play, seed " + std::to_string(seed) + ", " + std::to_string(players_) + " player(s), " +
-                  modeName(o.mode) + " mode\n";
+        header_ = "# Random play, seed " + std::to_string(seed) + ", " + std::to_string(players_) +
+                  " player(s), " + modeName(o.mode) + " mode\n";
     }
 
     GameResult play() {
@@ -163,9 +165,7 @@ class Bot {
     }
 
   private:
-    bool walking() const {
-        return timers_.isEnabled(TimerId::Timer1) || timers_.isEnabled(TimerId::Timer2);
-    }
+    bool walking() const { return timers_.isEnabled(TimerId::Timer1) || timers_.isEnabled(TimerId::Timer2); }
 
     // Runs one event, records it and checks the game after it.
     template <typename F> void event(GameResult& r, std::string line, F f, std::optional<TimerId> tick = {}) {
@@ -206,8 +206,8 @@ class Bot {
     // Mode switches before anyone joins, the cast of the die for the order, and the players' entries.
     void setUp(GameResult& r) {
         if (chance(rng_, 10)) menu(r, "mnurestart");
-        static const std::array<const char*, modeCount> modeMenus{nullptr, "mnuoff", "mnucdsonoff", "mnujonly",
-                                                                  "mnusuper"};
+        static const std::array<const char*, modeCount> modeMenus{nullptr, "mnuoff", "mnucdsonoff",
+                                                                  "mnujonly", "mnusuper"};
         if (const char* m = modeMenus.at(static_cast<std::size_t>(options_.mode))) menu(r, m);
         if (chance(rng_, 15)) menu(r, modeMenus.at(static_cast<std::size_t>(1 + pick(rng_, 4))));
         if (chance(rng_, 30)) event(r, "click die", [&] { clickDie(game_); });
@@ -224,8 +224,9 @@ class Bot {
             event(r, "drag over icon " + std::to_string(i) + " enter",
                   [&] { dragOverIcon(game_, i, DragState::Enter); });
         const int d = chance(rng_, 90) ? 0 : pick(rng_, spaceCount);
-        event(r, "drop on " + std::to_string(d) + " from Image1 " + std::to_string(i),
-              [&] { dropOnSpace(game_, d, DragSource{DragSource::Icon, i}); });
+        event(r, "drop on " + std::to_string(d) + " from Image1 " + std::to_string(i), [&] {
+            dropOnSpace(game_, d, DragSource{DragSource::Icon, i});
+        });
         if (game_.players[static_cast<std::size_t>(i)].orderPos > 0) ++joined_;
     }
 
@@ -234,9 +235,11 @@ class Bot {
     }
 
     void walk(GameResult& r) {
-        if (options_.actDuringWalks && chance(rng_, 3)) return act(r); // the user does not always wait for the icon
+        if (options_.actDuringWalks && chance(rng_, 3))
+            return act(r); // the user does not always wait for the icon
         const TimerId t = timers_.isEnabled(TimerId::Timer1) ? TimerId::Timer1 : TimerId::Timer2;
-        event(r, "", [&] { onTimer(game_, t); }, t);
+        event(
+            r, "", [&] { onTimer(game_, t); }, t);
         if (++walkTicks_ > options_.maxWalkTicks && walking())
             r.failure = "hang: a walk still going after " + std::to_string(walkTicks_) + " ticks";
         if (!walking()) walkTicks_ = 0;
@@ -255,8 +258,9 @@ class Bot {
             return menu(r, deck[static_cast<std::size_t>(pick(rng_, 5))]);
         }
         if (roll < 93) {
-            static const std::array<const char*, 7> shows{"mnustatus", "mnuplaypoints", "mnuscoring",
-                                                          "mnuranking", "mnushohiscore", "mnuadd", "mnulstscr"};
+            static const std::array<const char*, 7> shows{"mnustatus",  "mnuplaypoints", "mnuscoring",
+                                                          "mnuranking", "mnushohiscore", "mnuadd",
+                                                          "mnulstscr"};
             return menu(r, shows[static_cast<std::size_t>(pick(rng_, 7))]);
         }
         if (roll < 95) return event(r, "click nxt", [&] { nxt(game_); });
@@ -282,26 +286,32 @@ class Bot {
         if (chance(rng_, 5)) s = pick(rng_, spaceCount);
         const int button = chance(rng_, 70) ? 1 : 2;
         std::array<bool, spaceCount> shown{};
-        for (int k = 0; k < spaceCount; ++k) shown[static_cast<std::size_t>(k)] = game_.display.space[static_cast<std::size_t>(k)].visible;
+        for (int k = 0; k < spaceCount; ++k)
+            shown[static_cast<std::size_t>(k)] = game_.display.space[static_cast<std::size_t>(k)].visible;
         bool drag = false;
         event(r, "press space " + std::to_string(s) + " button " + std::to_string(button),
               [&] { drag = pressSpace(game_, s, button); });
         if (!drag || !r.failure.empty()) return;
         std::vector<int> targets;
         for (int k = 0; k < spaceCount; ++k)
-            if (!shown[static_cast<std::size_t>(k)] && game_.display.space[static_cast<std::size_t>(k)].visible)
+            if (!shown[static_cast<std::size_t>(k)] &&
+                game_.display.space[static_cast<std::size_t>(k)].visible)
                 targets.push_back(k);
         if (targets.empty())
             for (int k = 0; k < spaceCount; ++k)
                 if (k != s && game_.display.space[static_cast<std::size_t>(k)].visible) targets.push_back(k);
-        int d = targets.empty() || chance(rng_, 15) ? pick(rng_, spaceCount)
-                                                      : targets[static_cast<std::size_t>(pick(rng_, static_cast<int>(targets.size())))];
+        int d = targets.empty() || chance(rng_, 15)
+                    ? pick(rng_, spaceCount)
+                    : targets[static_cast<std::size_t>(pick(rng_, static_cast<int>(targets.size())))];
         const std::string from = " from space " + std::to_string(s);
         if (chance(rng_, 20))
-            event(r, "drag over " + std::to_string(d) + from + " enter",
-                  [&] { dragOverSpace(game_, d, DragSource{DragSource::Space, s}, DragState::Enter); });
+            event(r, "drag over " + std::to_string(d) + from + " enter", [&] {
+                dragOverSpace(game_, d, DragSource{DragSource::Space, s}, DragState::Enter);
+            });
         if (!r.failure.empty()) return;
-        event(r, "drop on " + std::to_string(d) + from, [&] { dropOnSpace(game_, d, DragSource{DragSource::Space, s}); });
+        event(r, "drop on " + std::to_string(d) + from, [&] {
+            dropOnSpace(game_, d, DragSource{DragSource::Space, s});
+        });
     }
 
     // Drags and double-clicks in the card area; the hand most often the turn player's.
@@ -339,7 +349,8 @@ class Bot {
         default: return event(r, "doubleclick Image12 " + ps, [&] { doubleClickHandStack(game_, p); });
         }
         if (!drag || !r.failure.empty()) return;
-        const std::string from = std::string(" from ") + sourceName(drag->kind) + " " + std::to_string(drag->index);
+        const std::string from =
+            std::string(" from ") + sourceName(drag->kind) + " " + std::to_string(drag->index);
         const DragSource src = *drag;
         switch (pick(rng_, 4)) {
         case 0: return event(r, "drop on Image13" + from, [&] { dropOnDiscardStack(game_, src); });
@@ -416,7 +427,8 @@ bool isComment(const std::string& l) {
 }
 
 bool preparesEvent(const std::string& l) {
-    return l.rfind("random ", 0) == 0 || l.rfind("box ", 0) == 0 || l.rfind("input ", 0) == 0;
+    return l.rfind("random ", 0) == 0 || l.rfind("box ", 0) == 0 || l.rfind("input ", 0) == 0 ||
+           l.rfind("open-file ", 0) == 0 || l.rfind("save-file ", 0) == 0;
 }
 
 } // namespace
@@ -436,10 +448,14 @@ std::string shrinkScenario(const std::string& text) {
             continue;
         }
         pending.push_back(line);
-        if (!preparesEvent(line)) {
+        if (preparesEvent(line)) continue;
+        // A drop and the drag over on its way belong to the press that began the drag.
+        const bool ofDrag = line.rfind("drop ", 0) == 0 || line.rfind("drag over ", 0) == 0;
+        if (ofDrag && !blocks.empty())
+            blocks.back().insert(blocks.back().end(), pending.begin(), pending.end());
+        else
             blocks.push_back(pending);
-            pending.clear();
-        }
+        pending.clear();
     }
     const auto join = [&](const std::vector<std::vector<std::string>>& bs) {
         std::vector<std::string> lines = head;
@@ -449,7 +465,8 @@ std::string shrinkScenario(const std::string& text) {
     };
     const auto target = faultsOf(join(blocks));
     if (target.empty() || target == std::multiset<std::string>{"malformed"}) return text;
-    for (std::size_t chunk = std::max<std::size_t>(1, blocks.size() / 2);; chunk = std::max<std::size_t>(1, chunk / 2)) {
+    for (std::size_t chunk = std::max<std::size_t>(1, blocks.size() / 2);;
+         chunk = std::max<std::size_t>(1, chunk / 2)) {
         bool removed = false;
         for (std::size_t at = 0; at < blocks.size();) {
             auto trial = blocks;

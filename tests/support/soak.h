@@ -15,12 +15,12 @@ const char* modeName(Mode m);
 
 struct Options {
     Mode mode = Mode::Standard;
-    int players = 0;          // 1..4 local players; 0 lets the seed choose
+    int players = 0; // 1..4 local players; 0 lets the seed choose
     bool checkInvariants = true;
-    bool record = true;       // keep the game as a scenario
-    int maxActions = 3000;    // a game ends unfinished after this many actions
-    int maxWalkTicks = 400;   // a walk still going after this many ticks hangs
-    int maxIdleActions = 1500; // no turn passing for this many actions is a hang
+    bool record = true;         // keep the game as a scenario
+    int maxActions = 3000;      // a game ends unfinished after this many actions
+    int maxWalkTicks = 400;     // a walk still going after this many ticks hangs
+    int maxIdleActions = 1500;  // no turn passing for this many actions is a hang
     bool actDuringWalks = true; // the user now and then acts before the icon has arrived
 };
 
