@@ -72,6 +72,19 @@ void stopWalks(Game& g) {
     g.io.timers.setEnabled(TimerId::Timer2, false);
 }
 
+void finishWalks(Game& g) {
+    // No walk has more steps than the board has spaces; the bound keeps a broken one from hanging.
+    for (int k = 0; k < 4 * spaceCount; ++k) {
+        if (g.io.timers.isEnabled(TimerId::Timer1))
+            straightStep(g);
+        else if (g.io.timers.isEnabled(TimerId::Timer2))
+            pathStep(g);
+        else
+            return;
+    }
+    stopWalks(g);
+}
+
 void straightStep(Game& g) {
     const int c = g.currentPlayer;
     const int s = g.indx;

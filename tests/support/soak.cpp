@@ -449,9 +449,11 @@ std::string shrinkScenario(const std::string& text) {
         }
         pending.push_back(line);
         if (preparesEvent(line)) continue;
-        // A drop and the drag over on its way belong to the press that began the drag.
-        const bool ofDrag = line.rfind("drop ", 0) == 0 || line.rfind("drag over ", 0) == 0;
-        if (ofDrag && !blocks.empty())
+        // A drop and the drag over on its way belong to the press that began the drag, and the ticks
+        // of a walk to the move that started it: leaving them out would make other games.
+        const bool follows =
+            line.rfind("drop ", 0) == 0 || line.rfind("drag over ", 0) == 0 || line.rfind("tick ", 0) == 0;
+        if (follows && !blocks.empty())
             blocks.back().insert(blocks.back().end(), pending.begin(), pending.end());
         else
             blocks.push_back(pending);
