@@ -5,6 +5,7 @@
 #include "core/invariants.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "core/state_vars.h"
 #include "support/doubles.h"
 #include "support/scenario.h"
 
@@ -376,6 +377,16 @@ class Bot {
             for (const auto& l : e.dialogs) out += l + "\n";
             out += e.tick ? std::string("tick ") + toString(*e.tick) + " " + std::to_string(e.ticks) : e.line;
             out += "\n";
+        }
+        if (r.failure.empty()) {
+            // Where the game stood, so that a replay shows it played the same game.
+            std::vector<std::string> names{"turnSlot", "dieNumber", "pile(6)", "pile(13)"};
+            for (int i = 0; i < playerCount; ++i)
+                for (const char* field : {"orderPos", "position"})
+                    names.push_back("players[" + std::to_string(i) + "]." + field);
+            for (const auto& name : names)
+                if (auto v = readVar(game_, name))
+                    out += "expect " + name + " " + scenario::quoted(*v) + "\n";
         }
         if (r.failure.rfind("hang", 0) == 0) {
             // The replay fails where the walk should long have ended.
