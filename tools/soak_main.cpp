@@ -14,10 +14,16 @@
 #include <string>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
-volatile std::sig_atomic_t crashed = 0;
 char crashNote[128] = "";
+
+#if !defined(__SANITIZE_ADDRESS__)
+volatile std::sig_atomic_t crashed = 0;
 
 // A crash names the game it happened in, so that it can be played again on its own.
 extern "C" void onCrash(int sig) {
@@ -29,6 +35,7 @@ extern "C" void onCrash(int sig) {
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
+#endif
 
 int usage() {
     std::cerr << "usage: starweft-soak [--games N] [--seed S] [--players P] [--out DIR] [--write-all] "
@@ -87,7 +94,15 @@ int main(int argc, char** argv) {
         std::cout << sw::soak::shrinkScenario(text.str());
         return 0;
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers report the crash themselves; the game it happened in is named after the report.
+    __sanitizer_set_death_callback([] {
+        const ssize_t ignored = write(STDERR_FILENO, crashNote, std::strlen(crashNote));
+        (void)ignored;
+    });
+#else
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, onCrash);
+#endif
 
     long long played = 0, finished = 0, actions = 0, turns = 0, journeys = 0, deaths = 0, failures = 0;
     for (long long k = 0; k < games; ++k) {
