@@ -87,6 +87,9 @@ void initialiseDisplay(GameState& g) {
 
 void initialiseGame(Game& g) {
     g.resetState();
+    // A fresh board has no timer running: no walk of the old game goes on in the new one.
+    g.io.timers.setEnabled(TimerId::Timer1, false);
+    g.io.timers.setEnabled(TimerId::Timer2, false);
     g.io.timers.setEnabled(TimerId::Timer3, false);
     g.io.timers.setEnabled(TimerId::Timer4, false);
     startLevels(g);

@@ -42,18 +42,22 @@ void joinOrder(GameState& g, int p) {
 
 void leaveOrder(GameState& g) {
     const int n = playersInOrder(g);
-    if (g.turnSlot > n) {
-        g.turnSlot = n;
-        return;
-    }
-    // The leaver is already out of the order, so the last slot is N + 1: every slot above the
-    // turn slot moves down, that one included, or the order would keep a gap.
-    for (int k = g.turnSlot + 1; k <= playerCount; ++k) {
+    // The leaver is already out of the order: its slot is the one gap among 1..N + 1. It is mostly
+    // the turn slot, but a journey can end for a player whose turn it is not.
+    int gap = 1;
+    while (gap <= n && slotTaken(g, gap)) ++gap;
+    for (int k = gap + 1; k <= playerCount; ++k) {
         const int holder = playerInSlot(g, k);
         if (holder < playerCount)
             g.players[static_cast<std::size_t>(holder)].orderPos = static_cast<std::int16_t>(k - 1);
     }
-    g.turnSlot = g.turnSlot == 1 ? n : g.turnSlot - 1;
+    if (gap < g.turnSlot) {
+        --g.turnSlot; // the turn stays with the same player
+    } else if (gap == g.turnSlot) {
+        // Every slot above moved down, so the next slot is the leaver's own again.
+        g.turnSlot = g.turnSlot == 1 ? n : g.turnSlot - 1;
+    }
+    if (g.turnSlot > n) g.turnSlot = n;
 }
 
 void nextSlot(GameState& g) {

@@ -90,6 +90,9 @@ bool press(Game& g, int s, int button, bool remote) {
     if (remote) g.moveButton = button; // the button of the press made there
     if (!remote) {
         if (isBusy(g)) return false;
+        // A press while the icon still walks would otherwise move it again with the same number in
+        // the same turn: the walk arrives first and its move ends, then the press counts.
+        finishWalks(g);
         g.gameSent = 0;
         if (s > 0) g.currentPlayer = turnIcon(g);
         if (g.dejaVuState != g.currentPlayer) g.dejaVuState = 5;

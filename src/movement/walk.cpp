@@ -48,6 +48,13 @@ void revealArrival(Game& g, int c) {
     if (!arrival.visible && arrival.picture.showsIcon(c)) arrival.visible = true;
 }
 
+// The landing of a move from 34..43 past 43 was taken down by 43: the walk crosses 43 and goes on
+// from the Big Bang side. A walk whose landing was not wrapped goes straight on past 43; restarting
+// it there would bring it back to 43 for ever.
+bool wrapsPast43(const Game& g) {
+    return g.landingRaw > 43 && g.landing == g.landingRaw - 43;
+}
+
 void restartTowardsFirstMinutes(Game& g) {
     g.landingRaw = g.landing;
     g.moveLength = g.landing;
@@ -63,6 +70,19 @@ void startWalk(Game& g, TimerId t) {
 void stopWalks(Game& g) {
     g.io.timers.setEnabled(TimerId::Timer1, false);
     g.io.timers.setEnabled(TimerId::Timer2, false);
+}
+
+void finishWalks(Game& g) {
+    // No walk has more steps than the board has spaces; the bound keeps a broken one from hanging.
+    for (int k = 0; k < 4 * spaceCount; ++k) {
+        if (g.io.timers.isEnabled(TimerId::Timer1))
+            straightStep(g);
+        else if (g.io.timers.isEnabled(TimerId::Timer2))
+            pathStep(g);
+        else
+            return;
+    }
+    stopWalks(g);
 }
 
 void straightStep(Game& g) {
@@ -81,7 +101,7 @@ void straightStep(Game& g) {
         return;
     }
     int q = g.landingRaw - g.moveLength;
-    if (s == 43 && g.landingRaw > 43) {
+    if (s == 43 && wrapsPast43(g)) {
         q = 43;
         restartTowardsFirstMinutes(g);
     }
@@ -110,7 +130,7 @@ void straightStep(Game& g) {
         }
         if (!validSpace(p + d)) return abandonWalk(g, TimerId::Timer1);
         if (!space(g, p + d).visible) break;
-        if (p + d == 43 && g.landingRaw > 43)
+        if (p + d == 43 && wrapsPast43(g))
             restartTowardsFirstMinutes(g);
         else
             g.moveLength -= d;
@@ -120,7 +140,7 @@ void straightStep(Game& g) {
     }
     showFigure(g, p + d, c, g.moveLength < 0);
     if (validSpace(p)) clearDouble(g, p, p + d);
-    if (p + d == 43 && g.landingRaw > 43)
+    if (p + d == 43 && wrapsPast43(g))
         restartTowardsFirstMinutes(g);
     else
         g.moveLength -= d;

@@ -229,6 +229,8 @@ void endJourney(Game& g, int s) {
     if (playersInOrder(g) < 2 || l.iconsIn % 4 == 0) {
         if (realmBalance(g) == 0 && askEndGame(g)) {
             giveEternalRest(g, false);
+            // The game ends here, but the order of play still closes up behind the leaver.
+            if (player.orderPos == 0) leaveOrder(g);
             return;
         }
         info(g, "MESSAGE FROM GOD",

@@ -38,6 +38,12 @@ std::string describeInput(const std::string& prompt, const std::string& title, c
            quoted(reply);
 }
 
+std::string describeFile(const ScriptedFile& f) {
+    return f.save ? "save-file " + quoted(f.title) + " " + quoted(f.extension) + " " +
+                        quoted(f.proposedName) + " -> " + quoted(f.reply)
+                  : "open-file " + quoted(f.title) + " " + quoted(f.extension) + " -> " + quoted(f.reply);
+}
+
 // ---- Reading a line -------------------------------------------------------------------------------
 
 namespace {
@@ -346,16 +352,31 @@ std::string ScenarioDialogs::input(const std::string& prompt, const std::string&
     return want.reply;
 }
 
+std::string ScenarioDialogs::file(ScriptedFile shown) {
+    if (files.empty() || files.front().save != shown.save) {
+        runner_.note(describeFile(shown));
+        runner_.fail("a file dialog nobody scripted: " + describeFile(shown));
+        return {};
+    }
+    const ScriptedFile want = files.front();
+    files.pop_front();
+    shown.reply = want.reply;
+    runner_.note(describeFile(shown));
+    if (want.title != shown.title || want.extension != shown.extension ||
+        want.proposedName != shown.proposedName)
+        runner_.fail("the file dialog differs from the script (scripted at line " +
+                     std::to_string(want.line) + ")\n     shown: " + describeFile(shown) +
+                     "\n  expected: " + describeFile(want));
+    return want.reply;
+}
+
 std::string ScenarioDialogs::openFile(const std::string& title, const std::string& extension) {
-    runner_.fail("an open-file dialog nobody scripted: " + quoted(title) + " " + quoted(extension));
-    return {};
+    return file(ScriptedFile{0, false, title, extension, {}, {}});
 }
 
 std::string ScenarioDialogs::saveFile(const std::string& title, const std::string& extension,
                                       const std::string& proposedName) {
-    runner_.fail("a save-file dialog nobody scripted: " + quoted(title) + " " + quoted(extension) + " " +
-                 quoted(proposedName));
-    return {};
+    return file(ScriptedFile{0, true, title, extension, proposedName, {}});
 }
 
 // ---- Running --------------------------------------------------------------------------------------
@@ -419,6 +440,9 @@ void Runner::afterEvent() {
         fail(std::string(d.input ? "the input box" : "the box") + " scripted at line " +
              std::to_string(d.line) + " was not shown");
     dialogs.queue.clear();
+    for (const auto& f : dialogs.files)
+        fail("the file dialog scripted at line " + std::to_string(f.line) + " was not shown");
+    dialogs.files.clear();
     std::size_t unused = 0;
     while (!random.exhausted()) {
         random.next();
@@ -443,6 +467,8 @@ void Runner::run(const Script& script) {
     for (const auto& d : dialogs.queue)
         fail(std::string(d.input ? "the input box" : "the box") + " scripted at line " +
              std::to_string(d.line) + " has no event after it");
+    for (const auto& f : dialogs.files)
+        fail("the file dialog scripted at line " + std::to_string(f.line) + " has no event after it");
     for (int l : randomLines)
         fail("the random number given at line " + std::to_string(l) + " has no event after it");
     if (fixtureUnchecked_) checkInvariants("as set up at the end");

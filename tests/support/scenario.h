@@ -82,6 +82,13 @@ struct ScriptedDialog {
     std::string prompt, defaultText, reply; // the input box; its title is box.title
 };
 
+// A file dialog the script expects, with the file chosen; "" is a cancelled dialog.
+struct ScriptedFile {
+    int line = 0;
+    bool save = false;
+    std::string title, extension, proposedName, reply;
+};
+
 // The scenario's dialogs: one queue of boxes and input boxes in the order they must appear, each
 // compared whole with what the game shows.
 class ScenarioDialogs : public Dialogs {
@@ -95,12 +102,15 @@ class ScenarioDialogs : public Dialogs {
     std::string saveFile(const std::string& title, const std::string& extension,
                          const std::string& proposedName) override;
     std::deque<ScriptedDialog> queue;
+    std::deque<ScriptedFile> files; // the file dialogs, a queue of their own
 
   private:
+    std::string file(ScriptedFile shown);
     Runner& runner_;
 };
 
 std::string describeBox(const test::Box& b, Answer answer);
+std::string describeFile(const ScriptedFile& f);
 std::string describeInput(const std::string& prompt, const std::string& title, const std::string& def,
                           const std::string& reply);
 

@@ -108,6 +108,16 @@ const std::vector<Command>& commands() {
              r.dialogs.queue.push_back(d);
          }},
 
+        {"open-file <text> <text> -> <text>", K::Script,
+         [](Runner& r, const Args& a) {
+             r.dialogs.files.push_back(ScriptedFile{r.line(), false, a[0].text, a[1].text, {}, a[2].text});
+         }},
+        {"save-file <text> <text> <text> -> <text>", K::Script,
+         [](Runner& r, const Args& a) {
+             r.dialogs.files.push_back(
+                 ScriptedFile{r.line(), true, a[0].text, a[1].text, a[2].text, a[3].text});
+         }},
+
         // Setting the board up.
         {"set <writable> <value>", K::Fixture,
          [](Runner& r, const Args& a) {

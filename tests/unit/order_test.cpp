@@ -3,6 +3,8 @@
 #include "core/queries.h"
 #include "support/fixture.h"
 
+#include <array>
+
 namespace sw {
 namespace {
 
@@ -40,6 +42,29 @@ TEST_F(GameTest, NextSlotWrapsAndLeaveOrderKeepsTheCycle) {
     nextSlot(game);
     EXPECT_EQ(game.turnSlot, 1);
     EXPECT_EQ(slotPlayer(game), 1);
+}
+
+TEST_F(GameTest, LeaveOrderClosesTheGapWhereverTheLeaverStood) {
+    // Slots 1..4 held by players 0..3; the turn is at slot 3 and the leaver is the player in slot k.
+    struct Case {
+        int leaver, turnSlot;
+        std::array<int, 4> orderAfter;
+        int turnSlotAfter;
+    };
+    for (const Case& c :
+         {Case{0, 3, {0, 1, 2, 3}, 2}, Case{2, 3, {1, 2, 0, 3}, 2}, Case{3, 3, {1, 2, 3, 0}, 3},
+          Case{0, 1, {0, 1, 2, 3}, 3}, Case{3, 4, {1, 2, 3, 0}, 3}}) {
+        for (int p = 0; p < 4; ++p)
+            game.players[static_cast<std::size_t>(p)].orderPos = static_cast<std::int16_t>(p + 1);
+        game.turnSlot = c.turnSlot;
+        game.players[static_cast<std::size_t>(c.leaver)].orderPos = 0;
+        leaveOrder(game);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(game.players[static_cast<std::size_t>(p)].orderPos,
+                      c.orderAfter[static_cast<std::size_t>(p)])
+                << "leaver " << c.leaver << ", player " << p;
+        EXPECT_EQ(game.turnSlot, c.turnSlotAfter) << "leaver " << c.leaver;
+    }
 }
 
 TEST_F(GameTest, NextSlotEndsEvenWithNobodyInTheOrder) {

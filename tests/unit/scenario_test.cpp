@@ -93,6 +93,10 @@ TEST(Scenario, RunnerFailsWhatTheGameDidNotDoAsScripted) {
         {"connect\npress icon 0\nexpect sent \"1/0/2/\"", 3, "but \"1/0/-1/\" was sent"},
         {enter + "expect players[0].orderPos 2", 5, "expected players[0].orderPos \"2\" but it is \"1\""},
         {enter + "expect beeps 1", 5, "expected beeps"},
+        {"menu scropen", 1, "a file dialog nobody scripted"},
+        {"save-file \"OPEN SCORES\" \"\" \"\" -> \"\"\nmenu scropen", 2, "a file dialog nobody scripted"},
+        {"open-file \"OPEN SCORE\" \"\" -> \"\"\nmenu scropen", 2, "the file dialog differs from the script"},
+        {"open-file \"OPEN SCORES\" \"\" -> \"\"\nclick nxt", 2, "scripted at line 1 was not shown"},
     };
     for (const auto& c : cases) {
         const Script s = parseScenario(c.text);

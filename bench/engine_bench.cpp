@@ -1,0 +1,82 @@
+// Engine speed. Build with -DSTARWEFT_BENCH=ON (the default RelWithDebInfo build) and run
+// build/bench/starweft_bench.
+#include "core/game.h"
+#include "core/input.h"
+#include "core/new_game.h"
+#include "core/queries.h"
+#include "support/doubles.h"
+#include "support/soak.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace sw;
+
+// Whole games of random play with the consistency check off, counted in the turns they took.
+void simulatedTurns(benchmark::State& state) {
+    soak::Options o;
+    o.checkInvariants = false;
+    o.record = false;
+    std::uint64_t seed = 1;
+    long long turns = 0, actions = 0;
+    for (auto _ : state) {
+        o.mode = static_cast<soak::Mode>(seed % soak::modeCount);
+        const auto r = soak::playGame(seed++, o);
+        turns += r.turns;
+        actions += r.actions;
+    }
+    state.counters["turns"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+    state.counters["actions"] = benchmark::Counter(static_cast<double>(actions), benchmark::Counter::kIsRate);
+}
+BENCHMARK(simulatedTurns)->Unit(benchmark::kMillisecond);
+
+// Every box answered with its preselected button.
+class DefaultDialogs : public Dialogs {
+  public:
+    Answer message(const std::string&, const std::string&, Buttons, Answer preselected, BoxIcon) override {
+        return preselected;
+    }
+    std::string input(const std::string&, const std::string&, const std::string& def) override { return def; }
+    std::string openFile(const std::string&, const std::string&) override { return {}; }
+    std::string saveFile(const std::string&, const std::string&, const std::string&) override { return {}; }
+};
+
+// Every draw is 0.9: the die shows 6.
+class SixRandom : public Random {
+  public:
+    void reseedFromClock() override {}
+    double next() override { return 0.9; }
+};
+
+// The press on the Big Bang, the drop on space 6 and the walk there, from a game where the one player
+// has just rolled a six.
+void sixSpaceMove(benchmark::State& state) {
+    DefaultDialogs dialogs;
+    SixRandom random;
+    test::ManualTimers timers;
+    test::FakeSound sound;
+    test::FakeHelp help;
+    test::FakeViewer viewer;
+    test::FakeSocket socket;
+    Game g(Ports{dialogs, random, timers, sound, help, viewer, socket});
+    initialiseGame(g);
+    pressIcon(g, 0);
+    dropOnSpace(g, 0, DragSource{DragSource::Icon, 0});
+    clickDie(g);
+    const GameState rolled = g;
+    int ticks = 0;
+    for (auto _ : state) {
+        static_cast<GameState&>(g) = rolled;
+        pressSpace(g, 0, 1);
+        dropOnSpace(g, 6, DragSource{DragSource::Space, 0});
+        for (ticks = 0; timers.isEnabled(TimerId::Timer1); ++ticks) onTimer(g, TimerId::Timer1);
+    }
+    if (g.players[0].position != 6 || ticks != 7)
+        state.SkipWithError(("the move ended on " + std::to_string(g.players[0].position) + " after " +
+                             std::to_string(ticks) + " ticks")
+                                .c_str());
+}
+BENCHMARK(sixSpaceMove)->Unit(benchmark::kMicrosecond);
+
+} // namespace
