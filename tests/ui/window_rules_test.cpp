@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -85,7 +86,8 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     EXPECT_TRUE(window.scene().labelItem(24)->isVisible());
     screenshot(QStringLiteral("board-dead-universe.png"));
     window.resize(window.width() - 40, window.height());
-    QCoreApplication::processEvents();
+    // The resize reaches the window as an event of its own, later on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.scene().labelItem(24)->isVisible(); }, 5000));
     EXPECT_FALSE(window.scene().spaceItem(26)->shown());
     EXPECT_FALSE(window.scene().labelItem(24)->isVisible());
     EXPECT_FALSE(window.scene().deadUniverseItem()->shown());
