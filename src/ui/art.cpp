@@ -113,15 +113,21 @@ void paintSky(QPainter& p, const QRectF& r, quint32 seed) {
     }
 }
 
-void paintBigBang(QPainter& p, const QPointF& c, double r) {
-    QRadialGradient glow(c, r * 1.5);
-    glow.setColorAt(0, QColor(255, 255, 240, 255));
-    glow.setColorAt(0.25, QColor(255, 220, 120, 230));
-    glow.setColorAt(0.6, QColor(255, 120, 40, 120));
-    glow.setColorAt(1, Qt::transparent);
+// A disc of light fading outwards through the given colour stops.
+void paintGlow(QPainter& p, const QPointF& c, double radius, std::initializer_list<QGradientStop> stops) {
+    QRadialGradient glow(c, radius);
+    for (const auto& [at, colour] : stops) glow.setColorAt(at, colour);
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(c, r * 1.5, r * 1.5);
+    p.drawEllipse(c, radius, radius);
+}
+
+void paintBigBang(QPainter& p, const QPointF& c, double r) {
+    paintGlow(p, c, r * 1.5,
+              {{0, QColor(255, 255, 240, 255)},
+               {0.25, QColor(255, 220, 120, 230)},
+               {0.6, QColor(255, 120, 40, 120)},
+               {1, Qt::transparent}});
     p.fillPath(star(c, r * 1.25, r * 0.45, 12), QColor(255, 240, 200, 200));
     p.fillPath(star(c, r * 0.9, r * 0.35, 8, -67.5), QColor(255, 255, 255, 230));
     text(p, QRectF(c.x() - r * 1.6, c.y() + r * 1.05, r * 3.2, r * 0.6), QStringLiteral("BIG BANG"), r * 0.36,
@@ -129,14 +135,11 @@ void paintBigBang(QPainter& p, const QPointF& c, double r) {
 }
 
 void paintBlackHole(QPainter& p, const QPointF& c, double r) {
-    QRadialGradient ring(c, r * 1.55);
-    ring.setColorAt(0.45, QColor(255, 150, 40, 0));
-    ring.setColorAt(0.62, QColor(255, 170, 60, 230));
-    ring.setColorAt(0.8, QColor(200, 60, 20, 120));
-    ring.setColorAt(1, Qt::transparent);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ring);
-    p.drawEllipse(c, r * 1.55, r * 1.55);
+    paintGlow(p, c, r * 1.55,
+              {{0.45, QColor(255, 150, 40, 0)},
+               {0.62, QColor(255, 170, 60, 230)},
+               {0.8, QColor(200, 60, 20, 120)},
+               {1, Qt::transparent}});
     p.setBrush(Qt::black);
     p.drawEllipse(c, r * 0.9, r * 0.9);
 }
