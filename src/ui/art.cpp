@@ -113,6 +113,13 @@ void paintSky(QPainter& p, const QRectF& r, quint32 seed) {
     }
 }
 
+// A line through the points pointAt(0..last).
+template <typename PointAt> QPainterPath throughPoints(int last, PointAt pointAt) {
+    QPainterPath path(pointAt(0));
+    for (int k = 1; k <= last; ++k) path.lineTo(pointAt(k));
+    return path;
+}
+
 // A disc of light fading outwards through the given colour stops.
 void paintGlow(QPainter& p, const QPointF& c, double radius, std::initializer_list<QGradientStop> stops) {
     QRadialGradient glow(c, radius);
@@ -469,16 +476,9 @@ void paintKindSign(QPainter& p, const QPointF& c, double r, int kind, const QCol
         }
         break;
     case kindWeakForce: {
-        QPainterPath wave;
-        for (int k = 0; k <= 24; ++k) {
-            const double x = -r + 2 * r * k / 24.0;
-            const QPointF q = c + QPointF(x, std::sin(k / 24.0 * 4 * pi) * r * 0.4);
-            if (k == 0)
-                wave.moveTo(q);
-            else
-                wave.lineTo(q);
-        }
-        p.drawPath(wave);
+        p.drawPath(throughPoints(24, [&](int k) {
+            return c + QPointF(-r + 2 * r * k / 24.0, std::sin(k / 24.0 * 4 * pi) * r * 0.4);
+        }));
         break;
     }
     case kindCurvedSpace:
@@ -490,17 +490,9 @@ void paintKindSign(QPainter& p, const QPointF& c, double r, int kind, const QCol
         }
         break;
     case kindIntergalactic:
-        for (int arm = 0; arm < 2; ++arm) {
-            QPainterPath spiral;
-            for (int k = 0; k <= 30; ++k) {
-                const QPointF q = polar(c, r * k / 30.0, arm * 180.0 + k * 12.0);
-                if (k == 0)
-                    spiral.moveTo(q);
-                else
-                    spiral.lineTo(q);
-            }
-            p.drawPath(spiral);
-        }
+        for (int arm = 0; arm < 2; ++arm)
+            p.drawPath(
+                throughPoints(30, [&](int k) { return polar(c, r * k / 30.0, arm * 180.0 + k * 12.0); }));
         break;
     case kindHiddenDimension:
         p.drawRect(QRectF(c - QPointF(r * 0.8, r * 0.8), QSizeF(r, r) * 1.6));
