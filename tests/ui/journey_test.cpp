@@ -1,3 +1,4 @@
+#include "cards/piles.h"
 #include "core/labels.h"
 #include "core/queries.h"
 #include "movement/moving.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +22,9 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sw::ui {
 namespace {
@@ -76,9 +81,10 @@ struct Throw {
     Qt::MouseButton button = Qt::LeftButton;
 };
 
-// A journey of one player, played with the real pointer of a display server: xdotool moves it,
-// presses and lets go of its buttons, and the window sees nothing but what a person's mouse does.
-// The offscreen platform has neither a pointer nor drag and drop; run it as
+// One player's game, played with the real pointer of a display server: xdotool moves it, presses
+// and lets go of its buttons, and the window sees nothing but what a person's mouse does. The test
+// reads the game to decide what to do next and acts only with the pointer. The offscreen platform
+// has neither a pointer nor drag and drop; run it as
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/tests/ui/ui_tests --gtest_filter='Journey*'
 class JourneyTest : public ::testing::Test {
   protected:
@@ -141,11 +147,28 @@ class JourneyTest : public ::testing::Test {
 
     static QString xButton(Qt::MouseButton b) { return QString::number(b == Qt::RightButton ? 3 : 1); }
 
-    void click(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+    // Clicks, or double-clicks, at a point of the screen.
+    void clickAt(QPoint p, Qt::MouseButton button = Qt::LeftButton, int times = 1) {
         QStringList chain;
-        moveTo(chain, onScreen(at));
-        chain << QStringLiteral("click") << xButton(button);
+        moveTo(chain, p);
+        chain << QStringLiteral("click") << QStringLiteral("--repeat") << QString::number(times)
+              << QStringLiteral("--delay") << QStringLiteral("120") << xButton(button);
         xdotool(chain);
+    }
+    void click(QPointF at, Qt::MouseButton button = Qt::LeftButton) { clickAt(onScreen(at), button); }
+    void doubleClick(QPointF at) { clickAt(onScreen(at), Qt::LeftButton, 2); }
+
+    // A menu command chosen with the pointer: its menu in the menu bar, then the entry.
+    void chooseMenu(const char* parent, const char* entry) {
+        QAction* opener = window.menuAction(QString::fromLatin1(parent));
+        QAction* action = window.menuAction(QString::fromLatin1(entry));
+        ASSERT_TRUE(opener && opener->menu() && action);
+        QMenu* menu = opener->menu();
+        QMenuBar* bar = window.menuBar();
+        ASSERT_NO_FATAL_FAILURE(clickAt(bar->mapToGlobal(bar->actionGeometry(opener).center())));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << "the menu did not open";
+        ASSERT_NO_FATAL_FAILURE(clickAt(menu->mapToGlobal(menu->actionGeometry(action).center())));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 5000)) << "the menu did not close";
     }
 
     // Press on `from`, carry the piece over to `to` in small steps and let go there. A drop back on
@@ -195,6 +218,45 @@ class JourneyTest : public ::testing::Test {
         return validSpace(t) ? std::optional<int>(t) : std::nullopt;
     }
 
+    // The icon is carried from the players' area onto the Big Bang: into the game, and back after
+    // the Big Bang held it.
+    void enter() {
+        ASSERT_NO_FATAL_FAILURE(drag(layout::icon(0).center(), layout::spaceCentre(0)));
+        ASSERT_FALSE(iconOffBoard(game(), 0)) << "the icon did not enter; " << where();
+        ASSERT_EQ(game().players[0].orderPos, 1) << where();
+    }
+
+    void throwDie(int face) {
+        die.load(face);
+        ASSERT_NO_FATAL_FAILURE(click(layout::die().center()));
+        ASSERT_EQ(game().dieNumber, face) << "the die did not roll; " << where();
+    }
+
+    // The icon is pressed with the button where it stands and dragged to the target the press
+    // shows, or, where the press shows none, only pressed; then it walks.
+    void moveIcon(Qt::MouseButton button) {
+        const int s = iconSpace(game(), 0);
+        if (const auto target = targetOfPress(s, button)) {
+            ASSERT_NO_FATAL_FAILURE(drag(layout::spaceCentre(s), layout::spaceCentre(*target), button));
+            rightDrags += button == Qt::RightButton;
+        } else {
+            ASSERT_NO_FATAL_FAILURE(click(layout::spaceCentre(s), button));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !walking(); }, 30000))
+            << "the walk never ends; " << where();
+    }
+
+    bool sawBox(const std::string& title) const {
+        return std::any_of(dialogs.shown.begin(), dialogs.shown.end(),
+                           [&title](const HurriedDialogs::Shown& b) { return b.title == title; });
+    }
+
+    void screenshot(const char* name) {
+        QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
+        EXPECT_TRUE(window.grab().save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/") + QLatin1String(name)));
+    }
+
+    int rightDrags = 0;
     HurriedDialogs dialogs;
     LoadedDie die;
     QtTimers timers;
@@ -216,49 +278,30 @@ TEST_F(JourneyTest, OnePlayerPlaysAWholeJourneyWithThePointer) {
     const std::vector<Throw> script{{1}, {4}, {6}, {1}, {6}, {1}, {2, Qt::RightButton}, {6}, {6}, {4}};
     Game& g = game();
     std::size_t thrown = 0;
-    int rightMoves = 0;
     QElapsedTimer clock;
     clock.start();
     constexpr qint64 bound = 150000;
     constexpr int maxActions = 80;
     int actions = 0;
     for (;;) {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !walking(); }, 30000))
-            << "the walk never ends; " << where();
         // The journey is over once its end is counted: the player completed it as a human.
         if (g.level.humansIn > 0) break;
         ASSERT_LT(clock.elapsed(), bound) << "the journey takes too long; " << where();
         ASSERT_LT(++actions, maxActions) << "the journey makes no progress; " << where();
         if (iconOffBoard(g, 0)) {
-            // Into the game, and back after the Big Bang held the icon: it is carried from the
-            // players' area onto the Big Bang.
-            ASSERT_NO_FATAL_FAILURE(drag(layout::icon(0).center(), layout::spaceCentre(0)));
-            ASSERT_FALSE(iconOffBoard(g, 0)) << "the icon did not enter; " << where();
-            ASSERT_EQ(g.players[0].orderPos, 1) << where();
+            ASSERT_NO_FATAL_FAILURE(enter());
             continue;
         }
         ASSERT_EQ(g.cardAction, 0) << "a card step the script does not play; " << where();
         if (g.dieNumber == 0) {
             ASSERT_LT(thrown, script.size()) << "the die script ran out; " << where();
-            const int face = script[thrown++].face;
-            die.load(face);
-            ASSERT_NO_FATAL_FAILURE(click(layout::die().center()));
-            ASSERT_EQ(g.dieNumber, face) << "the die did not roll; " << where();
+            ASSERT_NO_FATAL_FAILURE(throwDie(script[thrown++].face));
             continue;
         }
-        const int s = iconSpace(g, 0);
-        ASSERT_TRUE(validSpace(s)) << "the icon is not on the board; " << where();
-        const Qt::MouseButton button = script[thrown - 1].button;
-        if (const auto target = targetOfPress(s, button)) {
-            ASSERT_NO_FATAL_FAILURE(drag(layout::spaceCentre(s), layout::spaceCentre(*target), button));
-            rightMoves += button == Qt::RightButton;
-        } else {
-            // The move is refused where the icon stands: the press alone passes the turn.
-            ASSERT_NO_FATAL_FAILURE(click(layout::spaceCentre(s), button));
-        }
+        ASSERT_NO_FATAL_FAILURE(moveIcon(script[thrown - 1].button));
     }
     EXPECT_EQ(thrown, script.size()) << "the journey went another way than the script";
-    EXPECT_GE(rightMoves, 1);
+    EXPECT_GE(rightDrags, 1);
     // The engine's record: one journey completed, the player out of the order of play.
     EXPECT_EQ(g.level.humansIn, 1);
     EXPECT_EQ(g.players[0].journey, 2);
@@ -283,12 +326,48 @@ TEST_F(JourneyTest, OnePlayerPlaysAWholeJourneyWithThePointer) {
         std::vector<std::string>(titles.end() - static_cast<std::ptrdiff_t>(ending.size()), titles.end()),
         ending);
 
-    QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
-    EXPECT_TRUE(window.grab().save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/journey-end.png")));
+    screenshot("journey-end.png");
     std::cout << "The journey took " << thrown << " throws, " << actions << " actions and " << clock.elapsed()
               << " ms; its boxes:";
     for (const auto& t : titles) std::cout << " \"" << t << "\"";
     std::cout << "\n";
+}
+
+// With cards on, the card steps of the coloured spaces are played with the pointer too. The PRINCE
+// leaves the Big Bang with a 5, which draws its first card, onto the green space 5, which offers a
+// discard: a double-click on the discard stack declines it. A 3 takes it on to the orange space 8,
+// which asks for a draw: the deck card is dragged onto the PRINCE's face-up card place.
+TEST_F(JourneyTest, CardStepsOfTheColouredSpacesArePlayedWithThePointer) {
+    Game& g = game();
+    ASSERT_NO_FATAL_FAILURE(chooseMenu("mnuentropy", "mnucdsonoff"));
+    ASSERT_EQ(g.cardsOn, 1);
+    EXPECT_TRUE(sawBox("DIFFICULTY LEVEL: COSMIC GAME"));
+    ASSERT_NO_FATAL_FAILURE(enter());
+
+    ASSERT_NO_FATAL_FAILURE(throwDie(5));
+    ASSERT_NO_FATAL_FAILURE(moveIcon(Qt::LeftButton));
+    ASSERT_EQ(g.players[0].position, 5) << where();
+    EXPECT_EQ(cardCount(g, 0), 1);
+    ASSERT_EQ(g.cardAction, 3) << where();
+    EXPECT_EQ(window.scene().labelItem(lbl::synergyAmount)->text(), QStringLiteral("DISCARD"));
+    ASSERT_TRUE(window.scene().discardStackItem()->shown());
+    ASSERT_NO_FATAL_FAILURE(doubleClick(layout::discardStack().center()));
+    EXPECT_EQ(g.cardAction, 0) << where();
+    EXPECT_EQ(cardCount(g, 0), 1);
+
+    ASSERT_NO_FATAL_FAILURE(throwDie(3));
+    ASSERT_NO_FATAL_FAILURE(moveIcon(Qt::LeftButton));
+    ASSERT_EQ(g.players[0].position, 8) << where();
+    ASSERT_EQ(g.cardAction, 2) << where();
+    EXPECT_EQ(window.scene().labelItem(lbl::synergyAmount)->text(), QStringLiteral("DRAW"));
+    ASSERT_TRUE(window.scene().deckCardItem()->shown());
+    ASSERT_NO_FATAL_FAILURE(drag(layout::deckCard().center(), layout::faceCard(0).center()));
+    EXPECT_EQ(cardCount(g, 0), 2) << where();
+    EXPECT_EQ(g.cardAction, 0) << where();
+    EXPECT_EQ(g.dieNumber, 0);
+    EXPECT_EQ(window.scene().cardCountItem(0)->text(), QStringLiteral("2"));
+    EXPECT_FALSE(sawBox("HANDS OFF"));
+    screenshot("journey-cards.png");
 }
 
 } // namespace
