@@ -1,11 +1,12 @@
 // The board window beside a bare Qt window of the same size, on the offscreen platform: the time
-// from building each to its first painted frame, and the resident memory of each, the board's at the
-// start and after a long game of random play.
+// from a program's start to its window's first painted frame, and the resident memory of each, the
+// board's at the start and after a long game of random play.
 //
 //   build/bench/starweft_window_bench
 //
-// The memory figures come from fresh processes of this program (`--resident bare|start|long`), one
-// per figure, so that one window's memory is never counted in another's.
+// Every figure but the board picture's comes from fresh processes of this program
+// (`--first-frame bare|plain|board`, `--resident bare|start|long`), so that one window's start or
+// memory is never counted in another's.
 #include "support/soak.h"
 #include "ui/art.h"
 #include "ui/board_window.h"
@@ -13,6 +14,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <benchmark/benchmark.h>
@@ -60,55 +64,70 @@ QSize boardSize(ui::QtPlatform& platform) {
     return size;
 }
 
-// A bare window and the board window in turn, each built, shown and painted once an iteration. The
-// iteration's time is the board window's; `bare_ms` is the bare window's and `ratio` board / bare.
-void firstFrame(benchmark::State& state) {
-    ui::QtPlatform platform;
-    const QSize size = boardSize(platform);
-    double bare = 0, board = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        {
-            QWidget w;
-            w.resize(size);
-            bare += showUntilPainted(w, &w, clock);
-        }
-        settle();
-        clock.restart();
-        {
-            ui::BoardWindow w(platform.ports());
-            const double s = showUntilPainted(w, w.view().viewport(), clock);
-            board += s;
-            state.SetIterationTime(s);
-        }
-        settle();
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare / n * 1e3;
-    state.counters["board_ms"] = board / n * 1e3;
-    state.counters["ratio"] = bare > 0 ? board / bare : 0;
-}
-BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-
-// A process that shows one window, bare or the board, and ends as soon as its first frame is drawn.
+// A process that shows one window and ends as soon as its first frame is drawn; all three windows
+// open at the same size.
 int firstFrameOnly(const std::string& what) {
-    ui::QtPlatform platform;
+    const QSize size(900, 950);
     QElapsedTimer clock;
     clock.start();
     if (what == "bare") {
         QWidget w;
-        w.resize(1200, 1250);
+        w.resize(size);
         showUntilPainted(w, &w, clock);
+    } else if (what == "plain") {
+        QMainWindow w;
+        w.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+        auto* label = new QLabel(QStringLiteral("A plain window"));
+        w.setCentralWidget(label);
+        w.resize(size);
+        showUntilPainted(w, label, clock);
     } else if (what == "board") {
+        // The game's ports are part of its start.
+        ui::QtPlatform platform;
         ui::BoardWindow w(platform.ports());
+        w.resize(size);
         showUntilPainted(w, w.view().viewport(), clock);
     } else {
         return 2;
     }
-    std::printf("%.3f\n", static_cast<double>(clock.nsecsElapsed()) * 1e-6);
     return 0;
 }
+
+// The seconds a fresh process of this program takes to show one window and draw its first frame.
+double processSeconds(const char* what) {
+    QElapsedTimer clock;
+    clock.start();
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--first-frame"), QString::fromLatin1(what)});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
+    return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+}
+
+// A program's start to the first frame of its window, side by side in turn: a bare Qt window (an
+// empty widget), a plain window that draws text (a menu bar and a label: the fonts are loaded), and
+// the board window with its ports. The iteration's time is the board window's.
+void firstFrame(benchmark::State& state) {
+    double bare = 0, plain = 0, board = 0;
+    for (auto _ : state) {
+        const double b = processSeconds("bare"), t = processSeconds("plain"), w = processSeconds("board");
+        if (b < 0 || t < 0 || w < 0) {
+            state.SkipWithError("a window process failed");
+            return;
+        }
+        bare += b;
+        plain += t;
+        board += w;
+        state.SetIterationTime(w);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare / n * 1e3;
+    state.counters["plain_ms"] = plain / n * 1e3;
+    state.counters["board_ms"] = board / n * 1e3;
+    state.counters["board_over_bare"] = board / bare;
+    state.counters["board_over_plain"] = board / plain;
+}
+BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The board's own picture, drawn at the size the window opens with: most of the first frame.
 void boardPicture(benchmark::State& state) {
