@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -213,6 +214,29 @@ void paintSpace(QPainter& p, int s) {
          Qt::white);
 }
 
+// Points at `steps` equal steps of length along the path's first outline, each with the unit normal
+// to the left of the way the path runs there.
+std::vector<std::pair<QPointF, QPointF>> pointsAlong(const QPainterPath& path, int steps) {
+    const QList<QPolygonF> outlines = path.toSubpathPolygons();
+    std::vector<std::pair<QPointF, QPointF>> out;
+    if (outlines.isEmpty() || outlines.front().size() < 2 || steps < 1) return out;
+    const QPolygonF& line = outlines.front();
+    std::vector<double> at{0};
+    for (qsizetype k = 1; k < line.size(); ++k)
+        at.push_back(at.back() + QLineF(line[k - 1], line[k]).length());
+    std::size_t seg = 1;
+    for (int k = 0; k <= steps; ++k) {
+        const double want = at.back() * k / steps;
+        while (seg + 1 < at.size() && at[seg] < want) ++seg;
+        const QPointF a = line[static_cast<qsizetype>(seg - 1)], b = line[static_cast<qsizetype>(seg)];
+        const double span = at[seg] - at[seg - 1];
+        const double f = span > 0 ? std::clamp((want - at[seg - 1]) / span, 0.0, 1.0) : 0.0;
+        const QPointF d = span > 0 ? (b - a) / span : QPointF(1, 0);
+        out.emplace_back(a + (b - a) * f, QPointF(-d.y(), d.x()));
+    }
+    return out;
+}
+
 // The weft: a glowing band with two threads woven along it.
 void paintLoop(QPainter& p) {
     const QPainterPath loop = layout::mainLoop();
@@ -221,25 +245,22 @@ void paintLoop(QPainter& p) {
     p.drawPath(loop);
     p.setPen(QPen(QColor(170, 190, 255, 110), 28));
     p.drawPath(loop);
+    // Walked once along the loop's outline: where each step of the weave lies and which way the
+    // loop runs there (asking the path at every step costs a walk of the whole path each time).
+    const int steps = 600; // some fifteen points a wave
+    const std::vector<std::pair<QPointF, QPointF>> along = pointsAlong(loop, steps);
     const double length = loop.length();
     for (int thread = 0; thread < 2; ++thread) {
-        QPainterPath weave;
-        const int steps = 1400;
-        for (int k = 0; k <= steps; ++k) {
+        QPolygonF weave;
+        for (int k = 0; k < static_cast<int>(along.size()); ++k) {
             const double t = static_cast<double>(k) / steps;
-            const QPointF at = loop.pointAtPercent(t);
-            const double a = loop.angleAtPercent(t) * pi / 180;
-            const QPointF normal(std::sin(a), std::cos(a));
-            const double wave = std::sin(t * length / 551.5 * 2 * pi + thread * pi) * 150;
-            const QPointF q = at + normal * wave;
-            if (k == 0)
-                weave.moveTo(q);
-            else
-                weave.lineTo(q);
+            const auto& [at, normal] = along[static_cast<std::size_t>(k)];
+            weave << at + normal * std::sin(t * length / 551.5 * 2 * pi + thread * pi) * 150;
         }
         p.setPen(QPen(thread ? QColor(255, 190, 120, 110) : QColor(140, 220, 255, 110), 22));
-        p.drawPath(weave);
+        p.drawPolyline(weave);
     }
+
     // The way round the loop.
     for (int s = 1; s <= 43; ++s) {
         const QPointF a = layout::spaceCentre(s), b = layout::spaceCentre(s % 43 + 1);
@@ -530,6 +551,7 @@ void paintBoard(QPainter& p) {
     paintBubble(p, 1);
     paintWormTunnel(p);
     for (int s = 0; s < spaceCount; ++s) paintSpace(p, s);
+
     paintCaptions(p);
     p.setClipping(false);
     p.setPen(QPen(QColor(150, 140, 220), 40));

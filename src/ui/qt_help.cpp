@@ -5,33 +5,49 @@
 
 namespace sw::ui {
 
-QtHelpWindow::QtHelpWindow() : browser_(new QTextBrowser) {
-    browser_->setOpenExternalLinks(true);
-    browser_->resize(720, 600);
-    QObject::connect(browser_, &QTextBrowser::sourceChanged, browser_,
-                     [b = browser_.data()] { b->setWindowTitle(b->documentTitle()); });
-}
-
 QtHelpWindow::~QtHelpWindow() {
     delete browser_.data();
 }
 
+QTextBrowser& QtHelpWindow::browser() {
+    if (!browser_) {
+        browser_ = new QTextBrowser;
+        browser_->setOpenExternalLinks(true);
+        browser_->resize(720, 600);
+        QObject::connect(browser_, &QTextBrowser::sourceChanged, browser_,
+                         [b = browser_.data()] { b->setWindowTitle(b->documentTitle()); });
+    }
+    return *browser_;
+}
+
 void QtHelpWindow::show() {
-    browser_->show();
+    browser().show();
     browser_->raise();
 }
 
 void QtHelpWindow::hide() {
-    browser_->hide();
+    if (browser_) browser_->hide();
 }
 
 void QtHelpWindow::navigate(const std::string& address) {
     const QString a = QString::fromStdString(address);
-    browser_->setSource(QFileInfo::exists(a) ? QUrl::fromLocalFile(a) : QUrl(a));
+    browser().setSource(QFileInfo::exists(a) ? QUrl::fromLocalFile(a) : QUrl(a));
 }
 
-QtTextViewer::QtTextViewer() : viewer_(new QTextBrowser) {
-    viewer_->resize(640, 520);
+void QtHelpWindow::back() {
+    if (browser_) browser_->backward();
+}
+
+void QtHelpWindow::forward() {
+    if (browser_) browser_->forward();
+}
+
+void QtHelpWindow::reload() {
+    if (browser_) browser_->reload();
+}
+
+std::string QtHelpWindow::title() const {
+    return browser_ ? browser_->documentTitle().toStdString() : std::string();
 }
 
 QtTextViewer::~QtTextViewer() {
@@ -39,10 +55,18 @@ QtTextViewer::~QtTextViewer() {
 }
 
 void QtTextViewer::showText(const std::string& title, const std::string& text) {
+    if (!viewer_) {
+        viewer_ = new QTextBrowser;
+        viewer_->resize(640, 520);
+    }
     viewer_->setWindowTitle(QString::fromStdString(title));
     viewer_->setPlainText(QString::fromStdString(text));
     viewer_->show();
     viewer_->raise();
+}
+
+void QtTextViewer::hide() {
+    if (viewer_) viewer_->hide();
 }
 
 } // namespace sw::ui

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
@@ -128,9 +129,9 @@ struct Event {
 
 class Bot {
   public:
-    Bot(std::uint64_t seed, const Options& o)
+    Bot(std::uint64_t seed, const Options& o, const GameHost& host)
         : options_(o), rng_(seed), random_(rng_), dialogs_(rng_),
-          game_(Ports{dialogs_, random_, timers_, sound_, help_, viewer_, socket_}) {
+          game_(host ? host(ports()) : *(owned_ = std::make_unique<Game>(ports()))) {
         random_.preset.push_back(0.5);
         initialiseGame(game_);
         players_ = o.players > 0 ? o.players : 1 + pick(rng_, 4);
@@ -165,6 +166,7 @@ class Bot {
     }
 
   private:
+    Ports ports() { return Ports{dialogs_, random_, timers_, sound_, help_, viewer_, socket_}; }
     bool walking() const { return timers_.isEnabled(TimerId::Timer1) || timers_.isEnabled(TimerId::Timer2); }
 
     // Runs one event, records it and checks the game after it.
@@ -191,6 +193,7 @@ class Bot {
         if (game_.level.iconsIn > inBefore) r.journeys += game_.level.iconsIn - inBefore;
         if (!deadBefore && dead()) ++r.deaths;
         if (options_.checkInvariants) checkAfter("after action " + std::to_string(r.actions), r);
+        if (options_.afterEach) options_.afterEach();
     }
 
     bool dead() const { return game_.display.Label[8].text == "THE UNIVERSE IS DEAD!"; }
@@ -404,7 +407,8 @@ class Bot {
     test::FakeHelp help_;
     test::FakeViewer viewer_;
     test::FakeSocket socket_;
-    Game game_;
+    std::unique_ptr<Game> owned_; // the bots' own game, when nobody else hosts one
+    Game& game_;
     int players_ = 1;
     int joined_ = 0;
     int walkTicks_ = 0;
@@ -414,8 +418,8 @@ class Bot {
 
 } // namespace
 
-GameResult playGame(std::uint64_t seed, const Options& options) {
-    Bot bot(seed, options);
+GameResult playGame(std::uint64_t seed, const Options& options, const GameHost& host) {
+    Bot bot(seed, options, host);
     return bot.play();
 }
 

@@ -3,7 +3,10 @@
 // answer every box at random, and tick the walks to their end. One seed drives the game's random
 // numbers and the bots' choices, and the game is written as it goes in the scenario language, so
 // that any fault it finds is replayed by the scenario runner.
+#include "core/game.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace sw::soak {
@@ -17,11 +20,12 @@ struct Options {
     Mode mode = Mode::Standard;
     int players = 0; // 1..4 local players; 0 lets the seed choose
     bool checkInvariants = true;
-    bool record = true;         // keep the game as a scenario
-    int maxActions = 3000;      // a game ends unfinished after this many actions
-    int maxWalkTicks = 400;     // a walk still going after this many ticks hangs
-    int maxIdleActions = 1500;  // no turn passing for this many actions is a hang
-    bool actDuringWalks = true; // the user now and then acts before the icon has arrived
+    bool record = true;              // keep the game as a scenario
+    int maxActions = 3000;           // a game ends unfinished after this many actions
+    int maxWalkTicks = 400;          // a walk still going after this many ticks hangs
+    int maxIdleActions = 1500;       // no turn passing for this many actions is a hang
+    bool actDuringWalks = true;      // the user now and then acts before the icon has arrived
+    std::function<void()> afterEach; // runs after every action (a window paints what changed)
 };
 
 struct GameResult {
@@ -34,7 +38,11 @@ struct GameResult {
     std::string scenario; // the game so far as a scenario (when recorded)
 };
 
-GameResult playGame(std::uint64_t seed, const Options& options);
+// Builds the game the bots play on the ports they serve and keeps it: the board window hosts it
+// when the window is measured in a long game. Without a host the bots keep a game of their own.
+using GameHost = std::function<Game&(Ports)>;
+
+GameResult playGame(std::uint64_t seed, const Options& options, const GameHost& host = {});
 
 // A smaller scenario that fails in the same way: whole events (with the numbers and answers
 // scripted for them) are left out as long as the replay still fails with the same faults and
