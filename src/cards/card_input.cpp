@@ -11,6 +11,7 @@
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
+#include "net/snapshot.h"
 #include "scoring/chances.h"
 
 namespace sw {
@@ -139,7 +140,7 @@ void deckCardDoubleClicked(Game& g) {
     if (g.cardAction != 0) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
-    // SEAM(network): sendGameState when the current player is local.
+    if (isLocalPlayer(g, g.currentPlayer) == 1) sendGameState(g);
 }
 
 void discardStackDoubleClicked(Game& g) {
@@ -182,7 +183,7 @@ void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
         g.moveButton = 2;
         numberCardStep(g, s.index);
     }
-    // SEAM(network): broadcastState
+    if (local) broadcastState(g);
 }
 
 void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
@@ -209,7 +210,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (!local) return;
         if (t == c) {
             drawFromDeck(g);
-            // SEAM(network): sendGameState
+            sendGameState(g);
             if (g.cardAction == 2) afterAction(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
@@ -234,7 +235,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     }
     if (s.kind != DragSource::NumberStack) faceCardStep(g, x);
     if (!faceBlank(g, t) && (g.cardAction == 2 || g.cardAction == 3)) afterAction(g);
-    // SEAM(network): broadcastState
+    if (local) broadcastState(g);
 }
 
 void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
@@ -266,7 +267,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             faceCardStep(g, t);
             g.turnPhase = 3;
             if (g.cardAction == 2) afterAction(g);
-            // SEAM(network): broadcastState
+            broadcastState(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
         }
@@ -287,12 +288,12 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         g.moveButton = 2;
         faceCardStep(g, t);
         g.turnPhase = 3;
-        // SEAM(network): broadcastState
+        if (local) broadcastState(g);
         return;
     }
     if (s.index == t) return;
     numberCardStep(g, x);
-    // SEAM(network): broadcastState
+    if (local) broadcastState(g);
 }
 
 } // namespace sw

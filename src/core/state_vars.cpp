@@ -229,6 +229,7 @@ const VarTable& stateVars() {
         addCardVars(t);
         addScoringVars(t);
         addTurnVars(t);
+        addNetVars(t);
         return t;
     }();
     return table;

@@ -13,6 +13,7 @@
 #include "movement/consequences.h"
 #include "movement/walk.h"
 #include "net/outbox.h"
+#include "net/snapshot.h"
 
 #include <cstdlib>
 #include <optional>
@@ -357,7 +358,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     if (remote) {
         space(g, 0).visible = false;
     } else if (g.missedDrop == 0) {
-        // SEAM(network): broadcastState.
+        broadcastState(g);
     }
 }
 
