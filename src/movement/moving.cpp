@@ -87,6 +87,14 @@ bool canReverse(const Game& g, int s, int button) {
     return button == 1 ? (s > 3 && s < 31) : s > 31;
 }
 
+// The target the press showed. A drop may hit either side of the reflection at 4, but the drag's
+// highlight and the clean-up after a miss belong to the space on show: worked out from the space
+// under the pointer, a move from 1..3 would leave its shown target up with whatever icon last
+// walked through it, and a move reflected at 4 would blank an icon standing on 1..3.
+int shownTarget(const Game& g, int s) {
+    return moveTarget(g, s, g.dieNumber, s);
+}
+
 // The press, local or replayed. True when the drag of space s may begin.
 bool press(Game& g, int s, int button, bool remote) {
     if (!validSpace(s)) return false;
@@ -345,8 +353,8 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
         else
             landRight(g, s);
     } else {
-        if (validSpace(t)) {
-            Control& target = space(g, t);
+        if (const int shown = shownTarget(g, s); validSpace(shown)) {
+            Control& target = space(g, shown);
             if (g.targetShown == 0) target.picture = Picture::vacated();
             target.border = false;
             if (g.targetShown == 0) target.visible = false;
@@ -393,7 +401,7 @@ void dragOverIcon(Game& g, int, DragState state) {
 
 void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
     if (isBusy(g) || source.kind != DragSource::Space || !validSpace(s) || !validSpace(source.index)) return;
-    const int t = moveTarget(g, source.index, g.dieNumber, s);
+    const int t = shownTarget(g, source.index);
     if (t < 0) return;
     Control& target = space(g, t);
     if (state == DragState::Over) {
