@@ -1,5 +1,6 @@
 #include "core/input.h"
 
+#include "net/hosting.h"
 #include "net/receive.h"
 
 #include "cards/card_input.h"
@@ -160,6 +161,7 @@ const MenuTable& menuCommands() {
         addWindowMenus(t);
         addCardMenus(t);
         addScoringMenus(t);
+        addNetMenus(t);
         return t;
     }();
     return table;

@@ -10,6 +10,7 @@
 #include "core/queries.h"
 #include "core/texts.h"
 #include "net/outbox.h"
+#include "net/relay.h"
 #include "scoring/allowances.h"
 #include "scoring/journey.h"
 #include "scoring/levels.h"
@@ -105,7 +106,8 @@ NewGameOutcome newGame(Game& g) {
         initialiseGame(g);
         return NewGameOutcome::FreshWindow;
     }
-    // SEAM(relay): a hosting computer closes every accepted relay connection here.
+    // A hosting computer closes every accepted relay connection.
+    g.io.relay.closeAll();
     for (std::size_t i = 0; i < g.players.size(); ++i) {
         g.turnsCount[i] = 1;
         g.skipLocked[i] = 1;

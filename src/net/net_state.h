@@ -15,9 +15,11 @@ struct NetState {
     std::vector<std::string> lastMessage; // the fields of the last message received
     // Which connection numbers the relay has in use (-1 in use, 0 free), by number 0..20.
     std::array<int, 21> slotConnected{};
-    std::string listsText;    // the guru's answer lists as a full state carries them
-    std::string snapshotText; // a full state kept for the second chance
-    int storeSnapshot = 0;    // 1: the full state is kept in snapshotText instead of sent
+    static constexpr int remotePort = 5432; // the relay's port the game connection goes to
+    std::string hostAddress;                // the host last typed at CONNECT or HOST
+    std::string listsText;                  // the guru's answer lists as a full state carries them
+    std::string snapshotText;               // a full state kept for the second chance
+    int storeSnapshot = 0;                  // 1: the full state is kept in snapshotText instead of sent
     // Messages that came while an icon walked here, taken in order once it has arrived.
     std::deque<std::string> held;
     static constexpr std::size_t heldLimit = 256;

@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/state_vars.h"
+#include "net/relay.h"
 
 namespace sw {
 
@@ -13,6 +14,8 @@ void addNetVars(VarTable& t) {
     addInt(t, "battlePick", [](Game& g) -> int& { return g.event.battlePick; });
     addInt(t, "storeSnapshot", [](Game& g) -> int& { return g.net.storeSnapshot; });
     addText(t, "snapshotText", [](Game& g) -> std::string& { return g.net.snapshotText; });
+    addText(t, "hostAddress", [](Game& g) -> std::string& { return g.net.hostAddress; });
+    addInt(t, "requestedGame", [](Game& g) -> int& { return g.io.relay.requestedGame; });
     addText(t, "listsText", [](Game& g) -> std::string& { return g.net.listsText; });
     for (int s = 0; s < 57; ++s)
         addInt(t, "spaceMark[" + std::to_string(s) + "]",

@@ -9,7 +9,9 @@
 #include "core/state_vars.h"
 #include "movement/die.h"
 #include "movement/moving.h"
+#include "net/hosting.h"
 #include "net/outbox.h"
+#include "net/relay.h"
 #include "net/snapshot.h"
 
 #include <optional>
@@ -126,7 +128,7 @@ void roster(Game& g, const std::vector<std::string>& m) {
     g.display.lblhosting.visible = true;
     for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
         if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
-    // SEAM(relay): the relay window's list of clients is built again.
+    g.io.relay.rebuildClientList(g.net.slotConnected);
 }
 
 void dish(Game& g, const std::vector<std::string>& m) {
@@ -186,10 +188,7 @@ void apply(Game& g, const std::string& text) {
         break;
     }
     case msg::BROADCAST:
-    case msg::PRIVATE:
-        // SEAM(relay): the text goes to the relay window's log, which comes up; the game master's
-        // "player disconnected" drops this computer's connection.
-        break;
+    case msg::PRIVATE: receiveChat(g, static_cast<int>(code), m); break;
     case msg::DISH: dish(g, m); break;
     case msg::FULLSTATE: receiveFullState(g, m); break;
     case msg::UPDATE: receiveUpdate(g, m); break;

@@ -104,6 +104,38 @@ void FakeSound::command(SoundCommand c) {
     }
 }
 
+bool FakeRelaySockets::listen(int port) {
+    if (listenFails) return false;
+    listeningPort = port;
+    return true;
+}
+
+bool FakeRelaySockets::createSlots() {
+    if (createFails) return false;
+    slotsMade = true;
+    return true;
+}
+
+void FakeRelaySockets::send(int n, const std::string& text) {
+    if (isConnected(n)) sent.emplace_back(n, text);
+}
+
+bool FakeRelaySockets::isConnected(int n) const {
+    return n >= 0 && static_cast<std::size_t>(n) < connected.size() && connected[static_cast<std::size_t>(n)];
+}
+
+void FakeRelaySockets::removeSlots() {
+    connected.fill(false);
+    slotsMade = false;
+}
+
+std::vector<std::string> FakeRelaySockets::sentTo(int n) const {
+    std::vector<std::string> out;
+    for (const auto& [k, text] : sent)
+        if (k == n) out.push_back(text);
+    return out;
+}
+
 void FakeSocket::connectTo(const std::string& h, int p) {
     host = h;
     port = p;

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted stand-ins for the platform: they answer from a script, record what the engine asked,
 // and report every box nobody expected.
+#include "net/relay.h"
 #include "ports/ports.h"
 
 #include <array>
@@ -150,6 +151,29 @@ class FakeSocket : public GameSocket {
     SocketState state_ = SocketState::Closed;
 };
 
+// The relay's sockets: a connection is there from its accept until it is closed; every send on a
+// connected slot is kept.
+class FakeRelaySockets : public RelaySockets {
+  public:
+    bool listen(int port) override;
+    void closeListener() override { listeningPort = 0; }
+    bool createSlots() override;
+    bool hasSlots() const override { return slotsMade; }
+    void accept(int n) override { connected.at(static_cast<std::size_t>(n)) = true; }
+    void send(int n, const std::string& text) override;
+    bool isConnected(int n) const override;
+    bool isClosed(int n) const override { return !isConnected(n); }
+    void close(int n) override { connected.at(static_cast<std::size_t>(n)) = false; }
+    void removeSlots() override;
+    std::string peerAddress(int n) const override { return "10.0.0." + std::to_string(n); }
+    // What slot n was sent, in order.
+    std::vector<std::string> sentTo(int n) const;
+    int listeningPort = 0;
+    bool listenFails = false, createFails = false, slotsMade = false;
+    std::array<bool, 21> connected{};
+    std::vector<std::pair<int, std::string>> sent;
+};
+
 // One set of stand-ins wired together, and a game on them.
 struct Platform {
     ScriptedDialogs dialogs;
@@ -159,7 +183,9 @@ struct Platform {
     FakeHelp help;
     FakeViewer viewer;
     FakeSocket socket;
-    Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket}; }
+    FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
+    Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket, relay}; }
 };
 
 } // namespace sw::test

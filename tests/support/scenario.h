@@ -140,6 +140,8 @@ class Runner {
     test::FakeHelp help;
     test::FakeViewer viewer;
     test::FakeSocket socket;
+    test::FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
     Game game;
 
     std::optional<DragSource> drag; // what the user is dragging

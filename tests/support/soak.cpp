@@ -166,7 +166,7 @@ class Bot {
     }
 
   private:
-    Ports ports() { return Ports{dialogs_, random_, timers_, sound_, help_, viewer_, socket_}; }
+    Ports ports() { return Ports{dialogs_, random_, timers_, sound_, help_, viewer_, socket_, relay_}; }
     bool walking() const { return timers_.isEnabled(TimerId::Timer1) || timers_.isEnabled(TimerId::Timer2); }
 
     // Runs one event, records it and checks the game after it.
@@ -407,6 +407,8 @@ class Bot {
     test::FakeHelp help_;
     test::FakeViewer viewer_;
     test::FakeSocket socket_;
+    test::FakeRelaySockets relaySockets_;
+    Relay relay_{relaySockets_};
     std::unique_ptr<Game> owned_; // the bots' own game, when nobody else hosts one
     Game& game_;
     int players_ = 1;

@@ -88,7 +88,7 @@ struct Throw {
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build/tests/ui/ui_tests --gtest_filter='Journey*'
 class JourneyTest : public ::testing::Test {
   protected:
-    JourneyTest() : window(Ports{dialogs, die, timers, sound, help, viewer, socket}) {
+    JourneyTest() : window(Ports{dialogs, die, timers, sound, help, viewer, socket, relay}) {
         for (int t = 0; t < timerCount; ++t) {
             const auto id = static_cast<TimerId>(t);
             timers.setTickHandler(id, [this, id] { window.tick(id); });
@@ -264,6 +264,8 @@ class JourneyTest : public ::testing::Test {
     test::FakeHelp help;
     test::FakeViewer viewer;
     test::FakeSocket socket;
+    test::FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
     BoardWindow window;
 
   private:

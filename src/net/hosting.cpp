@@ -1,0 +1,169 @@
+#include "net/hosting.h"
+
+#include "core/game.h"
+#include "core/state_vars.h"
+#include "net/outbox.h"
+#include "net/receive.h"
+#include "net/relay.h"
+
+namespace sw {
+
+namespace {
+
+const std::string hostPrompt =
+    "Enter the host's computer name or ip address:\n(Be careful not to include any "
+    "unnecessary spaces etc or error message will be generated.";
+constexpr const char* notFound = "SERVER NOT FOUND";
+
+void connectGameSocket(Game& g) {
+    g.io.socket.connectTo(g.net.hostAddress, NetState::remotePort);
+}
+
+// DISCONNECT's first, second and last steps: the connection closes, the flags (and on the hosting
+// computer every relay connection) go, and the labels are a guest's again.
+void closeConnection(Game& g) {
+    g.io.socket.close();
+    if (!g.display.lblhosting.visible) {
+        if (g.netNumber >= 0 && static_cast<std::size_t>(g.netNumber) < g.net.slotConnected.size())
+            g.net.slotConnected[static_cast<std::size_t>(g.netNumber)] = 0;
+    } else {
+        g.io.relay.closeAll();
+        for (std::size_t k = 1; k < g.net.slotConnected.size(); ++k) g.net.slotConnected[k] = 0;
+    }
+    g.display.lblhosting.visible = false;
+    g.display.lblhosting.text = "GUEST";
+    g.display.lblConnected.visible = false;
+}
+
+void instructions(Game& g) {
+    const Answer help = g.io.dialogs.message(
+        "NEXT LEVEL",
+        "TO PLAY OVER THE INTERNET YOU MUST ADD PORT 5432 TO THOSE ALLOWED BY YOUR FIREWALL\n"
+        "                    IF YOU NEED HELP ADDING PORT CLICK YES",
+        Buttons::YesNo, Answer::No, BoxIcon::None);
+    g.io.dialogs.message(
+        "INTERNET INSTRUCTIONS",
+        "                     IF YOUR COMPUTER IS CONNECTED TO A LAN OR ROUTER\n"
+        "TALK TO THE DESIGNATED LAN ADMINISTRATOR. WHEN YOU CONNECT GAME TO THE INTERNET "
+        "CLICK YES\n"
+        "WHEN PROMPTED TO ALLOW THE CONNECTION. TO CONNECT WITH OTHER PLAYERS YOU WILL NEED\n"
+        "TO ENTER THE HOSTING PLAYERS IP ADDRESS. THE HOSTING PLAYER MUST SEND YOU THEIR IP\n"
+        "   BY EMAIL OR IM, BUT YOU CANNOT USE THE IM IN THE GAME UNTIL YOU ARE CONNECTED\n"
+        "      IF YOU ARE HOSTING, TO GET YOUR IP CLICK, GET MY IP, ON THE INTERNET MENU",
+        Buttons::OK, Answer::OK, BoxIcon::Information);
+    if (help == Answer::Yes) {
+        g.io.help.navigate(portForwardingPage);
+        g.io.help.show();
+    }
+}
+
+void host(Game& g) {
+    Relay& relay = g.io.relay;
+    if (g.display.lblhosting.visible && g.netNumber > 0) {
+        g.io.dialogs.message("HOSTING NOTICE", "GAME ALREADY HOSTED", Buttons::OK, Answer::OK,
+                             BoxIcon::Exclamation);
+        return;
+    }
+    relay.sockets().closeListener();
+    g.display.lblhosting.text.clear();
+    g.net.hostAddress = g.io.dialogs.input(hostPrompt, "", defaultHostName);
+    if (g.display.lblConnected.visible || g.display.lblhosting.visible) return;
+    if (!relay.restart(Relay::port)) {
+        g.display.lblhosting.text = "SERVER NOT STARTED";
+        return;
+    }
+    if (!relay.createSlots())
+        g.io.dialogs.message("Error", "ERROR Can't create accept sockets!", Buttons::OK, Answer::OK,
+                             BoxIcon::Critical);
+    relay.logLine("You Are Hosting Starweft.\nInvite Your friends To Play");
+    relay.show(true);
+    if (g.net.hostAddress.empty()) return;
+    connectGameSocket(g);
+    g.display.lblhosting.text = "HOSTING";
+    g.display.lblhosting.visible = true;
+    g.display.lblConnected.text = "CONNECTED";
+    g.display.lblConnected.visible = true;
+}
+
+void connect(Game& g) {
+    if (g.display.lblConnected.visible && g.display.lblConnected.text != notFound) {
+        g.io.dialogs.message("CONNECTION NOTICE", "YOU ARE ALREADY CONNECTED", Buttons::OK, Answer::OK,
+                             BoxIcon::Exclamation);
+        return;
+    }
+    g.net.hostAddress = g.io.dialogs.input(hostPrompt, "CONNECT", defaultHostName);
+    if (g.net.hostAddress.empty()) return;
+    connectGameSocket(g);
+    g.display.lblConnected.text = notFound;
+    g.display.lblConnected.visible = true;
+}
+
+void disconnect(Game& g) {
+    closeConnection(g);
+    g.netNumber = 0;
+    g.io.relay.rebuildClientList(g.net.slotConnected);
+}
+
+void changeGame(Game& g) {
+    if (g.io.socket.isClosed()) {
+        g.io.dialogs.message("TO CHANGE GAME", "YOU MUST CONNECT BEFORE CHANGING GAMES", Buttons::OK,
+                             Answer::OK, BoxIcon::Exclamation);
+        return;
+    }
+    const std::string answer =
+        g.io.dialogs.input("Enter Game Number:\n(1 2 3 or 4", "", std::to_string(gameNumberOf(g.netNumber)));
+    if (answer.empty()) return;
+    long long game = 0;
+    if (!parseInt(answer, game) || game < 1 || game > 4) {
+        g.io.dialogs.message("TRY AGAIN", "INCORRECT GAME NUMBER", Buttons::OK, Answer::OK,
+                             BoxIcon::Exclamation);
+        return;
+    }
+    g.io.socket.send(composeMessage(msg::CHANGEGAME, {std::to_string(game)}));
+    g.io.dialogs.message("TO CHANGE GAME", "RECONNECT", Buttons::OK, Answer::OK, BoxIcon::Information);
+    closeConnection(g);
+    g.netNumber = 0;
+    if (g.net.hostAddress.empty()) return;
+    connectGameSocket(g);
+    g.display.lblConnected.text = notFound;
+    g.display.lblConnected.visible = true;
+}
+
+void getMyIp(Game& g) {
+    g.io.help.navigate(publicAddressPage);
+    g.io.help.show();
+}
+
+} // namespace
+
+void dropConnection(Game& g) {
+    closeConnection(g);
+    g.netNumber = 0;
+}
+
+void showRelayWindow(Game& g) {
+    g.io.relay.show(false);
+}
+
+void receiveChat(Game& g, int code, const std::vector<std::string>& m) {
+    Relay& relay = g.io.relay;
+    if (m.size() > 1) {
+        std::string text = m[1];
+        if (text.size() > Relay::echoLimit) text = text.substr(0, Relay::echoLimit) + "...";
+        relay.logLine(text);
+    }
+    showRelayWindow(g);
+    if (code == msg::BROADCAST && m.size() > 2 && m[2] == "player disconnected") dropConnection(g);
+}
+
+void addNetMenus(MenuTable& t) {
+    t["mnuinstruc"] = instructions;
+    t["mnuhost"] = host;
+    t["mnuconnect"] = connect;
+    t["mnudisconnect"] = disconnect;
+    t["mnuchange"] = changeGame;
+    t["mnuexternalip"] = getMyIp;
+    t["mnumessage"] = showRelayWindow;
+}
+
+} // namespace sw

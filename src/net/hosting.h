@@ -1,0 +1,31 @@
+#pragma once
+#include "core/input.h"
+
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct Game;
+
+// The host name CONNECT and HOST offer: this computer, where a player who hosts for himself and a
+// second window on the same machine find the relay.
+inline constexpr const char* defaultHostName = "localhost";
+// Pages the help browser opens: how to forward a port on a router, and this computer's public
+// address.
+inline constexpr const char* portForwardingPage = "https://portforward.com/";
+inline constexpr const char* publicAddressPage = "https://api.ipify.org/";
+
+// The game connection closed and the relay's connections with it, the labels back to a guest's;
+// DISCONNECT without the new client list. The game master's "player disconnected" calls it.
+void dropConnection(Game& g);
+// The chat window comes up beside the board.
+void showRelayWindow(Game& g);
+
+// A BROADCAST or PRIVATE that reached this board window.
+void receiveChat(Game& g, int code, const std::vector<std::string>& m);
+
+// INSTRUCTIONS, HOST, CONNECT, DISCONNECT, CHANGE GAME, GET MY IP and INSTANT MESSAGE.
+void addNetMenus(MenuTable& t);
+
+} // namespace sw

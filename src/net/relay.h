@@ -1,0 +1,87 @@
+#pragma once
+#include "ports/relay_sockets.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct Game;
+
+// The relay window's controls as the relay fills them; the window draws them and hands back what
+// the user typed and chose.
+struct RelayWindowModel {
+    std::string log;                  // only appended to
+    std::vector<std::string> clients; // "GAME 2 Player 3" for connection 8
+    std::string selected;             // the chosen client, empty when none
+    std::string typed = "The Universe Is And One!";
+    bool visible = false;
+    static constexpr const char* clientsHint = "DISCONNECT AND  RECONNECT TO PROPAGATE LIST!";
+    static constexpr const char* typedHint = "TYPE COSMIC COMMUNICATION HERE!";
+};
+
+// The relay ("Starweft Connections"): on the hosting computer it places each connection in one of
+// four games and passes every message to the other computers of the sender's game; on every
+// computer its window is the chat window.
+class Relay {
+  public:
+    static constexpr int slotCount = 21; // connection numbers 0..20
+    static constexpr int port = 5432;    // where the host listens
+    static constexpr std::size_t logLimit = 64 * 1024;
+    static constexpr std::size_t echoLimit = 300; // network text shown in one log line
+
+    explicit Relay(RelaySockets& sockets) : sockets_(sockets) {}
+
+    // -1 for a connection number in use, 0 for a free one.
+    std::array<int, slotCount> flags{};
+    int requestedGame = 1; // the game the next accepted connection may join
+    RelayWindowModel window;
+    // The window draws itself again; it comes up (and, when asked, gives the focus back to the
+    // board window).
+    std::function<void()> onChanged;
+    std::function<void(bool focusToBoard)> onShow;
+
+    RelaySockets& sockets() { return sockets_; }
+
+    // Stops listening, then listens on the port again; false when that fails.
+    bool restart(int onPort);
+    bool createSlots() { return sockets_.createSlots(); }
+    int firstFreeSlot() const;
+    int slotForRequest() const;
+    void logLine(const std::string& text);
+    void rebuildClientList(const std::array<int, slotCount>& inUse);
+    void show(bool focusToBoard);
+    // Every accepted connection closed and removed, every slot free.
+    void closeAll();
+    // Code 3: the connection that joined or left, then one flag per connection number 1..20.
+    std::string roster(int n) const;
+
+    // The platform's events.
+    void connectionRequest();
+    void dataArrived(int n, const std::string& text);
+    void closed(int n);
+
+    // The game master's broadcast to one connection, as "&Send" makes it.
+    void masterSend(int target, const std::string& text);
+
+    void changed() const {
+        if (onChanged) onChanged();
+    }
+
+  private:
+    void sendRoster(int n, bool onlyInUse);
+    RelaySockets& sockets_;
+};
+
+// A connection number 1..20 that the relay may use: never a multiple of five.
+bool usableSlot(int n);
+// The connection number a client list item ("GAME 3 Player 4") names; 0 when it names none.
+int clientTarget(const std::string& item);
+
+// The window's two buttons, on the computer whose board window this is.
+void relaySendAll(Game& g);
+void relaySend(Game& g);
+
+} // namespace sw

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace sw {
+
+// The relay's side of the network on the hosting computer: one listening socket and a row of
+// accepted connections, each at its connection number 1..20 (0 only takes a request to refuse it).
+// The platform reports a connection request, a whole message on a slot and a slot's close to the
+// relay (net/relay.h); it never acts on its own.
+class RelaySockets {
+  public:
+    virtual ~RelaySockets() = default;
+    // False when it cannot listen on the port.
+    virtual bool listen(int port) = 0;
+    virtual void closeListener() = 0;
+    // Makes the row of accepting slots unless it is there already; false when that fails.
+    virtual bool createSlots() = 0;
+    virtual bool hasSlots() const = 0;
+    // Takes the waiting connection request onto slot n.
+    virtual void accept(int n) = 0;
+    virtual void send(int n, const std::string& text) = 0;
+    virtual bool isConnected(int n) const = 0;
+    virtual bool isClosed(int n) const = 0;
+    virtual void close(int n) = 0;
+    // Closes every slot and removes the row; createSlots makes it again.
+    virtual void removeSlots() = 0;
+    virtual std::string peerAddress(int n) const = 0;
+};
+
+} // namespace sw

@@ -1,0 +1,347 @@
+#include "core/input.h"
+#include "net/hosting.h"
+#include "net/receive.h"
+#include "net/relay.h"
+#include "support/fixture.h"
+
+namespace sw {
+namespace {
+
+using test::ExpectedBox;
+using test::ExpectedInput;
+using test::GameTest;
+
+const std::string hostPrompt =
+    "Enter the host's computer name or ip address:\n(Be careful not to include any "
+    "unnecessary spaces etc or error message will be generated.";
+
+// A hosting computer whose relay has its slots; clients arrive one request at a time.
+class RelayTest : public GameTest {
+  protected:
+    RelayTest() { net.createSlots(); }
+    // The connection numbers the next `count` requests were given (0: refused).
+    std::vector<int> join(int count) {
+        std::vector<int> got;
+        for (int c = 0; c < count; ++c) {
+            const auto before = relay.flags;
+            relay.connectionRequest();
+            int slot = 0;
+            for (int k = 1; k < Relay::slotCount; ++k)
+                if (before[static_cast<std::size_t>(k)] == 0 &&
+                    relay.flags[static_cast<std::size_t>(k)] == -1)
+                    slot = k;
+            got.push_back(slot);
+        }
+        return got;
+    }
+    std::string lastTo(int n) const {
+        const auto s = net.sentTo(n);
+        return s.empty() ? std::string{} : s.back();
+    }
+    static std::string roster(int n, std::initializer_list<int> inUse) {
+        std::string text = "3/" + std::to_string(n);
+        for (int k = 1; k <= 20; ++k)
+            text += std::find(inUse.begin(), inUse.end(), k) != inUse.end() ? "/1" : "/0";
+        return text;
+    }
+    Relay& relay = platform.relay;
+    test::FakeRelaySockets& net = platform.relaySockets;
+};
+
+TEST_F(RelayTest, SeventeenClientsFillTheFourGamesInTurnAndTheLastIsRefused) {
+    EXPECT_EQ(join(4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(relay.requestedGame, 2); // moved at the fourth acceptance, to the lowest free slot's game
+    EXPECT_EQ(join(12), (std::vector<int>{6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19}));
+    EXPECT_EQ(relay.requestedGame, 1); // no free slot: the first free slot is taken to be 1
+    net.sent.clear();
+    EXPECT_EQ(join(1), std::vector<int>{0});
+    EXPECT_EQ(net.sentTo(0), std::vector<std::string>{"Sorry, server is full!"});
+    EXPECT_FALSE(net.isConnected(0));
+    EXPECT_NE(relay.window.log.find("Number of maximum clients reached ! A connection had to be refused!\n"),
+              std::string::npos);
+    EXPECT_EQ(relay.window.clients.size(), 16u);
+    EXPECT_EQ(relay.window.clients.at(15), "GAME 4 Player 4");
+    EXPECT_EQ(clientTarget("GAME 3 Player 4"), 14);
+}
+
+TEST_F(RelayTest, AFullGameIsRefusedWhileOthersHaveRoomAndACloseKeepsTheRequestedGame) {
+    join(4);
+    relay.closed(2);
+    EXPECT_EQ(join(1), std::vector<int>{6}); // game 2 was asked for before 2 came free
+    relay.dataArrived(6, "10/1/");
+    EXPECT_EQ(relay.requestedGame, 1);
+    EXPECT_EQ(join(1), std::vector<int>{2});
+    relay.dataArrived(6, "10/1/");
+    EXPECT_EQ(join(1), std::vector<int>{0});
+    for (const char* bad : {"10/0/", "10/5/", "10/x/", "10/"}) relay.dataArrived(6, bad);
+    EXPECT_EQ(relay.requestedGame, 1);
+}
+
+TEST_F(RelayTest, EveryoneHearsTheRosterOfANewcomerAndTheOthersTheRosterOfALeaver) {
+    join(3);
+    const std::string third = roster(3, {1, 2, 3});
+    EXPECT_EQ(third, "3/3/1/1/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0");
+    for (int k : {1, 2, 3}) EXPECT_EQ(lastTo(k), third);
+    EXPECT_NE(relay.window.log.find("A new Client with ID 3 and IP 10.0.0.3 connected!\n"),
+              std::string::npos);
+
+    net.sent.clear();
+    relay.closed(2);
+    EXPECT_EQ(relay.flags[2], 0);
+    EXPECT_FALSE(net.isConnected(2));
+    EXPECT_EQ(net.sentTo(2), std::vector<std::string>{});
+    for (int k : {1, 3}) EXPECT_EQ(lastTo(k), roster(2, {1, 3}));
+    EXPECT_NE(relay.window.log.find("Client 2 (10.0.0.2) disconnected\n"), std::string::npos);
+    EXPECT_EQ(relay.window.clients, (std::vector<std::string>{"GAME 1 Player 1", "GAME 1 Player 3"}));
+}
+
+TEST_F(RelayTest, GameMessagesStayInTheSendersGamePrivateOnesGoByTarget) {
+    join(3);
+    for (int k = 0; k < 2; ++k) {
+        relay.dataArrived(3, "10/2/"); // each acceptance moves it back to game 1's free seat
+        join(1);                       // 6, then 7
+    }
+    net.sent.clear();
+
+    relay.dataArrived(1, "2/5/1/0/0/0/");
+    EXPECT_EQ(net.sentTo(2), std::vector<std::string>{"2/5/1/0/0/0/"});
+    EXPECT_EQ(net.sentTo(3), std::vector<std::string>{"2/5/1/0/0/0/"});
+    EXPECT_EQ(net.sent.size(), 2u);
+    EXPECT_NE(relay.window.log.find("Client 1: 2/5/1/0/0/0/\n"), std::string::npos);
+
+    net.sent.clear();
+    relay.dataArrived(1, "9/GAME1 Player1: psst/7");
+    EXPECT_EQ(net.sent, (std::vector<std::pair<int, std::string>>{{7, "9/GAME1 Player1: psst/7"}}));
+
+    // The game master only reads it; targets out of range, not in use or the sender go nowhere.
+    net.sent.clear();
+    for (const char* t : {"0", "1", "5", "8", "20", "21", "-1", "x", ""})
+        relay.dataArrived(1, std::string("9/hi/") + t);
+    relay.dataArrived(1, "9/hi");
+    EXPECT_TRUE(net.sent.empty());
+    EXPECT_NE(relay.window.log.find("Client 1: 9/hi/0\n"), std::string::npos);
+}
+
+TEST_F(RelayTest, AClientCannotPoseAsTheGameMasterOrTheRelay) {
+    join(3);
+    net.sent.clear();
+    relay.dataArrived(1, "8/GAME MASTER: player disconnected/player disconnected/2");
+    relay.dataArrived(1, "3/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0");
+    EXPECT_TRUE(net.sent.empty());
+    relay.dataArrived(1, "8/GAME1 Player1: a/b");
+    EXPECT_EQ(lastTo(2), "8/GAME1 Player1: a/b");
+
+    // A long text is cut in the log.
+    relay.dataArrived(1, "8/" + std::string(5000, 'z'));
+    const auto line = relay.window.log.substr(relay.window.log.rfind("Client 1: "));
+    EXPECT_LT(line.size(), Relay::echoLimit + 20);
+}
+
+TEST_F(RelayTest, TheGameMasterWritesToEveryGameAndPutsAPlayerOut) {
+    join(4);
+    relay.dataArrived(4, "10/3/");
+    join(1); // 11
+    net.sent.clear();
+    game.netNumber = 0;
+    relay.window.typed = "hello";
+    relaySendAll(game);
+    for (int k : {1, 2, 3, 4, 11}) EXPECT_EQ(net.sentTo(k), std::vector<std::string>{"8/hello"});
+    EXPECT_EQ(relay.window.typed, "hello");
+
+    net.sent.clear();
+    relay.window.selected = "GAME 1 Player 2";
+    relay.window.typed = "player disconnected";
+    relaySend(game);
+    EXPECT_EQ(net.sent, (std::vector<std::pair<int, std::string>>{
+                            {2, "8/GAME MASTER: player disconnected/player disconnected/2"}}));
+    EXPECT_EQ(relay.flags[2], 0);
+    EXPECT_NE(relay.window.log.find("Client 2 (10.0.0.2) disconnected\n"), std::string::npos);
+    EXPECT_EQ(relay.window.typed, "");
+
+    // The window that receives it drops its connection; an ordinary broadcast keeps it.
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = 2;
+    game.display.lblhosting.visible = game.display.lblConnected.visible = true;
+    receiveMessage(game, "8/GAME1 Player2: hello");
+    EXPECT_EQ(game.netNumber, 2);
+    EXPECT_TRUE(game.connected());
+    receiveMessage(game, "8/GAME MASTER: player disconnected/player disconnected/2");
+    EXPECT_FALSE(game.connected());
+    EXPECT_EQ(game.netNumber, 0);
+    EXPECT_FALSE(game.display.lblhosting.visible || game.display.lblConnected.visible);
+    EXPECT_EQ(game.display.lblhosting.text, "GUEST");
+    EXPECT_TRUE(relay.window.visible);
+    EXPECT_NE(relay.window.log.find("GAME1 Player2: hello\nGAME MASTER: player disconnected\n"),
+              std::string::npos);
+}
+
+TEST_F(RelayTest, APlayersChatGoesOverTheGameConnection) {
+    game.netNumber = 3;
+    relay.window.typed = "hi";
+    platform.dialogs.expect(
+        ExpectedBox{"MA BELL", "NO SERVER", Buttons::OK, Answer::OK, BoxIcon::Exclamation});
+    relaySend(game); // neither connected nor any client listed
+
+    platform.socket.setState(SocketState::Connected);
+    relaySendAll(game);
+    EXPECT_EQ(platform.socket.sent, std::vector<std::string>{"8/GAME1 Player3: hi"});
+
+    platform.dialogs.expect(ExpectedBox{"No client selected",
+                                        "Do You Want To Send The Game Master A Message?", Buttons::YesNo,
+                                        Answer::No, BoxIcon::None, Answer::No});
+    relaySend(game);
+    EXPECT_EQ(platform.socket.sent.size(), 1u);
+    platform.dialogs.expect(ExpectedBox{"No client selected", {}, {}, {}, {}, Answer::Yes});
+    relaySend(game);
+    relay.window.typed = "hi";
+    relay.window.selected = "GAME 3 Player 4";
+    relaySend(game);
+    EXPECT_EQ(platform.socket.sent, (std::vector<std::string>{"8/GAME1 Player3: hi", "9/GAME1 Player3: hi/0",
+                                                              "9/GAME1 Player3: hi/14"}));
+    EXPECT_EQ(relay.window.typed, "");
+}
+
+// ---- The INTERNET menu --------------------------------------------------------------------------
+
+TEST_F(RelayTest, HostStartsTheRelayAndConnectsThisWindowToIt) {
+    net.slotsMade = false;
+    platform.dialogs.expectInput({hostPrompt, "", "localhost", "localhost"});
+    menuCommand(game, "mnuhost");
+    EXPECT_EQ(net.listeningPort, 5432);
+    EXPECT_TRUE(net.slotsMade);
+    EXPECT_NE(relay.window.log.find("You Are Hosting Starweft.\nInvite Your friends To Play\n"),
+              std::string::npos);
+    EXPECT_TRUE(relay.window.visible);
+    EXPECT_EQ(platform.socket.host, "localhost");
+    EXPECT_EQ(platform.socket.port, 5432);
+    EXPECT_EQ(game.display.lblhosting.text, "HOSTING");
+    EXPECT_EQ(game.display.lblConnected.text, "CONNECTED");
+    EXPECT_TRUE(game.display.lblhosting.visible && game.display.lblConnected.visible);
+
+    // Its own connection's roster makes it player 1 of game 1; HOST again only says so.
+    receiveMessage(game, roster(1, {1}));
+    EXPECT_EQ(game.netNumber, 1);
+    EXPECT_EQ(relay.window.clients, std::vector<std::string>{"GAME 1 Player 1"});
+    platform.dialogs.expect(
+        ExpectedBox{"HOSTING NOTICE", "GAME ALREADY HOSTED", Buttons::OK, Answer::OK, BoxIcon::Exclamation});
+    menuCommand(game, "mnuhost");
+}
+
+TEST_F(RelayTest, HostWithoutAnAddressOrWhenTheRelayCannotStart) {
+    platform.dialogs.expectInput({hostPrompt, "", "localhost", ""});
+    menuCommand(game, "mnuhost");
+    EXPECT_EQ(net.listeningPort, 5432);
+    EXPECT_TRUE(relay.window.visible);
+    EXPECT_FALSE(game.connected());
+    EXPECT_FALSE(game.display.lblhosting.visible || game.display.lblConnected.visible);
+
+    net.createFails = true;
+    platform.dialogs.expectInput({hostPrompt, "", "localhost", ""});
+    platform.dialogs.expect(ExpectedBox{"Error", "ERROR Can't create accept sockets!", Buttons::OK,
+                                        Answer::OK, BoxIcon::Critical});
+    menuCommand(game, "mnuhost");
+
+    net.listenFails = true;
+    platform.dialogs.expectInput({hostPrompt, "", "localhost", "localhost"});
+    menuCommand(game, "mnuhost");
+    EXPECT_EQ(game.display.lblhosting.text, "SERVER NOT STARTED");
+    EXPECT_FALSE(game.connected());
+}
+
+TEST_F(RelayTest, ConnectPromptsUntilARosterArrives) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        platform.dialogs.expectInput({hostPrompt, "CONNECT", "localhost", "10.1.2.3"});
+        menuCommand(game, "mnuconnect");
+        EXPECT_EQ(game.display.lblConnected.text, "SERVER NOT FOUND");
+        EXPECT_TRUE(game.display.lblConnected.visible);
+    }
+    EXPECT_EQ(platform.socket.host, "10.1.2.3");
+    receiveMessage(game, "Sorry, server is full!");
+    EXPECT_EQ(game.display.lblConnected.text, "SERVER NOT FOUND");
+    receiveMessage(game, roster(7, {7}));
+    EXPECT_EQ(game.display.lblConnected.text, "PLAYER2 CONNECTED");
+    platform.dialogs.expect(ExpectedBox{"CONNECTION NOTICE", "YOU ARE ALREADY CONNECTED", Buttons::OK,
+                                        Answer::OK, BoxIcon::Exclamation});
+    menuCommand(game, "mnuconnect");
+
+    // DISCONNECT on a guest clears the flags it was told of.
+    menuCommand(game, "mnudisconnect");
+    EXPECT_FALSE(game.connected());
+    EXPECT_EQ(game.netNumber, 0);
+    EXPECT_EQ(game.net.slotConnected[7], 0);
+    EXPECT_TRUE(relay.window.clients.empty());
+    EXPECT_FALSE(game.display.lblConnected.visible || game.display.lblhosting.visible);
+}
+
+TEST_F(RelayTest, ChangeGameAsksTheRelayAndReconnects) {
+    platform.dialogs.expect(ExpectedBox{"TO CHANGE GAME", "YOU MUST CONNECT BEFORE CHANGING GAMES",
+                                        Buttons::OK, Answer::OK, BoxIcon::Exclamation});
+    menuCommand(game, "mnuchange");
+
+    platform.socket.setState(SocketState::Connected);
+    game.net.hostAddress = "relay.example";
+    game.netNumber = 7;
+    game.display.lblhosting.visible = game.display.lblConnected.visible = true;
+    for (const char* bad : {"5", "0", "x"}) {
+        platform.dialogs.expectInput({"Enter Game Number:\n(1 2 3 or 4", "", "2", bad});
+        platform.dialogs.expect(
+            ExpectedBox{"TRY AGAIN", "INCORRECT GAME NUMBER", Buttons::OK, Answer::OK, BoxIcon::Exclamation});
+        menuCommand(game, "mnuchange");
+    }
+    platform.dialogs.expectInput({"Enter Game Number:\n(1 2 3 or 4", "", "2", ""});
+    menuCommand(game, "mnuchange");
+    EXPECT_TRUE(platform.socket.sent.empty());
+    EXPECT_EQ(game.netNumber, 7);
+
+    platform.dialogs.expectInput({"Enter Game Number:\n(1 2 3 or 4", "", "2", "3"});
+    platform.dialogs.expect(
+        ExpectedBox{"TO CHANGE GAME", "RECONNECT", Buttons::OK, Answer::OK, BoxIcon::Information});
+    menuCommand(game, "mnuchange");
+    EXPECT_EQ(platform.socket.sent, std::vector<std::string>{"10/3/"});
+    EXPECT_EQ(game.netNumber, 0);
+    EXPECT_TRUE(game.connected());
+    EXPECT_EQ(platform.socket.host, "relay.example");
+    EXPECT_EQ(game.display.lblConnected.text, "SERVER NOT FOUND");
+    EXPECT_FALSE(game.display.lblhosting.visible);
+}
+
+TEST_F(RelayTest, DisconnectOnTheHostEndsEveryConnectionToTheRelay) {
+    join(3);
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = 1;
+    game.display.lblhosting.visible = true;
+    menuCommand(game, "mnudisconnect");
+    for (int k : {1, 2, 3}) EXPECT_FALSE(net.isConnected(k));
+    EXPECT_EQ(relay.flags, (std::array<int, Relay::slotCount>{}));
+    // Nobody is placed until HOST makes the slots again.
+    EXPECT_EQ(join(1), std::vector<int>{0});
+    EXPECT_TRUE(net.sent.empty() || net.sent.back().first != 0);
+}
+
+TEST_F(RelayTest, InstructionsGetMyIpAndInstantMessage) {
+    platform.dialogs.expect(
+        ExpectedBox{"NEXT LEVEL",
+                    "TO PLAY OVER THE INTERNET YOU MUST ADD PORT 5432 TO THOSE ALLOWED BY YOUR "
+                    "FIREWALL\n                    IF YOU NEED HELP ADDING PORT CLICK YES",
+                    Buttons::YesNo, Answer::No, BoxIcon::None, Answer::Yes});
+    platform.dialogs.expect(ExpectedBox{
+        "INTERNET INSTRUCTIONS",
+        "                     IF YOUR COMPUTER IS CONNECTED TO A LAN OR ROUTER\nTALK TO THE DESIGNATED LAN "
+        "ADMINISTRATOR. WHEN YOU CONNECT GAME TO THE INTERNET CLICK YES\nWHEN PROMPTED TO ALLOW THE "
+        "CONNECTION. TO "
+        "CONNECT WITH OTHER PLAYERS YOU WILL NEED\nTO ENTER THE HOSTING PLAYERS IP ADDRESS. THE HOSTING "
+        "PLAYER MUST "
+        "SEND YOU THEIR IP\n   BY EMAIL OR IM, BUT YOU CANNOT USE THE IM IN THE GAME UNTIL YOU ARE "
+        "CONNECTED\n     "
+        " IF YOU ARE HOSTING, TO GET YOUR IP CLICK, GET MY IP, ON THE INTERNET MENU",
+        Buttons::OK, Answer::OK, BoxIcon::Information});
+    menuCommand(game, "mnuinstruc");
+    menuCommand(game, "mnuexternalip");
+    EXPECT_EQ(platform.help.pages, (std::vector<std::string>{portForwardingPage, publicAddressPage}));
+    EXPECT_FALSE(relay.window.visible);
+    menuCommand(game, "mnumessage");
+    EXPECT_TRUE(relay.window.visible);
+}
+
+} // namespace
+} // namespace sw
