@@ -107,7 +107,7 @@ NewGameOutcome newGame(Game& g) {
         return NewGameOutcome::FreshWindow;
     }
     // A hosting computer closes every accepted relay connection.
-    g.io.relay.closeAll();
+    g.io.relay.closeAll(false);
     for (std::size_t i = 0; i < g.players.size(); ++i) {
         g.turnsCount[i] = 1;
         g.skipLocked[i] = 1;

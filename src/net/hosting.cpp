@@ -27,7 +27,7 @@ void closeConnection(Game& g) {
         if (g.netNumber >= 0 && static_cast<std::size_t>(g.netNumber) < g.net.slotConnected.size())
             g.net.slotConnected[static_cast<std::size_t>(g.netNumber)] = 0;
     } else {
-        g.io.relay.closeAll();
+        g.io.relay.closeAll(true);
         for (std::size_t k = 1; k < g.net.slotConnected.size(); ++k) g.net.slotConnected[k] = 0;
     }
     g.display.lblhosting.visible = false;

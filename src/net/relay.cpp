@@ -96,8 +96,11 @@ void Relay::show(bool focusToBoard) {
     changed();
 }
 
-void Relay::closeAll() {
-    sockets_.removeSlots();
+void Relay::closeAll(bool removeSlots) {
+    if (removeSlots)
+        sockets_.removeSlots();
+    else
+        for (int k = 1; k <= lastSlot; ++k) sockets_.close(k);
     for (int k = 1; k <= lastSlot; ++k) flags[at(k)] = 0;
     changed();
 }

@@ -53,8 +53,9 @@ class Relay {
     void logLine(const std::string& text);
     void rebuildClientList(const std::array<int, slotCount>& inUse);
     void show(bool focusToBoard);
-    // Every accepted connection closed and removed, every slot free.
-    void closeAll();
+    // Every accepted connection closed and every slot free; with removeSlots the row of slots goes
+    // too, and nobody is placed until it is made again.
+    void closeAll(bool removeSlots);
     // Code 3: the connection that joined or left, then one flag per connection number 1..20.
     std::string roster(int n) const;
 

@@ -142,6 +142,13 @@ void BoardWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) windowActivated(*game_);
 }
 
+QPoint BoardWindow::turnsLabelTopLeft() const {
+    const auto* turns = scene_->labelItem(12);
+    if (!turns) return mapToGlobal(QPoint(0, 0));
+    const QPointF inScene = turns->mapToScene(turns->boundingRect().topLeft());
+    return view_->viewport()->mapToGlobal(view_->mapFromScene(inScene));
+}
+
 void BoardWindow::tick(TimerId t) {
     onTimer(*game_, t);
 }

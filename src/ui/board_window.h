@@ -44,6 +44,8 @@ class BoardWindow : public QMainWindow {
     // A menu entry or parent by its name ("mnurestart", "mnufile").
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
 
+    // Where the TURNS label's top-left corner is on the screen.
+    QPoint turnsLabelTopLeft() const;
     // A tick of one of the game's timers.
     void tick(TimerId t);
     // A whole message from the game connection.

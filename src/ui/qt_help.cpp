@@ -1,5 +1,6 @@
 #include "ui/qt_help.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -31,7 +32,16 @@ void QtHelpWindow::hide() {
 
 void QtHelpWindow::navigate(const std::string& address) {
     const QString a = QString::fromStdString(address);
-    browser().setSource(QFileInfo::exists(a) ? QUrl::fromLocalFile(a) : QUrl(a));
+    const QUrl url(a);
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) {
+        // The rule pages' browser shows no pages from the web: those open in the user's browser, and
+        // this window keeps the link to them.
+        QDesktopServices::openUrl(url);
+        browser().setHtml(QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(url.toString().toHtmlEscaped()));
+        browser_->setWindowTitle(url.host());
+        return;
+    }
+    browser().setSource(QFileInfo::exists(a) ? QUrl::fromLocalFile(a) : url);
 }
 
 void QtHelpWindow::back() {

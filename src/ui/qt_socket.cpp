@@ -1,5 +1,7 @@
 #include "ui/qt_socket.h"
 
+#include "ui/line_framing.h"
+
 namespace sw::ui {
 
 QtGameSocket::QtGameSocket() {
@@ -8,6 +10,11 @@ QtGameSocket::QtGameSocket() {
         pending_.clear();
         if (closed_) closed_();
     });
+}
+
+QtGameSocket::~QtGameSocket() {
+    // A connection still open is cut when the socket goes, after the members its handlers use.
+    QObject::disconnect(&socket_, nullptr, nullptr, nullptr);
 }
 
 SocketState QtGameSocket::state() const {
@@ -32,36 +39,21 @@ void QtGameSocket::connectTo(const std::string& host, int port) {
 
 void QtGameSocket::send(const std::string& text) {
     if (socket_.state() != QAbstractSocket::ConnectedState) return;
-    // A line break inside the text would split it into two messages at the other end.
-    QByteArray frame = QByteArray::fromStdString(text);
-    frame.replace('\r', ' ').replace('\n', ' ');
-    frame.append('\n');
-    socket_.write(frame);
+    socket_.write(framing::frameOf(text));
 }
 
 void QtGameSocket::close() {
+    // What was written last (a change of game) leaves before the connection ends.
+    socket_.flush();
     socket_.disconnectFromHost();
 }
 
 void QtGameSocket::readFrames() {
-    pending_.append(socket_.readAll());
-    qsizetype start = 0;
-    for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n', start)) {
-        QByteArray frame = pending_.mid(start, end - start);
-        start = end + 1;
-        if (frame.endsWith('\r')) frame.chop(1);
-        if (receiver_) receiver_(frame.toStdString());
+    framing::readLines(socket_, pending_, [this](const std::string& frame) {
+        if (receiver_) receiver_(frame);
         // The receiver may have closed the connection.
-        if (socket_.state() != QAbstractSocket::ConnectedState) {
-            pending_.clear();
-            return;
-        }
-    }
-    pending_.remove(0, start);
-    if (pending_.size() > maxFrame) {
-        pending_.clear();
-        socket_.abort();
-    }
+        return socket_.state() == QAbstractSocket::ConnectedState;
+    });
 }
 
 } // namespace sw::ui

@@ -7,12 +7,11 @@
 
 namespace sw::ui {
 
-// The game connection over TCP. Each message travels as one line; a line that grows past
-// maxFrame without its end cuts the connection, so a peer cannot make us buffer without limit.
+// The game connection over TCP. Each message travels as one line (ui/line_framing.h).
 class QtGameSocket : public GameSocket {
   public:
-    static constexpr qsizetype maxFrame = 256 * 1024;
     QtGameSocket();
+    ~QtGameSocket() override;
     SocketState state() const override;
     void connectTo(const std::string& host, int port) override;
     void send(const std::string& text) override;

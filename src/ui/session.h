@@ -1,6 +1,7 @@
 #pragma once
 #include "ports/ports.h"
 #include "ui/board_window.h"
+#include "ui/relay_window.h"
 #include "ui/start_window.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@ class Session : public QObject {
     void endProgram();
     StartWindow& startWindow() { return start_; }
     BoardWindow* boardWindow() const { return board_; }
+    RelayWindow& relayWindow() { return relayWindow_; }
 
   private:
     // "START NEW GAME": the board window opens and the start window closes.
@@ -28,8 +30,12 @@ class Session : public QObject {
     // fresh one opens.
     void replaceBoard();
 
+    // The relay's window comes up with its top-left corner on the board's TURNS label.
+    void showRelay(bool focusToBoard);
+
     Ports ports_;
     StartWindow start_;
+    RelayWindow relayWindow_;
     QPointer<BoardWindow> board_;
 };
 

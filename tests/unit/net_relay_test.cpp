@@ -305,9 +305,15 @@ TEST_F(RelayTest, ChangeGameAsksTheRelayAndReconnects) {
     EXPECT_FALSE(game.display.lblhosting.visible);
 }
 
-TEST_F(RelayTest, DisconnectOnTheHostEndsEveryConnectionToTheRelay) {
-    join(3);
+TEST_F(RelayTest, NewGameAndDisconnectOnTheHostEndEveryConnectionToTheRelay) {
+    join(2);
     platform.socket.setState(SocketState::Connected);
+    EXPECT_EQ(newGame(game), NewGameOutcome::KeptOpen);
+    EXPECT_FALSE(net.isConnected(1) || net.isConnected(2));
+    EXPECT_EQ(relay.flags, (std::array<int, Relay::slotCount>{}));
+    EXPECT_EQ(join(1), std::vector<int>{1}); // the slots stay: newcomers are placed
+
+    join(2);
     game.netNumber = 1;
     game.display.lblhosting.visible = true;
     menuCommand(game, "mnudisconnect");
