@@ -160,6 +160,7 @@ const MenuTable& menuCommands() {
         addWindowMenus(t);
         addCardMenus(t);
         addScoringMenus(t);
+        addSendGameMenu(t);
         return t;
     }();
     return table;
