@@ -5,6 +5,7 @@
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
@@ -157,6 +158,7 @@ const MenuTable& menuCommands() {
         addWindowMenus(t);
         addCardMenus(t);
         addScoringMenus(t);
+        addSoundMenus(t);
         return t;
     }();
     return table;
