@@ -138,12 +138,15 @@ void drawFromDeck(Game& g) {
     CardState& cs = g.card;
     const int c = g.currentPlayer;
     if (!validPlayer(c)) return;
+    // The raised space is where the turn began: a draw an orange landing asks for is made also
+    // after a move from a green space, or the turn would pass without it.
     const int v = raisedSpace(g);
-    if (isGreen(v) || (isOrange(v) && g.cardAction != 2)) {
+    if ((isGreen(v) || isOrange(v)) && g.cardAction != 2) {
         refuse(g, text::tryAnything);
         return;
     }
-    if (!g.display.space[0].visible) {
+    // Every move hides the Big Bang, so a draw the landing asks for cannot wait for it.
+    if (!g.display.space[0].visible && g.cardAction != 2) {
         setDeckCardVisible(g, false);
         return;
     }

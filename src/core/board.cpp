@@ -114,7 +114,7 @@ constexpr std::array<PathTargets, 17> pathTargets{{
     {53, {33, 34, 35, 36, 37, 38}, 2, {52, 51, 31, 56, 55, 54}, 0},
     {54, {55, 56, 31, 51, 52, 53}, 0, {33, 34, 35, 36, 37, 38}, 2},
     {55, {56, 31, 51, 52, 53, 33}, 0, {54, 33, 34, 35, 36, 37}, 3},
-    // 56 reaches 34 on both paths but traps with no number of its own.
+    // 56 reaches 34 on both paths with no number of its own: the die value that took it there counts.
     {56, {55, 54, 33, 34, 35, 36}, 0, {31, 51, 52, 53, 33, 34}, 0},
 }};
 

@@ -69,8 +69,10 @@ void followPath(Game& g, int s, int a) {
     g.dieNumber = target - s;
     g.pathLength = a;
     g.pathOffsets = arrowPath(s, g.rightPath, a);
-    if (target == 34 && row->blackHole != 0) {
-        g.n34 = row->blackHole;
+    if (target == 34) {
+        // Every row's number is the die value that takes it into the black hole; the rows from 56
+        // have none of their own, and without one the icon could never roll its way out.
+        g.n34 = row->blackHole != 0 ? row->blackHole : a;
         label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
     }
 }

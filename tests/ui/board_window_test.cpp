@@ -154,8 +154,9 @@ TEST_F(BoardWindowTest, PointerOverTheOrderPictureTurnsTheWaitIntoTryAgain) {
     g.display.Label[4].text = "FOR HEAVEN'S SAKE, WAIT!";
     g.changed();
     QTest::mouseMove(window.view().viewport(), window.view().mapFromScene(layout::orderPicture().center()));
-    QTest::qWait(5);
-    EXPECT_EQ(window.scene().labelItem(4)->text(), QStringLiteral("TRY AGAIN!"));
+    // The hover reaches the scene through the event loop, which a busy machine may run late.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.scene().labelItem(4)->text() == "TRY AGAIN!"; }, 2000))
+        << window.scene().labelItem(4)->text().toStdString();
 }
 
 TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {

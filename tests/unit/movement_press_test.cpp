@@ -74,13 +74,25 @@ TEST_F(TurnTest, BlackHoleKeepsTheNumberThatTrappedTheIcon) {
 }
 
 TEST_F(TurnTest, PathRowThatReachesTheBlackHoleSetsItsNumber) {
-    seat(0, 31, 1);
-    giveTurn(0);
-    roll(5);
-    EXPECT_EQ(move(31, 1), 34);
-    EXPECT_EQ(game.n34, 5);
-    EXPECT_EQ(labelText(lbl::blackHole34), "ROLL5");
-    EXPECT_EQ(position(0), 34);
+    struct Case {
+        int from, button, die;
+    };
+    // From 56 both paths reach the black hole with no number of their own in the table: the number
+    // that took the icon there is the one that lets it out, or it could never leave.
+    for (const Case c : {Case{31, 1, 5}, Case{56, 2, 4}, Case{56, 1, 6}}) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " with button " << c.button);
+        restart();
+        seat(0, c.from, 1);
+        giveTurn(0);
+        roll(c.die);
+        EXPECT_EQ(move(c.from, c.button), 34);
+        EXPECT_EQ(position(0), 34);
+        EXPECT_EQ(game.n34, c.die);
+        EXPECT_EQ(labelText(lbl::blackHole34), "ROLL" + std::to_string(c.die));
+        roll(c.die);
+        move(34, 1);
+        EXPECT_EQ(position(0), 34 + c.die);
+    }
 }
 
 TEST_F(TurnTest, BigBangWithLessThanFourPassesTheTurn) {

@@ -1,3 +1,4 @@
+#include "cards/piles.h"
 #include "core/labels.h"
 #include "movement/consequences.h"
 #include "turn_fixture.h"
@@ -48,6 +49,14 @@ TEST_F(TurnTest, DrawingAfterTheMoveKeepsTheTurn) {
     EXPECT_EQ(position(0), 8);
     EXPECT_EQ(game.cardAction, 2);
     EXPECT_EQ(game.turnPlayer, 0); // the card step of the draw passes the turn
+    // The draw the orange space asks for is made, although the move began on the green space 5 and
+    // the press of the move hid the Big Bang.
+    ASSERT_TRUE(pressDeckCard(game));
+    platform.random.push(0.0);
+    dropOnHandFace(game, 0, DragSource{DragSource::DeckCard, 0});
+    EXPECT_EQ(cardCount(game, 0), 1);
+    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.turnPlayer, 1);
 }
 
 struct JumpCase {
