@@ -63,7 +63,9 @@ void onTimer(Game& g, TimerId t) {
     case TimerId::Timer1: straightStep(g); break;
     case TimerId::Timer2: pathStep(g); break;
     default:
-        // SEAM(battle): Timer3 animates the shows and Timer4 paces the battle.
+        // SEAM(battle): Timer3 animates the shows (a show's tune through playEffect, with the music
+        // switch asked in show mode 1; scream.WAV in show mode 3) and Timer4 paces the battle (roar or
+        // growl through playMusicIfIdle).
         // SEAM(help): HelpPoll watches the help window while a page loads.
         break;
     }
