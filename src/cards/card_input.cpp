@@ -12,6 +12,7 @@
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
+#include "net/snapshot.h"
 #include "scoring/chances.h"
 
 namespace sw {
@@ -140,7 +141,7 @@ void deckCardDoubleClicked(Game& g) {
     if (g.cardAction != 0) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
-    // SEAM(network): sendGameState when the current player is local.
+    if (isLocalPlayer(g, g.currentPlayer) == 1) sendGameState(g);
 }
 
 void discardStackDoubleClicked(Game& g) {
@@ -183,7 +184,7 @@ void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
         g.moveButton = 2;
         numberCardStep(g, s.index);
     }
-    // SEAM(network): broadcastState
+    if (local) broadcastState(g);
 }
 
 void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
@@ -210,7 +211,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (!local) return;
         if (t == c) {
             drawFromDeck(g);
-            // SEAM(network): sendGameState
+            sendGameState(g);
             if (g.cardAction == 2) afterAction(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
@@ -235,7 +236,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     }
     if (s.kind != DragSource::NumberStack) faceCardStep(g, x);
     if (!faceBlank(g, t) && (g.cardAction == 2 || g.cardAction == 3)) afterAction(g);
-    // SEAM(network): broadcastState
+    if (local) broadcastState(g);
 }
 
 void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
@@ -267,7 +268,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             faceCardStep(g, t);
             g.turnPhase = 3;
             if (g.cardAction == 2) afterAction(g);
-            // SEAM(network): broadcastState
+            broadcastState(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
         }
@@ -288,12 +289,12 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         g.moveButton = 2;
         faceCardStep(g, t);
         g.turnPhase = 3;
-        // SEAM(network): broadcastState
+        if (local) broadcastState(g);
         return;
     }
     if (s.index == t) return;
     numberCardStep(g, x);
-    // SEAM(network): broadcastState
+    if (local) broadcastState(g);
 }
 
 } // namespace sw

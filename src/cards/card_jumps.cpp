@@ -11,6 +11,7 @@
 #include "core/turn_cycle.h"
 #include "movement/consequences.h"
 #include "movement/die.h"
+#include "net/snapshot.h"
 #include "scoring/journey.h"
 #include "scoring/points.h"
 
@@ -106,13 +107,13 @@ void passingJump(Game& g, int s, int t) {
     }
     g.display.Label[14].text.clear();
     g.turnPhase = 3;
-    // SEAM(network): broadcastState
+    broadcastState(g);
     if (g.cardAction == 3) {
         afterAction(g);
     } else {
         g.cardAction = 0;
     }
-    // SEAM(network): broadcastState
+    broadcastState(g);
 }
 
 void pairJump(Game& g, int p) {

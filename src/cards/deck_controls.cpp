@@ -3,6 +3,7 @@
 #include "cards/card_display.h"
 #include "cards/piles.h"
 #include "core/game.h"
+#include "net/snapshot.h"
 
 #include <cstdlib>
 
@@ -37,7 +38,7 @@ void cutDeck(Game& g) {
         g.display.Image6.picture = Picture::cardFace(std::abs(valueOf(g, c)));
         g.turnPhase = 0;
     }
-    // SEAM(network): sendGameState when cardAction is not 1.
+    if (g.cardAction != 1) sendGameState(g);
 }
 
 void selectCard(Game& g) {
@@ -52,7 +53,7 @@ void selectCard(Game& g) {
             return;
         }
     }
-    // SEAM(network): sendGameState when connected (the step ran past the last place).
+    sendGameState(g); // the step ran past the last place
 }
 
 void flipDiscards(GameState& g) {

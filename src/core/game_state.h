@@ -7,6 +7,7 @@
 #include "scoring/level_state.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,15 @@ struct GameState {
     int moveLength = 0;
     int noMove = 0;
     int animStep = 0;
-    int gameSent = 0;
+    int gameSent = 0; // 1 while a full state is built to send the game to the other computers
     int dejaVuState = 5;
+    // Kept in a saved game and carried by the full state: the saves made, the cards drawn and the
+    // journey points at the last save, and two values that are only passed on.
+    int savesMade = 0;
+    int savedCardsDrawn = 0;
+    std::int32_t savedJourneyPoints = 0;
+    int anthropicMark = 0;
+    int spareStateValue = 0;
     std::array<int, playerCount> journeyState{0, 0, 0, 0};
     std::array<int, playerCount> reentryState{2, 3, 4, 5};
     std::array<int, playerCount> turnsCount{1, 1, 1, 1};

@@ -1,5 +1,7 @@
 #include "core/input.h"
 
+#include "net/receive.h"
+
 #include "cards/card_input.h"
 #include "core/game.h"
 #include "core/labels.h"
@@ -69,6 +71,7 @@ void onTimer(Game& g, TimerId t) {
         // SEAM(help): HelpPoll watches the help window while a page loads.
         break;
     }
+    takeHeldMessages(g);
     g.changed();
 }
 

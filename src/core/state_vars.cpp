@@ -232,6 +232,7 @@ const VarTable& stateVars() {
         addScoringVars(t);
         addTurnVars(t);
         addSoundVars(t);
+        addNetVars(t);
         return t;
     }();
     return table;

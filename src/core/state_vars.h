@@ -35,5 +35,6 @@ void addCoreVars(VarTable& t);
 void addWindowVars(VarTable& t);
 void addCardVars(VarTable& t);
 void addTurnVars(VarTable& t);
+void addNetVars(VarTable& t);
 
 } // namespace sw

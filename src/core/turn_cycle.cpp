@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "movement/consequences.h"
 #include "net/outbox.h"
+#include "net/snapshot.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
 
@@ -220,7 +221,7 @@ void nxt(Game& g) {
         g.advanceTurn = 1;
         afterAction(g);
         g.dieNumber = 0;
-        // SEAM(network): when connected, the after-action state message (code 20) is sent.
+        broadcastState(g);
     }
     g.changed();
 }

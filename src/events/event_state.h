@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -13,6 +15,10 @@ struct EventState {
     int movingPicture = 0;  // the show picture that zooms
     int billionFlag = 0;    // the one-billion show has been shown
     int angelState = 0;     // the fallen angel's die flag; every roll clears it
+    int battlePick = 2;     // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
+    // The guru's questions answered right: per player, and by anybody since the last journey ended.
+    std::array<std::vector<int>, 4> correctAnswers{};
+    std::vector<int> askedQuestions;
 };
 
 } // namespace sw

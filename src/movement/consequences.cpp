@@ -125,7 +125,10 @@ void land(Game& g, int p, bool right) {
                     g.landing = 86 - g.landing;
                     g.landingRaw = g.landing;
                     g.moveLength = g.landing - p;
-                    if (g.landing == 40) g.anthropicPlayer = -1;
+                    if (g.landing == 40) {
+                        g.anthropicPlayer = -1;
+                        g.anthropicMark = 0;
+                    }
                     if (g.cardsOn == 1) {
                         if ((g.landing == 39 || g.landing == 41) && holdsCards(g)) offerDiscard(g);
                         if (g.landing == 37) askToDraw(g);

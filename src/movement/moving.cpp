@@ -14,6 +14,7 @@
 #include "movement/consequences.h"
 #include "movement/walk.h"
 #include "net/outbox.h"
+#include "net/snapshot.h"
 
 #include <cstdlib>
 #include <optional>
@@ -85,6 +86,14 @@ bool canReverse(const Game& g, int s, int button) {
                             faceUpPlayer(g) == g.anthropicPlayer;
     if (!mayReverse) return false;
     return button == 1 ? (s > 3 && s < 31) : s > 31;
+}
+
+// The target the press showed. A drop may hit either side of the reflection at 4, but the drag's
+// highlight and the clean-up after a miss belong to the space on show: worked out from the space
+// under the pointer, a move from 1..3 would leave its shown target up with whatever icon last
+// walked through it, and a move reflected at 4 would blank an icon standing on 1..3.
+int shownTarget(const Game& g, int s) {
+    return moveTarget(g, s, g.dieNumber, s);
 }
 
 // The press, local or replayed. True when the drag of space s may begin.
@@ -340,8 +349,8 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
         else
             landRight(g, s);
     } else {
-        if (validSpace(t)) {
-            Control& target = space(g, t);
+        if (const int shown = shownTarget(g, s); validSpace(shown)) {
+            Control& target = space(g, shown);
             if (g.targetShown == 0) target.picture = Picture::vacated();
             target.border = false;
             if (g.targetShown == 0) target.visible = false;
@@ -353,7 +362,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     if (remote) {
         space(g, 0).visible = false;
     } else if (g.missedDrop == 0) {
-        // SEAM(network): broadcastState.
+        broadcastState(g);
     }
 }
 
@@ -388,7 +397,7 @@ void dragOverIcon(Game& g, int, DragState state) {
 
 void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
     if (isBusy(g) || source.kind != DragSource::Space || !validSpace(s) || !validSpace(source.index)) return;
-    const int t = moveTarget(g, source.index, g.dieNumber, s);
+    const int t = shownTarget(g, source.index);
     if (t < 0) return;
     Control& target = space(g, t);
     if (state == DragState::Over) {

@@ -10,6 +10,7 @@
 #include "core/state_vars.h"
 #include "core/turn_cycle.h"
 #include "movement/consequences.h"
+#include "net/snapshot.h"
 #include "scoring/chances.h"
 #include "scoring/journey.h"
 
@@ -122,7 +123,7 @@ void straightStep(Game& g) {
             revealArrival(g, c);
             if (s != 0) g.advanceTurn = 1;
             if (s == 0 && g.cardsOn == 1 && isLocalPlayer(g, c)) {
-                // SEAM(network): sendGameState.
+                sendGameState(g);
             }
             g.io.timers.setEnabled(TimerId::Timer1, false);
             endOfMove(g);

@@ -1,8 +1,26 @@
 #pragma once
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace sw {
 
-// The network side of the board window.
-struct NetState {};
+// The network side of the board window: the state messages and the last message received.
+struct NetState {
+    static constexpr int stateSize = 451;
+    // The elements of the full-state and update messages; an element keeps what the last message
+    // that filled it put there.
+    std::array<std::string, stateSize> stateArray{};
+    std::vector<std::string> lastMessage; // the fields of the last message received
+    // Which connection numbers the relay has in use (-1 in use, 0 free), by number 0..20.
+    std::array<int, 21> slotConnected{};
+    std::string listsText;    // the guru's answer lists as a full state carries them
+    std::string snapshotText; // a full state kept for the second chance
+    int storeSnapshot = 0;    // 1: the full state is kept in snapshotText instead of sent
+    // Messages that came while an icon walked here, taken in order once it has arrived.
+    std::deque<std::string> held;
+    static constexpr std::size_t heldLimit = 256;
+};
 
 } // namespace sw

@@ -16,11 +16,17 @@ namespace msg {
 constexpr int MOVE = 0;
 constexpr int SELECT = 1;
 constexpr int ROLL = 2;
+constexpr int ROSTER = 3;
 constexpr int CANCEL = 4;
 constexpr int FACEUP = 5;
+constexpr int BROADCAST = 8;
+constexpr int PRIVATE = 9;
+constexpr int CHANGEGAME = 10;
 constexpr int NUMBERSIDE = 12;
 constexpr int DISCARDDROP = 13;
 constexpr int DISH = 15;
+constexpr int FULLSTATE = 20;
+constexpr int UPDATE = 21;
 } // namespace msg
 
 } // namespace sw

@@ -95,6 +95,7 @@ void awardChances(Game& g, int s) {
     g.dieNumber = 0;
     g.rightPath = 0;
     g.anthropicPlayer = -1;
+    g.anthropicMark = 0;
     // SEAM(battle): Timer3 starts here in the show mode it has (normally the battle introduction);
     // syncPositions(g) follows and waits for the show, so the positions set above stand.
 }

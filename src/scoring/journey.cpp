@@ -6,6 +6,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
+#include "net/snapshot.h"
 #include "scoring/allowances.h"
 #include "scoring/chances.h"
 #include "scoring/modes.h"
@@ -212,7 +213,7 @@ void endJourney(Game& g, int s) {
         ++player.journey;
         g.currentPlayer = playerBefore(g, c);
         g.journeyState[ci] = stateAfterJourney(g, c);
-        // SEAM(net): broadcastState(g) sends the state to the other computers.
+        broadcastState(g);
         return;
     }
 
@@ -262,7 +263,7 @@ void endJourney(Game& g, int s) {
     if (playedHere(g)) afterAction(g);
     // SEAM(battle): both beast pictures and the battle figure are hidden.
     g.io.timers.setEnabled(TimerId::Timer4, false);
-    // SEAM(net): broadcastState(g) sends the state to the other computers.
+    broadcastState(g);
 }
 
 void endHyperJourney(Game& g, int s) {
@@ -321,7 +322,7 @@ void endHyperJourney(Game& g, int s) {
     if (g.journeyState[mi] > 1) g.journeyState[mi] = 1;
     g.cardAction = 0;
     awardChances(g, s);
-    // SEAM(net): broadcastState(g) sends the state to the other computers.
+    broadcastState(g);
 }
 
 } // namespace sw

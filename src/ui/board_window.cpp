@@ -3,6 +3,7 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
+#include "net/receive.h"
 #include "scoring/start_file.h"
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"
@@ -148,8 +149,7 @@ void BoardWindow::tick(TimerId t) {
 }
 
 void BoardWindow::receive(const std::string& text) {
-    (void)text;
-    // SEAM(network): the message dispatcher decodes the message and replays it here.
+    receiveMessage(*game_, text);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {

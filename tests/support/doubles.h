@@ -148,6 +148,13 @@ class FakeSocket : public GameSocket {
     void send(const std::string& text) override { sent.push_back(text); }
     void close() override { state_ = SocketState::Closed; }
     void setState(SocketState s) { state_ = s; }
+    // What was sent apart from the full states and updates (codes 20 and 21) that follow actions.
+    std::vector<std::string> actions() const {
+        std::vector<std::string> out;
+        for (const auto& m : sent)
+            if (m.rfind("20/", 0) != 0 && m.rfind("21/", 0) != 0) out.push_back(m);
+        return out;
+    }
     std::vector<std::string> sent;
     std::string host;
     int port = 0;

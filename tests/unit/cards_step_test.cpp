@@ -280,7 +280,7 @@ TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSend
     standOn(20, 3);
     ASSERT_TRUE(pressHandStack(game, 0, 2));
     dropOnDiscardStack(game, DragSource{DragSource::NumberStack, 0});
-    EXPECT_EQ(platform.socket.sent,
+    EXPECT_EQ(platform.socket.actions(),
               (std::vector<std::string>{"15/1/2/0/0/0/21/-1/0/", "4/", "13/0/0/Image12/2/0/2/3/2/"}));
     EXPECT_EQ(cardCount(game, HOLDER_DISCARDS), 1);
 

@@ -203,8 +203,7 @@ TEST_F(TurnTest, MoveMessageCarriesTheCardActionOfTheDrop) {
     platform.socket.sent.clear();
     ASSERT_TRUE(pressSpace(game, 20, 2));
     dropOnSpace(game, 24, DragSource{DragSource::Space, 20});
-    ASSERT_EQ(platform.socket.sent.size(), 1u);
-    EXPECT_EQ(platform.socket.sent[0], "0/24/20/space/2/0/0/0/0/");
+    EXPECT_EQ(platform.socket.actions(), std::vector<std::string>{"0/24/20/space/2/0/0/0/0/"});
 }
 
 TEST_F(TurnTest, DeckCardDroppedOnTheBoardExplains) {

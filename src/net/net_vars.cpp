@@ -1,0 +1,25 @@
+#include "core/game.h"
+#include "core/state_vars.h"
+
+namespace sw {
+
+// The values the full state carries that no other part names.
+void addNetVars(VarTable& t) {
+    addInt(t, "savesMade", [](Game& g) -> int& { return g.savesMade; });
+    addInt(t, "savedCardsDrawn", [](Game& g) -> int& { return g.savedCardsDrawn; });
+    addInt(t, "savedJourneyPoints", [](Game& g) -> int& { return g.savedJourneyPoints; });
+    addInt(t, "anthropicMark", [](Game& g) -> int& { return g.anthropicMark; });
+    addInt(t, "spareStateValue", [](Game& g) -> int& { return g.spareStateValue; });
+    addInt(t, "battlePick", [](Game& g) -> int& { return g.event.battlePick; });
+    addInt(t, "storeSnapshot", [](Game& g) -> int& { return g.net.storeSnapshot; });
+    addText(t, "snapshotText", [](Game& g) -> std::string& { return g.net.snapshotText; });
+    addText(t, "listsText", [](Game& g) -> std::string& { return g.net.listsText; });
+    for (int s = 0; s < 57; ++s)
+        addInt(t, "spaceMark[" + std::to_string(s) + "]",
+               [s](Game& g) -> int& { return g.level.guruHintShown.at(static_cast<std::size_t>(s)); });
+    for (int k = 0; k <= 20; ++k)
+        addInt(t, "slotConnected[" + std::to_string(k) + "]",
+               [k](Game& g) -> int& { return g.net.slotConnected.at(static_cast<std::size_t>(k)); });
+}
+
+} // namespace sw

@@ -1,0 +1,225 @@
+#include "net/receive.h"
+
+#include "cards/card_display.h"
+#include "cards/card_input.h"
+#include "cards/card_step.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/queries.h"
+#include "core/state_vars.h"
+#include "movement/die.h"
+#include "movement/moving.h"
+#include "net/outbox.h"
+#include "net/snapshot.h"
+
+#include <optional>
+
+namespace sw {
+
+std::vector<std::string> splitMessage(const std::string& text) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('/', start);
+        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return fields;
+        start = end + 1;
+    }
+}
+
+int gameNumberOf(int n) {
+    return (n - n % 5 + 5) / 5;
+}
+
+int gameBase(int n) {
+    return n - n % 5;
+}
+
+namespace {
+
+constexpr int cardPlaces = 40;
+
+// Field k as a whole number within [lo, hi]; nothing when the message lacks it or it is anything
+// else, and the value it would set then stays as it was.
+std::optional<int> number(const std::vector<std::string>& m, std::size_t k, long long lo, long long hi) {
+    long long n = 0;
+    if (k >= m.size() || !parseInt(m[k], n) || n < lo || n > hi) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+template <typename T> void store(T& into, std::optional<int> v) {
+    if (v) into = static_cast<T>(*v);
+}
+
+constexpr long long anyInt = 2147483647;
+
+// The fields every drop message shares after its source: the button, the current player (whose
+// record then names the sender as its owner) and the card step.
+bool storeDropper(Game& g, const std::vector<std::string>& m) {
+    const auto player = number(m, 5, 0, playerCount - 1);
+    if (!player) return false;
+    store(g.moveButton, number(m, 4, -anyInt, anyInt));
+    g.currentPlayer = *player;
+    store(g.players[static_cast<std::size_t>(*player)].owner, number(m, 6, -32768, 32767));
+    store(g.cardAction, number(m, 7, 0, 3));
+    return true;
+}
+
+// A card drop's source: a card display and the row it belongs to.
+std::optional<DragSource> cardSource(const std::vector<std::string>& m) {
+    DragSource::Kind kind{};
+    const auto index = number(m, 2, 0, playerCount - 1);
+    if (m.size() < 4 || !index || !parseSourceName(m[3], kind) || kind == DragSource::Icon ||
+        kind == DragSource::Space)
+        return std::nullopt;
+    return DragSource{kind, *index};
+}
+
+void move(Game& g, const std::vector<std::string>& m) {
+    DragSource::Kind kind{};
+    const auto target = number(m, 1, 0, lastSpace);
+    if (!target || m.size() < 4 || !parseSourceName(m[3], kind) ||
+        (kind != DragSource::Icon && kind != DragSource::Space))
+        return;
+    const auto source = number(m, 2, 0, kind == DragSource::Icon ? playerCount - 1 : lastSpace);
+    if (!source || !storeDropper(g, m)) return;
+    // The number the move went: across the end of the ring it is worked out from the two spaces.
+    const int t = *target, s = *source;
+    if (t > 43 && s > 33 && s < 44)
+        g.dieNumber = t - s;
+    else if (t < 7 && s > 33 && s < 44 && t + 43 - s >= 1 && t + 43 - s <= 6)
+        g.dieNumber = t + 43 - s; // a move of one to six past 43 (40 to 2 is a five)
+    else if (g.cardAction == 1)
+        store(g.dieNumber, number(m, 8, -lastSpace, lastSpace));
+    replayPress(g, s, g.moveButton);
+    replayDrop(g, t, s, m[3]);
+}
+
+void roll(Game& g, const std::vector<std::string>& m) {
+    store(g.dieNumber, number(m, 1, -lastSpace, lastSpace));
+    store(g.advanceTurn, number(m, 2, -anyInt, anyInt));
+    store(g.turnPhase, number(m, 3, -anyInt, anyInt));
+    store(g.noSkip, number(m, 4, -anyInt, anyInt));
+    store(g.event.angelState, number(m, 5, -anyInt, anyInt));
+    if (playersInOrder(g) == 0) {
+        // The cast for the order of play: every computer lists who threw what.
+        if (const auto sender = number(m, 6, -anyInt, anyInt)) {
+            g.rollLog += "*PLAYER" + std::to_string(*sender) + " ROLLED " + std::to_string(g.dieNumber);
+            g.display.Image2.hint = g.rollLog;
+        }
+    }
+    if (g.event.angelState == 0)
+        replayRoll(g);
+    else if (g.event.angelState == 1)
+        g.event.angelState = 0;
+}
+
+void roster(Game& g, const std::vector<std::string>& m) {
+    const auto joined = number(m, 1, 1, 19);
+    if (g.netNumber <= 0) {
+        if (!joined || *joined % 5 == 0) return; // not a connection number the relay gives
+        g.netNumber = *joined;
+        g.display.lblConnected.text = "PLAYER" + std::to_string(g.netNumber % 5) + " CONNECTED";
+    }
+    if (g.display.lblhosting.visible && g.netNumber < 1) return;
+    g.display.lblhosting.text = "GAME" + std::to_string(gameNumberOf(g.netNumber));
+    g.display.lblhosting.visible = true;
+    for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
+        if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
+    // SEAM(relay): the relay window's list of clients is built again.
+}
+
+void dish(Game& g, const std::vector<std::string>& m) {
+    const auto button = number(m, 1, 0, 1);
+    std::array<std::optional<int>, 4> shown{};
+    for (std::size_t p = 0; p < 4; ++p) shown[p] = number(m, 2 + p, 0, cardPlaces);
+    const auto deck = number(m, 6, 0, cardPlaces), cut = number(m, 7, -1, cardPlaces),
+               discard = number(m, 8, 0, cardPlaces);
+    if (!button) return;
+    for (std::size_t p = 0; p < 4; ++p) store(g.card.shownPos[p], shown[p]);
+    store(g.card.deckPos, deck);
+    store(g.card.lastCutPos, cut);
+    store(g.card.discardPos, discard);
+    g.card.lookupMiss = 0;
+    showCard(g, 6, g.card.deckPos);
+    replayDeckButton(g, *button);
+}
+
+} // namespace
+
+namespace {
+
+bool walking(const Game& g) {
+    return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
+}
+
+void apply(Game& g, const std::string& text) {
+    g.net.lastMessage = splitMessage(text);
+    const std::vector<std::string> m = g.net.lastMessage; // boxes below may let another message in
+    long long code = 0;
+    if (!parseInt(m[0], code)) return; // the relay's refusal, or anything else that is not a message
+    switch (code) {
+    case msg::MOVE: move(g, m); break;
+    case msg::SELECT: {
+        const auto icon = number(m, 1, 0, playerCount - 1);
+        if (!icon) break;
+        g.currentPlayer = *icon;
+        store(g.players[static_cast<std::size_t>(*icon)].owner, number(m, 2, -32768, 32767));
+        break;
+    }
+    case msg::ROLL: roll(g, m); break;
+    case msg::ROSTER: roster(g, m); break;
+    case msg::CANCEL: cancelCardStep(g); break;
+    case msg::FACEUP:
+    case msg::NUMBERSIDE:
+    case msg::DISCARDDROP: {
+        const auto target = number(m, 1, 0, playerCount - 1);
+        const auto source = cardSource(m);
+        if (!target || !source || !storeDropper(g, m)) break;
+        if (code != msg::NUMBERSIDE) store(g.turnPhase, number(m, 8, -anyInt, anyInt));
+        if (code == msg::FACEUP)
+            faceCardDropped(g, *target, *source, DropOrigin::Remote);
+        else if (code == msg::NUMBERSIDE)
+            numberStackDropped(g, *target, *source, DropOrigin::Remote);
+        else
+            discardStackDropped(g, *source, DropOrigin::Remote);
+        break;
+    }
+    case msg::BROADCAST:
+    case msg::PRIVATE:
+        // SEAM(relay): the text goes to the relay window's log, which comes up; the game master's
+        // "player disconnected" drops this computer's connection.
+        break;
+    case msg::DISH: dish(g, m); break;
+    case msg::FULLSTATE: receiveFullState(g, m); break;
+    case msg::UPDATE: receiveUpdate(g, m); break;
+    default: break; // CHANGEGAME is the relay's; other codes mean nothing here
+    }
+}
+
+} // namespace
+
+void receiveMessage(Game& g, const std::string& text) {
+    // The icon that walks here is the one the move announced: what the other computer did after the
+    // move (its full state, the next player's roll) waits until it has arrived.
+    if (walking(g) || !g.net.held.empty()) {
+        if (g.net.held.size() < NetState::heldLimit) g.net.held.push_back(text);
+        takeHeldMessages(g);
+        return;
+    }
+    apply(g, text);
+    g.changed();
+}
+
+void takeHeldMessages(Game& g) {
+    bool took = false;
+    while (!walking(g) && !g.net.held.empty()) {
+        const std::string text = std::move(g.net.held.front());
+        g.net.held.pop_front();
+        apply(g, text);
+        took = true;
+    }
+    if (took) g.changed();
+}
+
+} // namespace sw

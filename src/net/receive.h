@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct Game;
+
+// The fields of a message: the text split on every "/".
+std::vector<std::string> splitMessage(const std::string& text);
+
+// One message from the game connection: the action of another computer repeated here as if this
+// user had made it (without announcing it again), a state copied over this one, or the relay's list
+// of connections. Unknown codes, texts that are not messages and fields that name no player, space
+// or piece are passed over.
+void receiveMessage(Game& g, const std::string& text);
+
+// Takes the messages that waited for a walk to end, once no icon walks any more.
+void takeHeldMessages(Game& g);
+
+// The game (1..4) and the first connection number before the seats (0, 5, 10, 15) of a connection
+// number 1..19.
+int gameNumberOf(int n);
+int gameBase(int n);
+
+} // namespace sw

@@ -1,0 +1,339 @@
+#include "net/snapshot.h"
+
+#include "cards/card_display.h"
+#include "cards/card_invariants.h"
+#include "cards/hands.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/order.h"
+#include "core/queries.h"
+#include "core/state_vars.h"
+#include "core/turn_cycle.h"
+#include "core/window_rules.h"
+#include "net/outbox.h"
+#include "scoring/allowances.h"
+#include "scoring/levels.h"
+
+#include <cstdlib>
+
+namespace sw {
+
+namespace {
+
+// What an element carries, which decides which message fills it and which receipt copies it.
+enum class Group {
+    Players,   // 1..48: the player records
+    General,   // 53..82: the turn, the levels and the points
+    Battle,    // 83: battlePick (full state only)
+    GameSent,  // 84 (full state only; read, never copied)
+    Cards,     // 101..347: the card table, the shown places, the deck and discard places
+    PerPlayer, // 348..379: the per-player powers, journeys and banks
+    Turn,      // 432, 433
+    Unread,    // 434: cardAction again
+    Extra,     // 437..443: the companions and the journeys (full state only)
+};
+
+struct Element {
+    int index;
+    std::string name;
+    Group group;
+};
+
+std::string indexed(const char* array, int k, const char* field = nullptr) {
+    std::string s = std::string(array) + "[" + std::to_string(k) + "]";
+    if (field) s += std::string(".") + field;
+    return s;
+}
+
+const std::vector<Element>& layout() {
+    static const std::vector<Element> table = [] {
+        std::vector<Element> t;
+        static const char* const playerFields[] = {"spare22",       "spare20",  "owner", "cards",
+                                                   "entropy",       "jump",     "name",  "orderPos",
+                                                   "karmicInnergy", "position", "hyper", "turnsUsed"};
+        int base = 0;
+        for (const char* f : playerFields) {
+            for (int p = 0; p < 4; ++p) t.push_back({base + p + 1, indexed("players", p, f), Group::Players});
+            base += 4;
+        }
+        static const char* const general[] = {"turnsTaken",
+                                              "savedCardsDrawn",
+                                              "iconsIn",
+                                              "levelStep",
+                                              "n22",
+                                              "n43",
+                                              "n50",
+                                              "z22",
+                                              "z50",
+                                              "z43",
+                                              "anthropicPlayer",
+                                              "anthropicMark",
+                                              "n11",
+                                              "n34",
+                                              "turnSlot",
+                                              "spareStateValue",
+                                              "turnPlayer",
+                                              "jumpOn",
+                                              "dieNumber",
+                                              "savesMade",
+                                              "savesCount",
+                                              "savedJourneyPoints",
+                                              "humansIn",
+                                              "extraCardUnits",
+                                              "hyperOn",
+                                              "turnPhase",
+                                              "cardAction",
+                                              "karmicSynergy",
+                                              "journeyPoints",
+                                              "cardsDrawn"};
+        int k = 53;
+        for (const char* name : general) t.push_back({k++, name, Group::General});
+        t.push_back({83, "battlePick", Group::Battle});
+        t.push_back({84, "gameSent", Group::GameSent});
+        static const char* const cardFields[] = {"id", "side", "holder", "pilePos", "shown", "value"};
+        base = 100;
+        for (const char* f : cardFields) {
+            for (int c = 1; c <= 40; ++c) t.push_back({base + c, indexed("cardTable", c, f), Group::Cards});
+            base += 40;
+        }
+        for (int p = 0; p < 4; ++p) t.push_back({341 + p, indexed("shownPos", p), Group::Cards});
+        t.push_back({345, "deckPos", Group::Cards});
+        t.push_back({346, "lastCutPos", Group::Cards});
+        t.push_back({347, "discardPos", Group::Cards});
+        static const char* const perPlayer[] = {"journeyState", "skipLocked", "reverseLocked", "reentryState",
+                                                "turnsCount",   "omsBank",    "hyperPassFlag", "spaceMark"};
+        base = 347;
+        for (const char* f : perPlayer) {
+            for (int p = 0; p < 4; ++p) t.push_back({base + p + 1, indexed(f, p), Group::PerPlayer});
+            base += 4;
+        }
+        t.push_back({432, "currentPlayer", Group::Turn});
+        t.push_back({433, "advanceTurn", Group::Turn});
+        t.push_back({434, "cardAction", Group::Unread});
+        // The PRINCE's companion would go in 436, which carries the answer lists instead.
+        for (int p = 1; p < 4; ++p) t.push_back({436 + p, indexed("players", p, "companion"), Group::Extra});
+        for (int p = 0; p < 4; ++p) t.push_back({440 + p, indexed("players", p, "journey"), Group::Extra});
+        return t;
+    }();
+    return table;
+}
+
+constexpr int listsElement = 436;
+constexpr int secondChanceElement = 445;
+constexpr int gameSentElement = 84;
+constexpr int turnsTakenElement = 53;
+
+bool fullOnly(Group g) {
+    return g == Group::Battle || g == Group::GameSent || g == Group::Extra;
+}
+
+// A "/" would split the field and a line break the message: neither may leave in a text.
+std::string fieldText(std::string s) {
+    for (char& c : s)
+        if (c == '/' || c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+void fill(Game& g, bool full) {
+    auto& a = g.net.stateArray;
+    for (const Element& e : layout())
+        if (full || !fullOnly(e.group))
+            if (auto v = readVar(g, e.name)) a[static_cast<std::size_t>(e.index)] = fieldText(*v);
+}
+
+std::string joined(const std::array<std::string, NetState::stateSize>& a) {
+    std::string text = a[0];
+    for (std::size_t k = 1; k < a.size(); ++k) text += "/" + a[k];
+    return text;
+}
+
+const std::string* field(const std::vector<std::string>& m, int k) {
+    return k >= 0 && static_cast<std::size_t>(k) < m.size() ? &m[static_cast<std::size_t>(k)] : nullptr;
+}
+
+bool intAt(const std::vector<std::string>& m, int k, long long& out) {
+    const std::string* f = field(m, k);
+    return f && parseInt(*f, out);
+}
+
+template <typename Pick> void copyGroups(Game& g, const std::vector<std::string>& m, Pick picked) {
+    for (const Element& e : layout())
+        if (picked(e.group))
+            if (const std::string* f = field(m, e.index))
+                writeVar(g, e.name, *f); // a bad field stays as it was
+}
+
+std::vector<int> numbers(const std::string& text, char sep) {
+    std::vector<int> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(sep, start), text.size());
+        long long n = 0;
+        if (parseInt(text.substr(start, end - start), n) && n >= INT32_MIN && n <= INT32_MAX)
+            out.push_back(static_cast<int>(n));
+        start = end + 1;
+    }
+    return out;
+}
+
+void receiveLists(Game& g, const std::vector<std::string>& m) {
+    const std::string* lists = field(m, listsElement);
+    const std::string text = lists ? *lists : std::string();
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (parts.size() < 5) {
+        const std::size_t end = text.find(',', start);
+        parts.push_back(start <= text.size()
+                            ? text.substr(start, end == std::string::npos ? end : end - start)
+                            : std::string());
+        start = end == std::string::npos ? text.size() + 1 : end + 1;
+    }
+    for (std::size_t p = 0; p < 4; ++p) g.event.correctAnswers[p] = numbers(parts[p], '.');
+    g.event.askedQuestions = numbers(parts[4], '.');
+    // SEAM(saving): storeAnswerLists() copies the lists into their stored forms.
+}
+
+// What a received state may not hold: values the rules use to find a player, a space, a card or a
+// level outside their tables. A state that holds one is not taken.
+std::vector<std::string> stateFaults(const GameState& g) {
+    std::vector<std::string> faults;
+    for (const Player& p : g.players) {
+        if (p.position < -1 || p.position > lastSpace || p.orderPos < 0 || p.orderPos > playerCount)
+            faults.push_back("a player off the board or the order");
+        for (int flag : {p.entropy, p.cards, p.jump, p.hyper})
+            if (flag != 0 && flag != 1) faults.push_back("a mode flag that is not 0 or 1");
+    }
+    if (!validPlayer(g.currentPlayer) || !validPlayer(g.turnPlayer)) faults.push_back("no such player");
+    if (g.turnSlot < 0 || g.turnSlot > playerCount) faults.push_back("no such turn slot");
+    if (g.anthropicPlayer < -1 || g.anthropicPlayer >= playerCount)
+        faults.push_back("no such anthropic player");
+    if (std::abs(g.dieNumber) > lastSpace || g.n11 < 0 || g.n11 > lastSpace || g.n34 < 0 || g.n34 > lastSpace)
+        faults.push_back("a number beyond the board");
+    if (g.cardAction < 0 || g.cardAction > 3) faults.push_back("no such card step");
+    addCardInconsistencies(g, faults);
+    levelInconsistencies(g, faults);
+    return faults;
+}
+
+// Applies the picked groups of a received state to a copy of the game, and keeps the copy only when
+// it holds together: a message either changes the game as a whole or not at all.
+template <typename Pick>
+bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
+    Game trial(g);
+    trial.onChanged = nullptr;
+    if (hideDeck) {
+        setDeckCardVisible(trial, false);
+        setDiscardStackVisible(trial, false);
+    }
+    copyGroups(trial, m, picked);
+    trial.card.lookupMiss = 0;
+    if (!stateFaults(trial).empty()) return false;
+    static_cast<GameState&>(g) = static_cast<const GameState&>(trial);
+    return true;
+}
+
+} // namespace
+
+void collectLists(Game& g) {
+    auto list = [](const std::vector<int>& v) {
+        std::string s;
+        for (std::size_t k = 0; k < v.size(); ++k) s += (k ? "." : "") + std::to_string(v[k]);
+        return s;
+    };
+    std::string text;
+    for (const auto& answers : g.event.correctAnswers) text += list(answers) + ",";
+    g.net.listsText = text + list(g.event.askedQuestions);
+}
+
+void broadcastState(Game& g) {
+    auto& a = g.net.stateArray;
+    fill(g, true);
+    collectLists(g);
+    a[listsElement] = g.net.listsText;
+    a[0] = "20";
+    a[secondChanceElement] = "0";
+    for (std::size_t k = 1; k < a.size(); ++k)
+        if (a[k].empty()) a[k] = "0";
+    if (g.net.storeSnapshot == 1) {
+        a[secondChanceElement] = "1";
+        g.net.snapshotText = joined(a);
+        return;
+    }
+    sendIfConnected(g, joined(a));
+}
+
+void sendGameState(Game& g) {
+    auto& a = g.net.stateArray;
+    fill(g, false);
+    for (std::size_t k = 49; k <= 82; ++k)
+        if (a[k].empty()) a[k] = "0";
+    a[0] = "21";
+    sendIfConnected(g, joined(a));
+}
+
+void takeSnapshot(Game& g) {
+    g.net.storeSnapshot = 1;
+    broadcastState(g);
+    g.net.storeSnapshot = 0;
+}
+
+void redrawAfterState(GameState& g) {
+    for (auto& s : g.display.space) s.visible = false;
+    placeIcons(g);
+    refreshAllCards(g);
+    showPowerSquares(g);
+}
+
+void receiveFullState(Game& g, const std::vector<std::string>& m) {
+    receiveLists(g, m);
+    long long n = 0;
+    if (intAt(m, gameSentElement, n) && n == 1) {
+        const Answer a = g.io.dialogs.message("LOAD GAME",
+                                              "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
+                                              "                    IF YES\n"
+                                              "AFTER GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
+                                              Buttons::YesNo, Answer::No, BoxIcon::None);
+        if (a == Answer::No) return;
+    } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
+        return; // an older state never overwrites a newer one
+    }
+    const auto picked = [](Group x) {
+        return x == Group::Players || x == Group::General || x == Group::Battle || x == Group::Cards ||
+               x == Group::PerPlayer || x == Group::Turn || x == Group::Extra;
+    };
+    if (!takeState(g, m, true, picked)) return;
+    redrawAfterState(g);
+    g.level.levelCounter = g.level.levelStep;
+    recomputeCardAllowance(g);
+    // SEAM(battle): the battle's pictures are hidden, its running value cleared and its timer stopped.
+    // The player before the current one in the order of play is seen on its space again.
+    if (validPlayer(g.currentPlayer)) {
+        const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
+        const int n2 = playersInOrder(g);
+        const int before = slot > 1 ? slot - 1 : n2;
+        for (const Player& p : g.players)
+            if (before > 0 && p.orderPos == before && validSpace(p.position))
+                g.display.space[static_cast<std::size_t>(p.position)].visible = true;
+    }
+    if (intAt(m, secondChanceElement, n) && n == 1)
+        g.io.dialogs.message(
+            "DEJAVU", g.iconNames[static_cast<std::size_t>(g.currentPlayer)] + " GIVEN A SECOND CHANCE",
+            Buttons::OK, Answer::OK, BoxIcon::Information);
+    if (g.event.battlePick == 2)
+        label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
+    g.event.battlePick = 2;
+    label(g, 31).text = "ACHEIVE A KARMIC SYNERGY OF ONE BILLION OMS AND GOD HAS A JOB FOR YOU.";
+    afterRemoteAction(g);
+}
+
+void receiveUpdate(Game& g, const std::vector<std::string>& m) {
+    const bool cardsOnly = g.indx == 0 && g.cardsOn == 1;
+    const auto picked = [cardsOnly](Group x) {
+        return x == Group::Cards || x == Group::PerPlayer ||
+               (!cardsOnly && (x == Group::Players || x == Group::General));
+    };
+    if (!takeState(g, m, !cardsOnly, picked)) return;
+    refreshAllCards(g);
+}
+
+} // namespace sw

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct Game;
+struct GameState;
+
+// The two state messages that keep the other computers' copies of the game in step: the full state
+// (code 20) after a turn change, a drop, the end of a journey or level; the update (code 21) of the
+// cards and the per-player values after card steps.
+void broadcastState(Game& g);
+void sendGameState(Game& g);
+// Keeps a full state, marked as a second chance, in snapshotText instead of sending it.
+void takeSnapshot(Game& g);
+// The guru's answer lists as one text: four players' lists and the asked questions, each list's
+// numbers joined with ".", the lists with ",".
+void collectLists(Game& g);
+
+// A received full state or update, split into its fields (index 0 the code).
+void receiveFullState(Game& g, const std::vector<std::string>& m);
+void receiveUpdate(Game& g, const std::vector<std::string>& m);
+
+// Every board space is hidden, then the icons, the cards and the power squares are drawn again.
+void redrawAfterState(GameState& g);
+
+} // namespace sw

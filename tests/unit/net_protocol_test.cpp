@@ -1,0 +1,299 @@
+#include "core/labels.h"
+#include "core/queries.h"
+#include "core/state_vars.h"
+#include "net/receive.h"
+#include "net/snapshot.h"
+#include "turn_fixture.h"
+
+namespace sw {
+namespace {
+
+using test::TurnTest;
+
+// PRINCE is played on this computer (connection 1), PRINCESS on another (connection 2).
+class ProtocolTest : public TurnTest {
+  protected:
+    void SetUp() override { seatBoth(game, platform, 1); }
+    void seatBoth(Game& g, test::Platform& p, int net, int princeOn = 20) {
+        auto put = [&g](int i, int s, int slot, int owner) {
+            g.display.space[static_cast<std::size_t>(s)].visible = true;
+            g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
+            auto& pl = g.players[static_cast<std::size_t>(i)];
+            pl.position = static_cast<std::int16_t>(s);
+            pl.orderPos = static_cast<std::int16_t>(slot);
+            pl.journey = 1;
+            pl.owner = static_cast<std::int16_t>(owner);
+            g.journeyState[static_cast<std::size_t>(i)] = 1;
+        };
+        put(0, princeOn, 1, 1);
+        put(1, 24, 2, 2);
+        g.turnPlayer = g.currentPlayer = 0;
+        g.turnSlot = 1;
+        g.advanceTurn = 0;
+        p.socket.setState(SocketState::Connected);
+        g.netNumber = net;
+        afterAction(g);
+        p.socket.sent.clear();
+    }
+    std::vector<std::string> sent() {
+        auto s = platform.socket.sent;
+        platform.socket.sent.clear();
+        return s;
+    }
+};
+
+// The number a received MOVE moves by: worked out from the two spaces across the end of the ring,
+// else the card jump's own number, else the number the last ROLL brought.
+TEST_F(ProtocolTest, MoveTakesItsNumberFromTheSpacesAcrossTheEndOfTheRing) {
+    struct Case {
+        int from, to, rolled, lands;
+    };
+    for (const Case c : {Case{41, 4, 6, 4}, Case{16, 18, 2, 18}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        restart();
+        seatBoth(game, platform, 2, c.from); // this time PRINCE is played elsewhere
+        receiveMessage(game, "2/" + std::to_string(c.rolled) + "/1/2/0/0/");
+        if (c.from == 41) game.dieNumber = 1; // not the number the move went
+        receiveMessage(game, "0/" + std::to_string(c.to) + "/" + std::to_string(c.from) + "/space/1/0/1/0/");
+        walk();
+        EXPECT_EQ(position(0), c.lands);
+        EXPECT_TRUE(platform.socket.sent.empty());
+    }
+}
+
+TEST_F(ProtocolTest, RollsBeforeAnyoneJoinsAreListedOnTheDieAndTheAngelsRollReplaysNothing) {
+    restart();
+    receiveMessage(game, "2/6/0/2/1/0/1/");
+    EXPECT_EQ(game.rollLog, "*PLAYER1 ROLLED 6");
+    EXPECT_EQ(game.display.Image2.hint, "*PLAYER1 ROLLED 6");
+
+    seatBoth(game, platform, 1);
+    game.event.angelState = 0;
+    const GameState before = game;
+    receiveMessage(game, "2/3/1/2/1/1/");
+    EXPECT_EQ(game.event.angelState, 0);
+    EXPECT_EQ(game.dieNumber, 3);
+    EXPECT_EQ(game.players, before.players);
+    EXPECT_EQ(game.display.space, before.display.space); // no target shown
+}
+
+TEST_F(ProtocolTest, RosterGivesThisComputerItsNumberAndTheSeatsInUse) {
+    restart();
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = -1;
+    receiveMessage(game, "3/7/1/0/0/0/0/0/1/0/0/0/0/0/0/0/0/0/0/0/0/0");
+    EXPECT_EQ(game.netNumber, 7);
+    EXPECT_EQ(game.display.lblConnected.text, "PLAYER2 CONNECTED");
+    EXPECT_EQ(game.display.lblhosting.text, "GAME2");
+    EXPECT_TRUE(game.display.lblhosting.visible);
+    EXPECT_EQ(game.net.slotConnected[1], -1);
+    EXPECT_EQ(game.net.slotConnected[2], 0);
+    EXPECT_EQ(game.net.slotConnected[6], 0);
+    EXPECT_EQ(game.net.slotConnected[7], -1);
+    // Another one joining later changes the seats, not this computer's number.
+    receiveMessage(game, "3/8/1/0/0/0/0/0/1/1/0/0/0/0/0/0/0/0/0/0/0/0");
+    EXPECT_EQ(game.netNumber, 7);
+    EXPECT_EQ(game.net.slotConnected[8], -1);
+}
+
+// A full state copies the game over this one; a newer game here is not overwritten, except by a
+// game sent on purpose, which the user may take or refuse; the answer lists come across anyway.
+TEST_F(ProtocolTest, FullStateCarriesTheGameAndNeverOverwritesANewerOne) {
+    game.level.turnsTaken = 12;
+    game.players[1].name = "ANN/B";
+    game.event.correctAnswers[2] = {7, 9};
+    game.event.askedQuestions = {7, 9, 11};
+    broadcastState(game);
+    const std::vector<std::string> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    const auto fields = splitMessage(out[0]);
+    ASSERT_EQ(fields.size(), 451u);
+    EXPECT_EQ(fields[0], "20");
+    EXPECT_EQ(fields[26], "ANN B"); // a "/" would have split the name
+    EXPECT_EQ(fields[436], ",,7.9,,7.9.11");
+    EXPECT_EQ(fields[53], "12");
+
+    struct Case {
+        int turnsHere;
+        bool sentGame;
+        Answer answer;
+        bool applied;
+    };
+    for (const Case c : {Case{13, false, Answer::No, false}, Case{12, false, Answer::No, true},
+                         Case{13, true, Answer::No, false}, Case{13, true, Answer::Yes, true}}) {
+        SCOPED_TRACE(std::to_string(c.turnsHere) + (c.sentGame ? " sent game" : ""));
+        test::Platform other;
+        Game there(other.ports());
+        other.random.push(dealDraw);
+        initialiseGame(there);
+        other.socket.setState(SocketState::Connected);
+        there.netNumber = 2;
+        there.level.turnsTaken = c.turnsHere;
+        auto message = fields;
+        message[84] = c.sentGame ? "1" : "0";
+        std::string text = message[0];
+        for (std::size_t k = 1; k < message.size(); ++k) text += "/" + message[k];
+        if (c.sentGame)
+            other.dialogs.expect(
+                {"LOAD GAME",
+                 "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n                    IF YES\nAFTER "
+                 "GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
+                 Buttons::YesNo, Answer::No, BoxIcon::None, c.answer});
+        receiveMessage(there, text);
+        EXPECT_EQ(there.event.askedQuestions, (std::vector<int>{7, 9, 11}));
+        EXPECT_EQ(there.event.correctAnswers[2], (std::vector<int>{7, 9}));
+        EXPECT_EQ(there.players[1].name == "ANN B", c.applied);
+        if (c.applied) {
+            EXPECT_EQ(there.players[0].position, 20);
+            EXPECT_EQ(there.players[1].orderPos, 2);
+            EXPECT_EQ(there.card.cardTable, game.card.cardTable);
+            EXPECT_TRUE(there.display.space[20].visible);
+        }
+        for (const auto& f : other.dialogs.failures()) ADD_FAILURE() << f;
+    }
+}
+
+TEST_F(ProtocolTest, UpdateWhileTheBigBangDealsTheCardsChangesOnlyTheCards) {
+    game.players[0].karmicInnergy = 500;
+    game.card.deckPos = 7;
+    sendGameState(game);
+    const std::vector<std::string> out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].substr(0, 3), "21/");
+
+    for (const bool bigBangWithCards : {true, false}) {
+        restart();
+        seatBoth(game, platform, 2);
+        game.indx = bigBangWithCards ? 0 : 20;
+        game.cardsOn = bigBangWithCards ? 1 : 0;
+        receiveMessage(game, out[0]);
+        EXPECT_EQ(game.card.deckPos, 7);
+        EXPECT_EQ(game.players[0].karmicInnergy, bigBangWithCards ? 0 : 500);
+    }
+}
+
+TEST_F(ProtocolTest, SecondChanceIsKeptNotSentAndAnnouncedWhereItArrives) {
+    takeSnapshot(game);
+    EXPECT_TRUE(platform.socket.sent.empty());
+    const auto fields = splitMessage(game.net.snapshotText);
+    ASSERT_EQ(fields.size(), 451u);
+    EXPECT_EQ(fields[445], "1");
+    platform.dialogs.expect({"DEJAVU", "PRINCE GIVEN A SECOND CHANCE", Buttons::OK, Answer::OK,
+                             BoxIcon::Information, Answer::OK});
+    receiveMessage(game, game.net.snapshotText);
+}
+
+// Nothing that arrives breaks the game: texts that are not messages, codes without a meaning here,
+// fields that name no player, space or piece, and states that would not hold together are passed
+// over whole.
+TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
+    broadcastState(game);
+    const auto full = splitMessage(sent().at(0));
+    auto withField = [&full](std::size_t k, const std::string& v) {
+        auto m = full;
+        m[k] = v;
+        std::string text = m[0];
+        for (std::size_t i = 1; i < m.size(); ++i) text += "/" + m[i];
+        return text;
+    };
+    std::string truncated = sent().empty() ? std::string() : std::string();
+    for (std::size_t k = 0; k < 300; ++k) truncated += (k ? "/" : "") + full[k];
+    const std::vector<std::string> hostile{
+        "",
+        "Sorry, server is full!",
+        "99/1/2/",
+        "10/3/",
+        "0/99/20/space/1/0/1/0/",
+        "0/24/20/nowhere/1/0/1/0/",
+        "0/24/9/Image1/1/0/1/0/",
+        "0/24/20/space/1/7/1/0/",
+        "1/9/1/",
+        "1/-1/1/",
+        "5/1/0/Image9/1/0/2/0/2/",
+        "5/8/0/Image5/1/0/2/0/2/",
+        "12/0/0/space/1/0/2/0/",
+        "13/0/0/Image12/1/12/2/0/2/",
+        "15/7/2/0/0/0/21/-1/0/",
+        "3/5/1/1/",
+        withField(180 + 3, "77"),  // a card held by nobody
+        withField(37, "300"),      // PRINCE far off the board
+        withField(432, "4"),       // no such current player
+        withField(56, "0"),        // no such level
+        withField(29, "99999999"), // an order slot too wide for its field
+        truncated,
+    };
+    game.netNumber = 2; // PRINCE is played elsewhere: every message would act
+    const GameState before = game;
+    for (const auto& m : hostile) {
+        SCOPED_TRACE(m.substr(0, 60));
+        receiveMessage(game, m);
+        EXPECT_EQ(game.players, before.players);
+        EXPECT_EQ(game.card.cardTable, before.card.cardTable);
+        EXPECT_EQ(game.turnPlayer, before.turnPlayer);
+        EXPECT_EQ(game.level.levelStep, before.level.levelStep);
+        EXPECT_EQ(game.netNumber, 2);
+        expectConsistent();
+    }
+    EXPECT_TRUE(platform.socket.sent.empty());
+}
+
+// Two computers joined by the relay: what one does, the other repeats, and the two copies of the
+// game agree once the messages have settled.
+TEST_F(ProtocolTest, TwoComputersStayInStep) {
+    test::Platform otherPlatform;
+    Game other(otherPlatform.ports());
+    otherPlatform.random.push(dealDraw);
+    initialiseGame(other);
+    seatBoth(other, otherPlatform, 2);
+
+    auto walkBoth = [&] {
+        walk();
+        for (int k = 0; k < 200 && (otherPlatform.timers.isEnabled(TimerId::Timer1) ||
+                                    otherPlatform.timers.isEnabled(TimerId::Timer2));
+             ++k)
+            onTimer(other,
+                    otherPlatform.timers.isEnabled(TimerId::Timer1) ? TimerId::Timer1 : TimerId::Timer2);
+    };
+    auto deliver = [](test::Platform& from, Game& to) {
+        const auto messages = from.socket.sent;
+        from.socket.sent.clear();
+        for (const auto& m : messages) receiveMessage(to, m);
+        return messages.size();
+    };
+    auto settle = [&] {
+        for (int round = 0; round < 20; ++round) {
+            walkBoth();
+            if (deliver(platform, other) + deliver(otherPlatform, game) == 0) return;
+        }
+        ADD_FAILURE() << "the two computers keep sending";
+    };
+    auto agree = [&] {
+        EXPECT_EQ(other.players[0].position, game.players[0].position);
+        EXPECT_EQ(other.players[1].position, game.players[1].position);
+        EXPECT_EQ(other.turnPlayer, game.turnPlayer);
+        EXPECT_EQ(other.turnSlot, game.turnSlot);
+        EXPECT_EQ(other.card.cardTable, game.card.cardTable);
+        EXPECT_EQ(other.level.turnsTaken, game.level.turnsTaken);
+    };
+
+    // PRINCE moves three on this computer; PRINCESS answers with four on the other.
+    roll(3);
+    ASSERT_EQ(move(20), 23);
+    settle();
+    agree();
+    EXPECT_EQ(other.players[0].position, 23);
+    ASSERT_EQ(other.turnPlayer, 1);
+
+    otherPlatform.random.push((4 - 0.5) / 6.0);
+    clickDie(other);
+    ASSERT_TRUE(pressSpace(other, 24, 1));
+    dropOnSpace(other, 28, DragSource{DragSource::Space, 24});
+    settle();
+    agree();
+    EXPECT_EQ(game.players[1].position, 28);
+    for (const auto& f : otherPlatform.dialogs.failures()) ADD_FAILURE() << f;
+    for (const auto& f : otherPlatform.random.failures()) ADD_FAILURE() << f;
+}
+
+} // namespace
+} // namespace sw
