@@ -6,6 +6,7 @@
 #include "ui/board_layout.h"
 
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -232,14 +233,19 @@ void LabelItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->resetTransform();
     if (black_) p->fillRect(device, Qt::black);
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(fontPixels(t));
     f.setBold(true);
+    const int flags = (centred_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
+    const QRectF box = device.adjusted(2, 0, -2, 0);
+    // A text longer than its label is drawn smaller rather than cut off.
+    for (int px = fontPixels(t);; px = px * 9 / 10) {
+        f.setPixelSize(std::max(px, 1));
+        const QRectF need = QFontMetricsF(f).boundingRect(box, flags, text_);
+        if (px <= 7 || (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5)) break;
+    }
     p->setFont(f);
     p->setPen(colour_);
-    QTextOption option(centred_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
     p->setClipRect(device);
-    p->drawText(device.adjusted(2, 0, -2, 0), text_, option);
+    p->drawText(box, flags, text_);
     p->restore();
 }
 
