@@ -9,6 +9,7 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
 #include "net/snapshot.h"
@@ -170,7 +171,7 @@ void handHovered(Game& g, int p) {
     if (!validPlayer(p)) return;
     refreshPointers(g, p);
     g.display.Label[29].text = text::slayEnemy;
-    // SEAM(sound): the music may stop here.
+    stopMusicOnHover(g);
 }
 
 void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
@@ -189,7 +190,7 @@ void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
 void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!validPlayer(t)) return;
     const bool local = origin == DropOrigin::Local;
-    if (local && g.soundPlaying()) return;
+    if (local && isBusy(g)) return;
     const int c = g.currentPlayer;
     if (isHand(s)) {
         if (!inPlay(g, t)) {
@@ -241,7 +242,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
 void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!validPlayer(t)) return;
     const bool local = origin == DropOrigin::Local;
-    if (local && g.soundPlaying()) return;
+    if (local && isBusy(g)) return;
     const int c = g.currentPlayer;
     findShown(g, Pile::Number, t);
     if (g.journeyState[at(t)] <= 0 && g.players[at(t)].orderPos == 0) {

@@ -70,6 +70,7 @@ struct DisplayModel {
     Control shuffle{};                 // CUT DECK
     Control Command4{};                // SELECT CARD
     Control nxt{};                     // ADVANCE PLAYER
+    Control Command1{};                // MUSIC ON / MUSIC OFF
     std::array<Control, 4> Picture2{}; // POWER 1 squares
     std::array<Control, 4> Picture3{}; // POWER 2 squares
     std::array<Control, 4> Picture4{}; // POWER 3 squares

@@ -18,6 +18,8 @@ struct Game : GameState {
     // folder that holds them (empty: they are not kept on disk).
     HighScoreTable highScores;
     std::string userDataFolder;
+    // The folder of the sound files, ending in its separator; the window sets it from its data.
+    std::string soundFolder;
 
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }
@@ -25,7 +27,6 @@ struct Game : GameState {
         if (onChanged) onChanged();
     }
     bool connected() const { return !io.socket.isClosed(); }
-    bool soundPlaying() const { return io.sound.isPlaying(); }
 };
 
 } // namespace sw

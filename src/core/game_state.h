@@ -84,6 +84,8 @@ struct GameState {
     int cardAreaPending = 0;
     int activated = 0;
     int exitChosen = 0;
+    // The music switch: off with every new window, never saved.
+    int musicOn = 0;
 
     // The board's space kind lists, built at initialisation.
     std::array<std::vector<int>, 10> kinds{};

@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
@@ -65,7 +66,9 @@ void onTimer(Game& g, TimerId t) {
     case TimerId::Timer1: straightStep(g); break;
     case TimerId::Timer2: pathStep(g); break;
     default:
-        // SEAM(battle): Timer3 animates the shows and Timer4 paces the battle.
+        // SEAM(battle): Timer3 animates the shows (a show's tune through playEffect, with the music
+        // switch asked in show mode 1; scream.WAV in show mode 3) and Timer4 paces the battle (roar or
+        // growl through playMusicIfIdle).
         // SEAM(help): HelpPoll watches the help window while a page loads.
         break;
     }
@@ -162,6 +165,8 @@ const MenuTable& menuCommands() {
         addCardMenus(t);
         addScoringMenus(t);
         addNetMenus(t);
+        addSendGameMenu(t);
+        addSoundMenus(t);
         return t;
     }();
     return table;

@@ -72,5 +72,6 @@ void addWindowMenus(MenuTable& t);
 // FILP DISCARDS and the card area's buttons (DRAW "deck0", DISH "deck1", CUT DECK "shuffle",
 // SELECT CARD "Command4").
 void addCardMenus(MenuTable& t);
+void addSendGameMenu(MenuTable& t);
 
 } // namespace sw

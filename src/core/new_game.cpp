@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/texts.h"
 #include "net/outbox.h"
 #include "net/relay.h"
@@ -47,6 +48,8 @@ void initialiseDisplay(GameState& g) {
     d.nxt.text = "ADVANCE PLAYER";
     d.Command4.visible = false;
     d.Command4.text = "SELECT CARD";
+    d.Command1.text = "MUSIC OFF";
+    d.Command1.hint = "TURNS ON MUSIC ";
     d.deck[0].text = "DRAW";
     d.deck[0].hint = "TO CANCEL DRAW CLICK BUTTON AGAIN";
     d.deck[1].text = "DISH";
@@ -120,7 +123,7 @@ NewGameOutcome newGame(Game& g) {
 bool pickUpIcon(Game& g, int i) {
     if (!validPlayer(i)) return false;
     Player& p = g.players[static_cast<std::size_t>(i)];
-    if (g.soundPlaying()) {
+    if (isBusy(g)) {
         g.display.Label[4].text = text::wait;
         return false;
     }
@@ -210,7 +213,7 @@ void newPlayerDialogue(Game& g, int i) {
 
 void hoverOrderImage(Game& g) {
     Control& prompt = g.display.Label[4];
-    if (prompt.text == text::wait && !g.soundPlaying()) prompt.text = "TRY AGAIN!";
+    if (prompt.text == text::wait && !isBusy(g)) prompt.text = "TRY AGAIN!";
 }
 
 void refreshOrderHint(GameState& g) {

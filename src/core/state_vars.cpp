@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "scoring/scoring_commands.h"
 
 #include <charconv>
@@ -214,6 +215,7 @@ void addCoreVars(VarTable& t) {
     SW_CONTROL(Picture1);
     SW_CONTROL(shuffle);
     SW_CONTROL(Command4);
+    SW_CONTROL(Command1);
     SW_CONTROL(nxt);
     SW_CONTROL(Shape1);
     SW_CONTROL(lblConnected);
@@ -229,6 +231,7 @@ const VarTable& stateVars() {
         addCardVars(t);
         addScoringVars(t);
         addTurnVars(t);
+        addSoundVars(t);
         addNetVars(t);
         return t;
     }();

@@ -37,7 +37,7 @@ void showAll(DisplayModel& d) {
     show(d.Picture4);
     for (Control* c :
          {&d.Image2, &d.Image3, &d.Image4, &d.Image6, &d.Image9, &d.Image13, &d.Image17, &d.Picture1,
-          &d.shuffle, &d.Command4, &d.nxt, &d.Shape1, &d.lblConnected, &d.lblhosting})
+          &d.shuffle, &d.Command4, &d.Command1, &d.nxt, &d.Shape1, &d.lblConnected, &d.lblhosting})
         c->visible = true;
 }
 

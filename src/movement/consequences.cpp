@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/turn_cycle.h"
 #include "movement/bounce.h"
 #include "movement/walk.h"
@@ -179,7 +180,8 @@ void land(Game& g, int p, bool right) {
     }
     // 8: the walk
     if (g.noMove == 0) {
-        // SEAM(sound): playSpaceMusic(indx).
+        // The music of the space the walk is bound for.
+        playSpaceMusic(g, g.landing);
         if (g.pathLength == 0) {
             startWalk(g, TimerId::Timer1);
         } else {

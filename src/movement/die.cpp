@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "core/labels.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
@@ -105,7 +106,7 @@ void clickDie(Game& g) {
     }
     g.gameSent = 0;
     g.display.Image2.hint = rollHint;
-    if (g.soundPlaying()) {
+    if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;
         g.changed();
         return;

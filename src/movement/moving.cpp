@@ -8,6 +8,7 @@
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "movement/consequences.h"
@@ -198,11 +199,6 @@ bool press(Game& g, int s, int button, bool remote) {
 }
 
 } // namespace
-
-bool isBusy(const Game& g) {
-    // SEAM(sound): the opening music does not count as busy once sounds know their class.
-    return g.soundPlaying();
-}
 
 int moveTarget(const Game& g, int s, int n, int reflectTest) {
     int t = s + n;

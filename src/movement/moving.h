@@ -7,8 +7,6 @@ namespace sw {
 
 struct Game;
 
-// A sound is playing: presses, drags and drops wait for it.
-bool isBusy(const Game& g);
 // The target of a move of n from s: reflected at 4 when the space under test is above 3, wrapped
 // past 43 (reflected there for the anthropic player); -1 when there is no such space.
 int moveTarget(const Game& g, int s, int n, int reflectTest);

@@ -1,6 +1,8 @@
 #include "core/game.h"
+#include "core/input.h"
 #include "core/state_vars.h"
 #include "net/relay.h"
+#include "net/snapshot.h"
 
 namespace sw {
 
@@ -23,6 +25,10 @@ void addNetVars(VarTable& t) {
     for (int k = 0; k <= 20; ++k)
         addInt(t, "slotConnected[" + std::to_string(k) + "]",
                [k](Game& g) -> int& { return g.net.slotConnected.at(static_cast<std::size_t>(k)); });
+}
+
+void addSendGameMenu(MenuTable& t) {
+    t["mnusendgme"] = [](Game& g) { sendGame(g); };
 }
 
 } // namespace sw

@@ -271,6 +271,12 @@ void sendGameState(Game& g) {
     sendIfConnected(g, joined(a));
 }
 
+void sendGame(Game& g) {
+    g.gameSent = 1;
+    broadcastState(g);
+    g.gameSent = 0;
+}
+
 void takeSnapshot(Game& g) {
     g.net.storeSnapshot = 1;
     broadcastState(g);

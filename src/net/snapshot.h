@@ -14,6 +14,8 @@ void broadcastState(Game& g);
 void sendGameState(Game& g);
 // Keeps a full state, marked as a second chance, in snapshotText instead of sending it.
 void takeSnapshot(Game& g);
+// SENDGAME: the full state, marked as a game sent, which the other computers may load.
+void sendGame(Game& g);
 // The guru's answer lists as one text: four players' lists and the asked questions, each list's
 // numbers joined with ".", the lists with ",".
 void collectLists(Game& g);

@@ -11,6 +11,7 @@ class SoundPlayer {
     static constexpr int playingMode = 526;
     virtual ~SoundPlayer() = default;
     virtual void setFileName(const std::string& path) = 0;
+    virtual std::string fileName() const = 0;
     virtual void command(SoundCommand c) = 0;
     virtual int mode() const = 0;
     virtual void beep() = 0;

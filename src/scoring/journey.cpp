@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "core/sound_rules.h"
 #include "core/turn_cycle.h"
 #include "net/snapshot.h"
 #include "scoring/allowances.h"
@@ -176,7 +177,7 @@ void endJourney(Game& g, int s) {
     if (!validPlayer(c)) return;
     const auto ci = static_cast<std::size_t>(c);
     LevelState& l = g.level;
-    // SEAM(sound): BACH.WAV plays here.
+    playEffect(g, "BACH");
     if (!playedHere(g)) {
         showVictory(g, Victory::Journey);
         return;

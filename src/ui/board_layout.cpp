@@ -208,6 +208,7 @@ QRectF button(const char* name) {
     if (n == "shuffle") return {x, 6200, w, 320};
     if (n == "Command4") return {x, 6580, w, 320};
     if (n == "nxt") return {columnLeft + 80, 6880, 2280, 320};
+    if (n == "Command1") return {7760, 10010, 2545, 400};
     return {};
 }
 QRectF die() {
@@ -263,7 +264,7 @@ std::optional<LabelPlace> label(int n) {
     case 20: return LabelPlace{{L + 8200, 9240, W - 8200, 340}, 8, true, true};
     case 28: return LabelPlace{{L, 9640, 5000, 340}, 8, false, true};
     case 29: return LabelPlace{{L + 5100, 9640, W - 5100, 340}, 8, true, true};
-    case 31: return LabelPlace{{L, 10040, W, 340}, 8, false, true};
+    case 31: return LabelPlace{{L, 10040, 7600, 340}, 8, false, true};
     // The dead universe is announced over the middle of the board.
     case 24: return LabelPlace{{boardLeft + 2350, boardTop + 2900, 2500, 1900}, 14, true, true};
     default: return std::nullopt;

@@ -47,7 +47,7 @@ QRectF cardArea();       // the panel under the deck and the discard stack
 QRectF advanceImage();   // Image9, beside ADVANCE PLAYER
 QRectF deadUniverse();   // Shape1, framing the dead universe's notice
 // The buttons, by their control names: "deck0" DRAW, "deck1" DISH, "shuffle" CUT DECK,
-// "Command4" SELECT CARD, "nxt" ADVANCE PLAYER.
+// "Command4" SELECT CARD, "nxt" ADVANCE PLAYER, "Command1" the music button.
 QRectF button(const char* name);
 // A status label: where it stands, its design font size in points, and whether it has the black
 // background of the prompt and note lines.

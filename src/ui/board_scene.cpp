@@ -514,7 +514,7 @@ void BoardScene::addCardArea() {
     addItem(advance_);
 
     const auto& commands = menuCommands();
-    for (const char* name : {"deck0", "deck1", "shuffle", "Command4", "nxt"}) {
+    for (const char* name : {"deck0", "deck1", "shuffle", "Command4", "nxt", "Command1"}) {
         const std::string command = name;
         const bool isNxt = command == "nxt";
         const bool built = isNxt || commands.find(std::string_view(name)) != commands.end();
@@ -559,7 +559,8 @@ void BoardScene::refresh() {
     for (std::size_t k = 0; k < pileCounts_.size(); ++k) pileCounts_[k]->show(d.Label30[k]);
     advance_->show(d.Image9);
     shape1_->show(d.Shape1);
-    const std::array<const Control*, 5> buttons{&d.deck[0], &d.deck[1], &d.shuffle, &d.Command4, &d.nxt};
+    const std::array<const Control*, 6> buttons{&d.deck[0],  &d.deck[1], &d.shuffle,
+                                                &d.Command4, &d.nxt,     &d.Command1};
     for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k].second->show(*buttons[k]);
 }
 

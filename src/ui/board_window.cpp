@@ -7,6 +7,7 @@
 #include "scoring/start_file.h"
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"
+#include "ui/data_paths.h"
 #include "ui/menu_bar.h"
 
 #include <QCloseEvent>
@@ -57,6 +58,7 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     setWindowTitle(QStringLiteral("STARWEFT"));
     // The high scores live in the user's data folder; the load of the window reads them.
     game_->userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    game_->soundFolder = soundFolder().toStdString();
     initialiseGame(*game_);
     loadHighScores(*game_);
     scene_ = new BoardScene(*game_, this);

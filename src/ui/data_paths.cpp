@@ -27,4 +27,9 @@ QString dataFile(const QString& relativePath) {
     return QFileInfo::exists(path) ? path : QString();
 }
 
+QString soundFolder() {
+    const QString dir = dataDirectory();
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("sounds")) + QLatin1Char('/');
+}
+
 } // namespace sw::ui

@@ -8,5 +8,8 @@ namespace sw::ui {
 QString dataDirectory();
 // A file in that folder; empty when the folder or the file is missing.
 QString dataFile(const QString& relativePath);
+// The folder of the music and sounds, sounds/ in the data folder, ending in its separator; empty
+// when there is no data folder.
+QString soundFolder();
 
 } // namespace sw::ui

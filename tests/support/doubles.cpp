@@ -95,12 +95,27 @@ double ScriptedRandom::next() {
     return r;
 }
 
+void FakeSound::setFileName(const std::string& path) {
+    file = path;
+    log.push_back("file " + path);
+}
+
 void FakeSound::command(SoundCommand c) {
-    if (c == SoundCommand::Play) {
-        playing = true;
-        played.push_back(fileName);
-    } else if (c == SoundCommand::Stop || c == SoundCommand::Close) {
+    switch (c) {
+    case SoundCommand::Open: log.emplace_back("OPEN"); break;
+    case SoundCommand::Play:
+        log.emplace_back("play");
+        played.push_back(file);
+        playing = soundsLast;
+        break;
+    case SoundCommand::Stop:
+        log.emplace_back("Stop");
         playing = false;
+        break;
+    case SoundCommand::Close:
+        log.emplace_back("close");
+        playing = false;
+        break;
     }
 }
 

@@ -95,15 +95,28 @@ class ManualTimers : public Timers {
         {{false, 300}, {false, 300}, {false, 200}, {false, 500}, {false, 5}}};
 };
 
+// A player that records what the engine told it. A sound it is told to play is over at once,
+// unless soundsLast is set: then it plays until it is stopped or closed. `playing` and `file` put
+// a sound under way directly.
 class FakeSound : public SoundPlayer {
   public:
-    void setFileName(const std::string& path) override { fileName = path; }
+    void setFileName(const std::string& path) override;
+    std::string fileName() const override { return file; }
     void command(SoundCommand c) override;
     int mode() const override { return playing ? playingMode : 525; }
     void beep() override { ++beeps; }
-    std::string fileName;
+    // A sound already under way.
+    void startPlaying(const std::string& path) {
+        file = path;
+        playing = true;
+    }
+    std::string file;
     bool playing = false;
+    bool soundsLast = false;
     int beeps = 0;
+    // The commands in order: "file PATH", "close", "OPEN", "play", "Stop".
+    std::vector<std::string> log;
+    // The files "play" started.
     std::vector<std::string> played;
 };
 

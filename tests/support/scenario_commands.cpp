@@ -138,6 +138,8 @@ const std::vector<Command>& commands() {
         {"connect", K::Fixture, [](Runner& r, const Args&) { r.socket.connectTo("localhost", 5432); }},
         {"disconnect", K::Fixture, [](Runner& r, const Args&) { r.socket.close(); }},
         {"sound <onoff>", K::Fixture, [](Runner& r, const Args& a) { r.sound.playing = a[0].n != 0; }},
+        {"sound playing <text>", K::Fixture,
+         [](Runner& r, const Args& a) { r.sound.startPlaying(r.game.soundFolder + a[0].text); }},
 
         // The user's actions, through the window's entry points.
         {"press icon <int>", K::Event,
@@ -274,6 +276,12 @@ const RunnerValues& runnerValues() {
         RunnerValues t{
             {"beeps", [](const Runner& r) { return std::to_string(r.sound.beeps); }},
             {"sound.playing", [](const Runner& r) { return std::string(r.sound.playing ? "1" : "0"); }},
+            {"sound.played",
+             [](const Runner& r) {
+                 std::string files;
+                 for (const auto& f : r.sound.played) files += (files.empty() ? "" : " ") + f;
+                 return files.empty() ? std::string("none") : files;
+             }},
             {"socket", [](const Runner& r) { return std::string(socketStateName(r.socket.state())); }},
             {"sent", [](const Runner& r) { return std::to_string(r.socket.sent.size()); }},
             {"drag",

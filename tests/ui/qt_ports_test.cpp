@@ -1,10 +1,14 @@
+#include "persistence/wav_file.h"
 #include "ui/data_paths.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_random.h"
 #include "ui/qt_socket.h"
+#include "ui/qt_sound.h"
 #include "ui/qt_timers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -142,6 +147,68 @@ TEST_F(QtGameSocketTest, EndlessLineCutsTheConnection) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return socket.isClosed(); }, 3000));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(received.empty());
+}
+
+// Every sound the game asks for is in the sound folder, a mono 16-bit WAV file of its kind's length.
+TEST(DataPathsTest, TheComposedSoundsAreInTheSoundFolder) {
+    const QString folder = soundFolder();
+    EXPECT_EQ(folder, dataDirectory() + QStringLiteral("/sounds/"));
+    for (const char* name :
+         {"TCHAIKOV", "BACH", "BEETHOVN", "FNTSFF04", "FNTSFF06", "FNTSFF07", "FNTSFF08", "FNTSFF10",
+          "FNTSFF11", "FNTSFF12", "FNTSFF15", "FNTSFF16", "FNTSFF18", "growl", "scream", "roar"}) {
+        SCOPED_TRACE(name);
+        const QString file = dataFile(QStringLiteral("sounds/%1.WAV").arg(QLatin1String(name)));
+        ASSERT_FALSE(file.isEmpty());
+        const auto info = readWavInfo(file.toStdString());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->format, 1);
+        EXPECT_EQ(info->channels, 1);
+        EXPECT_EQ(info->bitsPerSample, 16);
+        EXPECT_EQ(info->byteRate, info->sampleRate * 2);
+        const bool effect = std::islower(static_cast<unsigned char>(name[0]));
+        EXPECT_GE(info->seconds(), effect ? 0.5 : 8.0);
+        EXPECT_LE(info->seconds(), effect ? 2.0 : 20.0);
+    }
+}
+
+// The player plays a file for as long as the file lasts; Stop and Close end it at once; a missing
+// file opens to nothing and plays nothing.
+TEST(QtSoundTest, ModeSaysPlayingForTheFileItsLengthAndNothingForAMissingFile) {
+    const QString shortFile = QDir::temp().filePath(QStringLiteral("starweft-tick.WAV"));
+    ASSERT_TRUE(writeWav(shortFile.toStdString(), std::vector<std::int16_t>(2205, 0), 22050)); // 0.1 s
+    QtSound sound;
+    EXPECT_EQ(sound.mode(), QtSound::stoppedMode);
+    sound.setFileName(shortFile.toStdString());
+    EXPECT_EQ(sound.fileName(), shortFile.toStdString());
+    sound.command(SoundCommand::Open);
+    EXPECT_EQ(sound.mode(), QtSound::stoppedMode) << "opened, not yet playing";
+    sound.command(SoundCommand::Play);
+    EXPECT_EQ(sound.mode(), SoundPlayer::playingMode);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sound.mode() != SoundPlayer::playingMode; }, 2000));
+    EXPECT_EQ(sound.mode(), QtSound::stoppedMode);
+
+    sound.setFileName(soundFolder().toStdString() + "BACH.WAV");
+    sound.command(SoundCommand::Close);
+    sound.command(SoundCommand::Open);
+    sound.command(SoundCommand::Play);
+    QTest::qWait(50);
+    EXPECT_EQ(sound.mode(), SoundPlayer::playingMode);
+    sound.command(SoundCommand::Stop);
+    EXPECT_EQ(sound.mode(), QtSound::stoppedMode);
+    sound.command(SoundCommand::Play);
+    EXPECT_EQ(sound.mode(), SoundPlayer::playingMode);
+    sound.command(SoundCommand::Close);
+    EXPECT_EQ(sound.mode(), QtSound::stoppedMode);
+
+    // Missing, not given by its full path, and no WAV file.
+    for (const std::string& missing : {soundFolder().toStdString() + "NONE.WAV", std::string("BACH.WAV"),
+                                       dataFile(QStringLiteral("icons/starweft.svg")).toStdString()}) {
+        sound.setFileName(missing);
+        sound.command(SoundCommand::Open);
+        sound.command(SoundCommand::Play);
+        EXPECT_EQ(sound.mode(), QtSound::stoppedMode) << missing;
+    }
+    QFile::remove(shortFile);
 }
 
 TEST(DataPathsTest, DataIsFoundInTheBuildTreeAndNothingOutsideIt) {

@@ -1,5 +1,6 @@
 #include "core/input.h"
 #include "core/state_vars.h"
+#include "ui/data_paths.h"
 #include "ui/session.h"
 #include "window_fixture.h"
 
@@ -136,6 +137,24 @@ TEST_F(WindowRulesTest, ReleasingTheMouseOverTheBackgroundNamesTheRaisedCardsIco
     g.display.Image5[1].raised = true;
     QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {}, onView(layout::die().center()));
     EXPECT_EQ(window.scene().labelItem(26)->text(), QStringLiteral("KING")) << "the die is no background";
+}
+
+// The button shows the switch; the menu entry flips it behind the button's back.
+TEST_F(WindowRulesTest, TheMusicButtonFlipsTheSwitchAndTheWindowKnowsItsSoundFolder) {
+    const ButtonItem* button = window.scene().buttonItem("Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->enabled());
+    EXPECT_EQ(button->text(), QStringLiteral("MUSIC OFF"));
+    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
+                      onView(layout::button("Command1").center()));
+    EXPECT_EQ(window.game().musicOn, 1);
+    EXPECT_EQ(button->text(), QStringLiteral("MUSIC ON"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("THIS BUTTON TURNS MUSIC OFF! "));
+    window.menuAction("mnumusic")->trigger();
+    EXPECT_EQ(window.game().musicOn, 0);
+    EXPECT_EQ(button->text(), QStringLiteral("MUSIC ON"));
+    EXPECT_FALSE(window.game().soundFolder.empty());
+    EXPECT_EQ(window.game().soundFolder, soundFolder().toStdString());
 }
 
 TEST_F(WindowRulesTest, TheFirstActivationIsMarked) {

@@ -153,6 +153,14 @@ TEST_F(ProtocolTest, FullStateCarriesTheGameAndNeverOverwritesANewerOne) {
     }
 }
 
+TEST_F(ProtocolTest, SendGameMarksTheFullStateAsAGameSent) {
+    ASSERT_TRUE(menuCommand(game, "mnusendgme"));
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(splitMessage(out[0]).at(84), "1");
+    EXPECT_EQ(game.gameSent, 0);
+}
+
 TEST_F(ProtocolTest, UpdateWhileTheBigBangDealsTheCardsChangesOnlyTheCards) {
     game.players[0].karmicInnergy = 500;
     game.card.deckPos = 7;

@@ -189,6 +189,7 @@ TEST_F(JourneyTest, AHumanEndsItsJourneyAndWaitsToReturnAsAnAvatar) {
     EXPECT_EQ(playerInSlot(game, 2), 2);
     EXPECT_EQ(game.turnSlot, 2);
     EXPECT_EQ(game.event.animationTune, "BEETHOVN");
+    EXPECT_EQ(platform.sound.played, std::vector<std::string>{"BACH.WAV"}) << "the level change's fanfare";
     EXPECT_TRUE(inconsistencies(game).empty());
 }
 
