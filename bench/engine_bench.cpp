@@ -4,6 +4,7 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "net/relay.h"
 #include "support/doubles.h"
 #include "support/soak.h"
 
@@ -59,7 +60,9 @@ void sixSpaceMove(benchmark::State& state) {
     test::FakeHelp help;
     test::FakeViewer viewer;
     test::FakeSocket socket;
-    Game g(Ports{dialogs, random, timers, sound, help, viewer, socket});
+    test::FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
+    Game g(Ports{dialogs, random, timers, sound, help, viewer, socket, relay});
     initialiseGame(g);
     pressIcon(g, 0);
     dropOnSpace(g, 0, DragSource{DragSource::Icon, 0});

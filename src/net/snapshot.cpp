@@ -246,6 +246,8 @@ void collectLists(Game& g) {
 }
 
 void broadcastState(Game& g) {
+    // With no connection open nothing would leave: a local game does not build the message.
+    if (!g.connected() && g.net.storeSnapshot != 1) return;
     auto& a = g.net.stateArray;
     fill(g, true);
     collectLists(g);
@@ -263,6 +265,7 @@ void broadcastState(Game& g) {
 }
 
 void sendGameState(Game& g) {
+    if (!g.connected()) return;
     auto& a = g.net.stateArray;
     fill(g, false);
     for (std::size_t k = 49; k <= 82; ++k)
