@@ -8,6 +8,8 @@ struct Game;
 
 // Joins a message: the code, then each field, each followed by "/" so the text ends with "/".
 std::string composeMessage(int code, const std::vector<std::string>& fields);
+// The parts of a text between the separators (an empty text is one empty part).
+std::vector<std::string> splitFields(const std::string& text, char sep);
 // Sends when the game socket is anything but closed; a failed send is passed over, as the game
 // always did (the next snapshot brings the other computers back in step).
 void sendIfConnected(Game& g, const std::string& text);

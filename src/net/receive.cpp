@@ -19,14 +19,7 @@
 namespace sw {
 
 std::vector<std::string> splitMessage(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('/', start);
-        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
+    return splitFields(text, '/');
 }
 
 int gameNumberOf(int n) {

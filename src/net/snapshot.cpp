@@ -163,33 +163,21 @@ template <typename Pick> void copyGroups(Game& g, const std::vector<std::string>
                 writeVar(g, e.name, *f); // a bad field stays as it was
 }
 
-std::vector<int> numbers(const std::string& text, char sep) {
+std::vector<int> numbers(const std::string& text) {
     std::vector<int> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(sep, start), text.size());
+    for (const std::string& item : splitFields(text, '.')) {
         long long n = 0;
-        if (parseInt(text.substr(start, end - start), n) && n >= INT32_MIN && n <= INT32_MAX)
-            out.push_back(static_cast<int>(n));
-        start = end + 1;
+        if (parseInt(item, n) && n >= INT32_MIN && n <= INT32_MAX) out.push_back(static_cast<int>(n));
     }
     return out;
 }
 
 void receiveLists(Game& g, const std::vector<std::string>& m) {
     const std::string* lists = field(m, listsElement);
-    const std::string text = lists ? *lists : std::string();
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (parts.size() < 5) {
-        const std::size_t end = text.find(',', start);
-        parts.push_back(start <= text.size()
-                            ? text.substr(start, end == std::string::npos ? end : end - start)
-                            : std::string());
-        start = end == std::string::npos ? text.size() + 1 : end + 1;
-    }
-    for (std::size_t p = 0; p < 4; ++p) g.event.correctAnswers[p] = numbers(parts[p], '.');
-    g.event.askedQuestions = numbers(parts[4], '.');
+    std::vector<std::string> parts = splitFields(lists ? *lists : std::string(), ',');
+    parts.resize(5);
+    for (std::size_t p = 0; p < 4; ++p) g.event.correctAnswers[p] = numbers(parts[p]);
+    g.event.askedQuestions = numbers(parts[4]);
     // SEAM(saving): storeAnswerLists() copies the lists into their stored forms.
 }
 
