@@ -14,6 +14,7 @@
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace sw {
