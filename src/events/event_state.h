@@ -19,6 +19,10 @@ struct EventState {
     // The guru's questions answered right: per player, and by anybody since the last journey ended.
     std::array<std::vector<int>, 4> correctAnswers{};
     std::vector<int> askedQuestions;
+    // The guru's question texts (1..42; 0 unused) and the answer notes, one per space number 0..50.
+    // The questions are edited with the guru; the notes are shown when a space is clicked.
+    std::array<std::string, 43> guruQuestions{};
+    std::array<std::string, 51> guruAnswers{};
 };
 
 } // namespace sw
