@@ -77,6 +77,13 @@ struct DisplayModel {
     Control Shape1{};                  // shown with the dead-universe notice
     Control lblConnected{};
     Control lblhosting{};
+    Control Image28{};  // the deja vu picture
+    Control Frame1{};   // the guru's editor panel, holding the four below
+    Control Text1{};    // the question or answer being written
+    Control Text2{};    // a copy of it as it was
+    Control Command2{}; // CHANGE
+    Control Command3{}; // CANCEL
+    Control caption{};  // the board window's caption
 };
 
 } // namespace sw

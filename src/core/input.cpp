@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
+#include "events/guru_menus.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
 #include "scoring/scoring_commands.h"
@@ -167,6 +168,7 @@ const MenuTable& menuCommands() {
         addNetMenus(t);
         addSendGameMenu(t);
         addSoundMenus(t);
+        addGuruMenus(t);
         return t;
     }();
     return table;

@@ -39,6 +39,8 @@ void hoverIcon(Game& g, int i, bool inPlayersArea);
 void keyPress(Game& g, char key);
 // The ADVANCE PLAYER button.
 void nxt(Game& g);
+// The user writes in the guru's editor box; the box holds `text` now.
+void changeText1(Game& g, const std::string& text);
 // One elapsed interval of an enabled timer.
 void onTimer(Game& g, TimerId t);
 void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)

@@ -10,6 +10,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/texts.h"
+#include "events/guru.h"
 #include "net/outbox.h"
 #include "net/relay.h"
 #include "scoring/allowances.h"
@@ -24,6 +25,7 @@ GameState::GameState() {
     kinds = buildKindLists();
     initialiseDisplay(*this);
     initialiseCardDisplays(*this);
+    loadDefaultQuestions(event);
 }
 
 void initialiseDisplay(GameState& g) {
@@ -60,6 +62,13 @@ void initialiseDisplay(GameState& g) {
     d.lblConnected.visible = false;
     d.lblhosting.text = "GUEST";
     d.lblhosting.visible = false;
+    d.Image28.hint = "DEJAVU";
+    d.caption.text = "STARWEFT";
+    d.Frame1.visible = false;
+    d.Frame1.text = "QUESTIONS AND ANSWERS";
+    d.Frame1.hint = "ENTER QUESTION OR ANSWER AND CLICK CHANGE";
+    d.Command2.text = "CHANGE";
+    d.Command3.text = "CANCEL";
 
     auto label = [&d](int n) -> Control& { return d.Label[static_cast<std::size_t>(n)]; };
     label(1).text = "DRAG ICON TO BIG BANG";

@@ -20,6 +20,10 @@ int slotPlayer(const GameState& g) {
     return playerInSlot(g, g.turnSlot);
 }
 
+int previousPlayer(const GameState& g) {
+    return playerInSlot(g, g.turnSlot > 1 ? g.turnSlot - 1 : playersInOrder(g));
+}
+
 void joinOrder(GameState& g, int p) {
     if (!validPlayer(p)) return;
     Player& joiner = g.players[static_cast<std::size_t>(p)];

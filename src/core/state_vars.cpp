@@ -4,6 +4,7 @@
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
+#include "events/guru_menus.h"
 #include "scoring/scoring_commands.h"
 
 #include <charconv>
@@ -220,6 +221,13 @@ void addCoreVars(VarTable& t) {
     SW_CONTROL(Shape1);
     SW_CONTROL(lblConnected);
     SW_CONTROL(lblhosting);
+    SW_CONTROL(Image28);
+    SW_CONTROL(Frame1);
+    SW_CONTROL(Text1);
+    SW_CONTROL(Text2);
+    SW_CONTROL(Command2);
+    SW_CONTROL(Command3);
+    SW_CONTROL(caption);
 #undef SW_CONTROL
 }
 
@@ -233,6 +241,7 @@ const VarTable& stateVars() {
         addTurnVars(t);
         addSoundVars(t);
         addNetVars(t);
+        addGuruVars(t);
         return t;
     }();
     return table;

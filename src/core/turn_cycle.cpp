@@ -9,6 +9,7 @@
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/texts.h"
+#include "events/guru.h"
 #include "movement/consequences.h"
 #include "net/outbox.h"
 #include "net/snapshot.h"
@@ -146,11 +147,12 @@ void runAfterAction(Game& g, bool remote) {
     g.remoteRollState = 0;
     // 23
     if (!remote) {
-        // SEAM(battle): with battles on, dejaVuState 5 and a forward move of previousPlayer(), the
-        // companion battle starts; otherwise, when that player is played here or no network address
-        // is set, SEAM(guru): the Game Guru question is offered.
-    } else {
-        // SEAM(guru): the Game Guru question is offered when neither battle timer runs.
+        // SEAM(battle): with battles on, dejaVuState 5 and a forward move of the player who has just
+        // moved, the companion battle starts here instead, and ends in the guru's rhyme and question.
+        const int moved = previousPlayer(g);
+        if (isLocalPlayer(g, moved) == 1 || g.net.hostAddress.empty()) askGuruQuestion(g);
+    } else if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4)) {
+        askGuruQuestion(g);
     }
     // SEAM(dejavu): the deja vu picture is refreshed.
 }

@@ -11,6 +11,7 @@
 #include "core/sound_rules.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
+#include "events/guru.h"
 #include "movement/consequences.h"
 #include "movement/walk.h"
 #include "net/outbox.h"
@@ -420,8 +421,7 @@ void hoverIcon(Game& g, int i, bool inPlayersArea) {
     const Player& p = g.players[pi];
     if (inPlayersArea) g.display.Image1[pi].hint = "DRAG PLAYER " + std::to_string(p.owner) + " TO BIG BANG";
     label(g, lbl::innergy).text = innergyText(g, i) + "\nJOURNEY " + std::to_string(p.journey);
-    // SEAM(guru): the message line shows the icon name + " HAS " + the number of questions player i
-    // answered correctly + " CORRECT ANSWERS".
+    label(g, lbl::message).text = correctAnswersText(g, i);
     Control& mode = label(g, lbl::hyper);
     const bool tagged = mode.text.size() >= 5 && mode.text.compare(mode.text.size() - 5, 5, "STATE") == 0;
     if (i == g.anthropicPlayer) {

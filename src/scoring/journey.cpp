@@ -224,7 +224,7 @@ void endJourney(Game& g, int s) {
     g.display.space[static_cast<std::size_t>(marker)].visible = false;
     player.orderPos = 0; // out of the order of play until the icon enters again
     emptyHand(g, c);
-    // SEAM(guru): the list of questions already asked is emptied.
+    g.event.askedQuestions.clear();
     g.journeyState[ci] = stateAfterJourney(g, c);
     l.hyperPassFlag[ci] = 0;
 
