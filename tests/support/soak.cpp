@@ -213,6 +213,7 @@ class Bot {
                                                                   "mnujonly", "mnusuper"};
         if (const char* m = modeMenus.at(static_cast<std::size_t>(options_.mode))) menu(r, m);
         if (chance(rng_, 15)) menu(r, modeMenus.at(static_cast<std::size_t>(1 + pick(rng_, 4))));
+        if (!options_.guruQuestions) menu(r, "mnuques");
         if (chance(rng_, 30)) event(r, "click die", [&] { clickDie(game_); });
         std::vector<int> icons{0, 1, 2, 3};
         std::shuffle(icons.begin(), icons.end(), rng_);

@@ -25,6 +25,7 @@ struct Options {
     int maxWalkTicks = 400;          // a walk still going after this many ticks hangs
     int maxIdleActions = 1500;       // no turn passing for this many actions is a hang
     bool actDuringWalks = true;      // the user now and then acts before the icon has arrived
+    bool guruQuestions = true;       // false: QUESTION ON/OFF silences the guru before anyone joins
     std::function<void()> afterEach; // runs after every action (a window paints what changed)
 };
 

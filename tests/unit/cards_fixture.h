@@ -14,6 +14,12 @@ namespace sw::test {
 // Hands dealt by value, a turn to play them in, and the refusal boxes of the card area.
 class CardTest : public GameTest {
   protected:
+    // The guru's questions after a turn have tests of their own.
+    CardTest() { game.event.questionSwitch = 0; }
+    void restart() {
+        GameTest::restart();
+        game.event.questionSwitch = 0;
+    }
     void TearDown() override {
         for (const auto& f : inconsistencies(game)) ADD_FAILURE() << f;
         GameTest::TearDown();

@@ -252,6 +252,7 @@ TEST_F(ProtocolTest, TwoComputersStayInStep) {
     Game other(otherPlatform.ports());
     otherPlatform.random.push(dealDraw);
     initialiseGame(other);
+    other.event.questionSwitch = 0;
     seatBoth(other, otherPlatform, 2);
 
     auto walkBoth = [&] {

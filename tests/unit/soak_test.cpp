@@ -44,6 +44,9 @@ TEST(Soak, ShrinkingKeepsTheFailureAndDropsTheRest) {
     Options o;
     o.players = 2;
     o.maxActions = 80; // a short game keeps the shrinking quick
+    // The guru's question after nearly every turn ties each turn to the ones before it, so that
+    // hardly any can be left out; without him the game shows what the shrinking can drop.
+    o.guruQuestions = false;
     const auto r = playGame(7, o);
     // A wrong expectation at the end stands in for a fault the game ran into.
     const std::string failing = r.scenario + "expect beeps 999\n";

@@ -10,6 +10,12 @@ namespace sw::test {
 // Players seated on the board in the order of play, and the moves of a turn.
 class TurnTest : public GameTest {
   protected:
+    // The guru's questions after a turn have tests of their own.
+    TurnTest() { game.event.questionSwitch = 0; }
+    void restart() {
+        GameTest::restart();
+        game.event.questionSwitch = 0;
+    }
     // Icon i joins slot `slot` standing on s (0 is the Big Bang).
     void seat(int i, int s, int slot) {
         place(i, s);
