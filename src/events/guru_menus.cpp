@@ -191,8 +191,9 @@ void addList(VarTable& t, const std::string& name, std::vector<int>& (*ref)(Game
 } // namespace
 
 void toggleQuestions(Game& g) {
+    // Any value but 0 is on: the journey number the switch may have been raised to, too.
     int& s = g.event.questionSwitch;
-    s = s == 1 ? 0 : 1;
+    s = s != 0 ? 0 : 1;
 }
 
 void changeCurrentText(Game& g) {
