@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "events/guru.h"
 #include "scoring/levels.h"
 
 namespace sw {
@@ -45,6 +46,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);
+    guruInconsistencies(g, faults);
     return faults;
 }
 

@@ -243,4 +243,18 @@ void showGuruRhyme(Game& g) {
     mark = 1;
 }
 
+void guruInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    const EventState& e = g.event;
+    if (e.questionNumber < 0 || e.questionNumber > guruQuestionCount)
+        faults.push_back("questionNumber " + std::to_string(e.questionNumber) + " outside 0..42");
+    if (e.questionSwitch < 0)
+        faults.push_back("questionSwitch " + std::to_string(e.questionSwitch) + " below 0");
+    if (!g.display.Frame1.visible) return;
+    const bool question = e.editMode == 1 && e.editNumber >= 1 && e.editNumber <= guruQuestionCount;
+    const bool answer = e.editMode == 2 && e.editNumber >= 0 && e.editNumber < guruAnswerCount;
+    if (!question && !answer)
+        faults.push_back("the editor shows text " + std::to_string(e.editNumber) + " of mode " +
+                         std::to_string(e.editMode));
+}
+
 } // namespace sw

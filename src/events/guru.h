@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -29,5 +30,7 @@ void rewardCorrectAnswer(Game& g);
 void showGuruExcuse(Game& g);
 // The guru's rhyme for the marked player's space, once per space and game.
 void showGuruRhyme(Game& g);
+// Values of the guru that no rule could have left: a question or an edited text outside its table.
+void guruInconsistencies(const GameState& g, std::vector<std::string>& faults);
 
 } // namespace sw
