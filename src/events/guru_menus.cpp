@@ -147,16 +147,15 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Reads a file of `count` texts; nothing when it cannot be read (said nothing) or is not such a
-// file (said so).
+// Reads a file of `count` texts; nothing when it cannot be read or is not such a file, which the
+// user is told.
 std::optional<std::vector<std::string>> readGuruFile(Game& g, const std::filesystem::path& path,
                                                      std::size_t count, const std::string& what) {
     const auto bytes = readFileWhole(path, guruFileLimit);
-    if (!bytes) return std::nullopt;
-    auto texts = decodeGuruTexts(*bytes, count);
+    auto texts = bytes ? decodeGuruTexts(*bytes, count) : std::nullopt;
     if (!texts)
         warn(g, "ERROR BOX",
-             path.filename().string() + "\nIS NOT A FILE OF " + std::to_string(count) + " " + what +
+             path.filename().string() + "\nCOULD NOT BE READ AS " + std::to_string(count) + " " + what +
                  ".\nTHE " + what + " ARE UNCHANGED.");
     return texts;
 }

@@ -498,8 +498,7 @@ TEST_F(GuruFileTest, TakenNamesAndFailedSaves) {
     menuCommand(game, "mnusavques");
 }
 
-// A broken file is refused with a box and the tables stay as they were; an unreadable one is
-// passed over.
+// A broken or unreadable file is refused with a box and the tables stay as they were.
 TEST_F(GuruFileTest, BrokenFilesAreRefused) {
     Bytes whole = *encodeGuruTexts(std::span(e.guruQuestions).subspan(1));
     Bytes answers = *encodeGuruTexts(std::vector<std::string>(51, " NOTE"));
@@ -527,7 +526,7 @@ TEST_F(GuruFileTest, BrokenFilesAreRefused) {
         write("brokenques", c.bytes);
         platform.dialogs.expectFile(at("brokenques"));
         platform.dialogs.expect(
-            okBox("ERROR BOX", "brokenques\nIS NOT A FILE OF 42 QUESTIONS.\nTHE QUESTIONS ARE UNCHANGED.",
+            okBox("ERROR BOX", "brokenques\nCOULD NOT BE READ AS 42 QUESTIONS.\nTHE QUESTIONS ARE UNCHANGED.",
                   BoxIcon::Exclamation));
         menuCommand(game, "mnuopnques");
         EXPECT_EQ(e.guruQuestions, before);
@@ -535,10 +534,13 @@ TEST_F(GuruFileTest, BrokenFilesAreRefused) {
     write("brokenans", whole);
     platform.dialogs.expectFile(at("brokenans"));
     platform.dialogs.expect(okBox("ERROR BOX",
-                                  "brokenans\nIS NOT A FILE OF 51 ANSWERS.\nTHE ANSWERS ARE UNCHANGED.",
+                                  "brokenans\nCOULD NOT BE READ AS 51 ANSWERS.\nTHE ANSWERS ARE UNCHANGED.",
                                   BoxIcon::Exclamation));
     menuCommand(game, "mnuopnques");
     platform.dialogs.expectFile(at("missingques"));
+    platform.dialogs.expect(
+        okBox("ERROR BOX", "missingques\nCOULD NOT BE READ AS 42 QUESTIONS.\nTHE QUESTIONS ARE UNCHANGED.",
+              BoxIcon::Exclamation));
     menuCommand(game, "mnuopnques");
     EXPECT_EQ(e.guruQuestions, before);
 }
