@@ -10,20 +10,24 @@
 #include "support/soak.h"
 #include "ui/art.h"
 #include "ui/board_window.h"
+#include "ui/picture_store.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +68,13 @@ QSize boardSize(ui::QtPlatform& platform) {
     return size;
 }
 
+// Tells the parent the first frame is drawn; what the process does after (its window's teardown,
+// the exit) is not part of the start.
+void reportFrame() {
+    std::fputs("frame\n", stdout);
+    std::fflush(stdout);
+}
+
 // A process that shows one window and ends as soon as its first frame is drawn; all three windows
 // open at the same size.
 int firstFrameOnly(const std::string& what) {
@@ -74,6 +85,7 @@ int firstFrameOnly(const std::string& what) {
         QWidget w;
         w.resize(size);
         showUntilPainted(w, &w, clock);
+        reportFrame();
     } else if (what == "plain") {
         QMainWindow w;
         w.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
@@ -81,51 +93,71 @@ int firstFrameOnly(const std::string& what) {
         w.setCentralWidget(label);
         w.resize(size);
         showUntilPainted(w, label, clock);
+        reportFrame();
     } else if (what == "board") {
         // The game's ports are part of its start.
         ui::QtPlatform platform;
         ui::BoardWindow w(platform.ports());
         w.resize(size);
         showUntilPainted(w, w.view().viewport(), clock);
+        reportFrame();
     } else {
         return 2;
     }
     return 0;
 }
 
-// The seconds a fresh process of this program takes to show one window and draw its first frame.
+// The seconds from starting a fresh process of this program to its report that the window's first
+// frame is drawn; -1 when it fails.
 double processSeconds(const char* what) {
     QElapsedTimer clock;
     clock.start();
     QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--first-frame"), QString::fromLatin1(what)});
+    double seconds = -1;
+    while (seconds < 0 && p.waitForReadyRead(60000))
+        if (p.canReadLine() && p.readLine().trimmed() == "frame")
+            seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
-    return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    return seconds;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // A program's start to the first frame of its window, side by side in turn: a bare Qt window (an
 // empty widget), a plain window that draws text (a menu bar and a label: the fonts are loaded), and
 // the board window with its ports. The iteration's time is the board window's.
 void firstFrame(benchmark::State& state) {
-    double bare = 0, plain = 0, board = 0;
+    // The first start after a new build draws the board picture and keeps it; later starts show
+    // the kept one.
+    QFile::remove(ui::PictureStore::board().file());
+    const double cold = processSeconds("board");
+    std::vector<double> bare, plain, board;
     for (auto _ : state) {
         const double b = processSeconds("bare"), t = processSeconds("plain"), w = processSeconds("board");
         if (b < 0 || t < 0 || w < 0) {
             state.SkipWithError("a window process failed");
             return;
         }
-        bare += b;
-        plain += t;
-        board += w;
+        bare.push_back(b);
+        plain.push_back(t);
+        board.push_back(w);
         state.SetIterationTime(w);
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare / n * 1e3;
-    state.counters["plain_ms"] = plain / n * 1e3;
-    state.counters["board_ms"] = board / n * 1e3;
-    state.counters["board_over_bare"] = board / bare;
-    state.counters["board_over_plain"] = board / plain;
+    // Medians: a run that another program on the machine slowed down does not move them.
+    const double b = median(bare), t = median(plain), w = median(board);
+    state.counters["bare_ms"] = b * 1e3;
+    state.counters["plain_ms"] = t * 1e3;
+    state.counters["board_ms"] = w * 1e3;
+    state.counters["board_first_start_ms"] = cold * 1e3;
+    state.counters["board_over_bare"] = w / b;
+    state.counters["board_over_plain"] = w / t;
 }
 BENCHMARK(firstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -3,7 +3,9 @@
 #include "core/game.h"
 #include "persistence/whole_file.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -71,8 +73,9 @@ void loadHighScores(Game& g) {
     if (g.userDataFolder.empty()) return;
     const auto file = startFilePath(g);
     std::error_code ec;
+    std::optional<std::vector<std::uint8_t>> bytes;
     if (std::filesystem::exists(file, ec)) {
-        const auto bytes = readFileWhole(file, startFileLimit);
+        bytes = readFileWhole(file, startFileLimit);
         auto table = bytes ? decodeStartFile(*bytes) : std::nullopt;
         if (table) {
             g.highScores = std::move(*table);
@@ -92,7 +95,8 @@ void loadHighScores(Game& g) {
         }
     }
     rebuildLists(g.highScores);
-    storeHighScores(g);
+    // The slots go straight back to the file; a file that already holds them is left as it is.
+    if (!bytes || g.highScores.fileRefused || encodeStartFile(g.highScores) != *bytes) storeHighScores(g);
 }
 
 void storeHighScores(Game& g) {

@@ -4,6 +4,7 @@
 #include "core/input.h"
 #include "ui/art.h"
 #include "ui/board_layout.h"
+#include "ui/picture_store.h"
 
 #include <QDrag>
 #include <QFontMetricsF>
@@ -160,11 +161,33 @@ BoardItem::BoardItem() : ControlItem(layout::board()) {
     setAcceptHoverEvents(true);
 }
 
+namespace {
+
+// The board as the last start drew it when the size is the same, else drawn now; the first picture
+// drawn in a run is kept for the next start.
+QPixmap boardPicture(QSize pixels, qreal dpr) {
+    static bool keptOne = false;
+    const PictureStore store = PictureStore::board();
+    const QImage kept = store.load(pixels, dpr);
+    if (!kept.isNull()) {
+        keptOne = true;
+        return QPixmap::fromImage(kept);
+    }
+    QPixmap drawn = art::renderBoard(pixels, dpr);
+    if (!keptOne) {
+        keptOne = true;
+        store.save(drawn.toImage());
+    }
+    return drawn;
+}
+
+} // namespace
+
 void BoardItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
     const QSize pixels = device.size().toSize();
     if (picture_.isNull() || picture_.devicePixelRatio() != dpr ||
         picture_.deviceIndependentSize().toSize() != pixels)
-        picture_ = art::renderBoard(pixels, dpr);
+        picture_ = boardPicture(pixels, dpr);
     p.drawPixmap(device.topLeft(), picture_);
 }
 

@@ -1,8 +1,11 @@
 #include "ui/art.h"
+#include "ui/picture_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -52,6 +55,47 @@ TEST(ArtTest, CachedPicturesAreDrawnAtTheScreensPixelSize) {
     EXPECT_EQ(sharp.size(), QSize(120, 144));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_EQ(art::cachedPicture(Picture::icon(2, 3), QSize(60, 72), 2.0).cacheKey(), sharp.cacheKey());
+}
+
+// The board kept between starts comes back only for the same size and pixel ratio, whole; anything
+// else in the file is a miss that draws the board again.
+TEST(ArtTest, TheKeptBoardComesBackOnlyWhenItFitsExactly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const PictureStore store(dir.filePath(QStringLiteral("cache/board.bin")));
+    const QSize size(90, 80);
+    EXPECT_TRUE(store.load(size, 1.0).isNull()); // nothing kept yet
+
+    const QImage board = art::renderBoard(size, 2.0).toImage();
+    ASSERT_TRUE(store.save(board));
+    const QImage back = store.load(size, 2.0);
+    EXPECT_EQ(back.devicePixelRatio(), 2.0);
+    EXPECT_EQ(back, board.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_TRUE(store.load(QSize(91, 80), 2.0).isNull());
+    EXPECT_TRUE(store.load(size, 1.0).isNull());
+
+    QFile f(store.file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray whole = f.readAll();
+    const auto rewrite = [&](const QByteArray& bytes) {
+        f.resize(0);
+        f.seek(0);
+        f.write(bytes);
+        f.flush();
+    };
+    QByteArray otherBuild = whole;
+    otherBuild[9] = static_cast<char>(otherBuild[9] ^ 0x55); // the program that drew it
+    QByteArray wideLines = whole;
+    wideLines[39] = static_cast<char>(wideLines[39] + 4); // bytes per line
+    for (const QByteArray& broken :
+         {whole.left(20), whole.left(whole.size() - 1), whole + "x", otherBuild, wideLines, QByteArray()}) {
+        rewrite(broken);
+        EXPECT_TRUE(store.load(size, 2.0).isNull()) << broken.size();
+    }
+    rewrite(whole);
+    EXPECT_FALSE(store.load(size, 2.0).isNull());
+    EXPECT_TRUE(PictureStore(QString()).load(size, 1.0).isNull());
+    EXPECT_FALSE(PictureStore(QString()).save(board));
 }
 
 } // namespace

@@ -130,8 +130,12 @@ TEST_F(StartFileTest, TheTableRoundTripsByteForByte) {
     };
     EXPECT_EQ(readAll(file()), expected);
 
+    // A file that already holds the slots is left as it is.
+    const auto written = std::filesystem::last_write_time(file()) - std::chrono::hours(1);
+    std::filesystem::last_write_time(file(), written);
     game.highScores = HighScoreTable{};
     loadHighScores(game);
+    EXPECT_EQ(std::filesystem::last_write_time(file()), written);
     EXPECT_EQ(t.scoreSlots[0], TypedValue::int32(1416));
     EXPECT_EQ(t.nameSlots[1], TypedValue::int16(0));
     EXPECT_EQ(t.nameSlots[2], TypedValue::text("Bo"));
