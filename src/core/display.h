@@ -15,6 +15,7 @@ enum class PicKind : std::int8_t {
     CardFace,   // a = card kind 0..9 (the face of a card)
     CardNumber, // a = value -9..9 (the number side)
     CardBlank,  // a = 0 the blank face place, 1 the blank stack
+    DejaVu,     // a = face 0 (a second chance) or 1 (one more roll)
 };
 
 struct Picture {
@@ -32,6 +33,7 @@ struct Picture {
     static Picture cardNumber(int value) { return {PicKind::CardNumber, static_cast<std::int8_t>(value), 0}; }
     static Picture blankFace() { return {PicKind::CardBlank, 0, 0}; }
     static Picture blankStack() { return {PicKind::CardBlank, 1, 0}; }
+    static Picture dejaVu(int face) { return {PicKind::DejaVu, static_cast<std::int8_t>(face), 0}; }
     bool showsIcon(int i) const { return kind == PicKind::Icon && a == i; }
 };
 

@@ -13,6 +13,7 @@
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
 #include "events/guru_menus.h"
+#include "events/interventions.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
 #include "scoring/scoring_commands.h"
@@ -169,6 +170,7 @@ const MenuTable& menuCommands() {
         addSendGameMenu(t);
         addSoundMenus(t);
         addGuruMenus(t);
+        addInterventionMenus(t);
         return t;
     }();
     return table;

@@ -39,6 +39,10 @@ void hoverIcon(Game& g, int i, bool inPlayersArea);
 void keyPress(Game& g, char key);
 // The ADVANCE PLAYER button.
 void nxt(Game& g);
+// A click on the deja vu picture (Image28), the pointer over it; a click on the angel's die (Image4).
+void clickDejaVu(Game& g);
+void hoverDejaVu(Game& g);
+void clickAngelDie(Game& g);
 // The user writes in the guru's editor box; the box holds `text` now.
 void changeText1(Game& g, const std::string& text);
 // One elapsed interval of an enabled timer.

@@ -63,6 +63,7 @@ void initialiseDisplay(GameState& g) {
     d.lblhosting.text = "GUEST";
     d.lblhosting.visible = false;
     d.Image28.hint = "DEJAVU";
+    d.Image28.picture = Picture::dejaVu(0);
     d.caption.text = "STARWEFT";
     d.Frame1.visible = false;
     d.Frame1.text = "QUESTIONS AND ANSWERS";

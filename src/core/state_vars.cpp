@@ -5,6 +5,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "events/guru_menus.h"
+#include "events/interventions.h"
 #include "scoring/scoring_commands.h"
 
 #include <charconv>
@@ -61,6 +62,7 @@ std::string pictureText(const Picture& p) {
     case PicKind::CardFace: return "face " + std::to_string(p.a);
     case PicKind::CardNumber: return "number " + std::to_string(p.a);
     case PicKind::CardBlank: return "blank " + std::to_string(p.a);
+    case PicKind::DejaVu: return "dejavu " + std::to_string(p.a);
     }
     return "none";
 }
@@ -242,6 +244,7 @@ const VarTable& stateVars() {
         addSoundVars(t);
         addNetVars(t);
         addGuruVars(t);
+        addInterventionVars(t);
         return t;
     }();
     return table;

@@ -10,6 +10,7 @@
 #include "core/queries.h"
 #include "core/texts.h"
 #include "events/guru.h"
+#include "events/interventions.h"
 #include "movement/consequences.h"
 #include "net/outbox.h"
 #include "net/snapshot.h"
@@ -154,7 +155,7 @@ void runAfterAction(Game& g, bool remote) {
     } else if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4)) {
         askGuruQuestion(g);
     }
-    // SEAM(dejavu): the deja vu picture is refreshed.
+    showDejaVuPicture(g);
 }
 
 } // namespace

@@ -15,6 +15,7 @@ struct EventState {
     int movingPicture = 0;  // the show picture that zooms
     int billionFlag = 0;    // the one-billion show has been shown
     int angelState = 0;     // the fallen angel's die flag; every roll clears it
+    int dejaVuFace = 0;     // the deja vu picture: 0 a second chance, 1 one more roll
     int battlePick = 2;     // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
     // The guru's questions answered right: per player, and by anybody since the last journey ended.
     std::array<std::vector<int>, 4> correctAnswers{};

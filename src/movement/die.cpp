@@ -19,21 +19,8 @@ namespace {
 
 constexpr const char* rollHint = "CLICK DIE TO ROLL!";
 
-void sendRoll(Game& g, bool withNetNumber) {
-    std::vector<std::string> fields{std::to_string(g.dieNumber), std::to_string(g.advanceTurn),
-                                    std::to_string(g.turnPhase), std::to_string(g.noSkip),
-                                    std::to_string(g.event.angelState)};
-    if (withNetNumber) fields.push_back(std::to_string(g.netNumber));
-    sendIfConnected(g, composeMessage(msg::ROLL, fields));
-}
-
 void showFace(Game& g) {
     if (g.dieNumber >= 1 && g.dieNumber <= 6) g.display.Image2.picture = Picture::dieFace(g.dieNumber);
-}
-
-void promptToMove(Game& g) {
-    label(g, lbl::prompt).text = "CLICK " + name0(g, faceUpPlayer(g)) + " TO MOVE";
-    label(g, lbl::clickDie).visible = false;
 }
 
 // A backward number that would lead off the board is forgotten.
@@ -51,6 +38,19 @@ int& skipCounter(Game& g, int s) {
 }
 
 } // namespace
+
+void sendRoll(Game& g, bool withNetNumber) {
+    std::vector<std::string> fields{std::to_string(g.dieNumber), std::to_string(g.advanceTurn),
+                                    std::to_string(g.turnPhase), std::to_string(g.noSkip),
+                                    std::to_string(g.event.angelState)};
+    if (withNetNumber) fields.push_back(std::to_string(g.netNumber));
+    sendIfConnected(g, composeMessage(msg::ROLL, fields));
+}
+
+void promptToMove(Game& g) {
+    label(g, lbl::prompt).text = "CLICK " + name0(g, faceUpPlayer(g)) + " TO MOVE";
+    label(g, lbl::clickDie).visible = false;
+}
 
 void rollDie(Game& g) {
     g.dieNumber = randomInt(g.io.random, 1, 6);

@@ -14,5 +14,9 @@ void rollAfterCard(Game& g);
 void replayRoll(Game& g);
 // Rolls the die into dieNumber and shows the face.
 void rollDie(Game& g);
+// Tells the other computers the number on the die (ROLL), with this computer's number when asked.
+void sendRoll(Game& g, bool withNetNumber);
+// "CLICK <name> TO MOVE" after a number has come up.
+void promptToMove(Game& g);
 
 } // namespace sw

@@ -9,6 +9,7 @@
 #include "core/queries.h"
 #include "core/state_vars.h"
 #include "core/turn_cycle.h"
+#include "events/interventions.h"
 #include "movement/consequences.h"
 #include "net/snapshot.h"
 #include "scoring/chances.h"
@@ -247,8 +248,7 @@ void endOfMove(Game& g) {
                 if (validSpace(s)) space(g, s).visible = false;
                 endJourney(g, L);
             } else {
-                // SEAM(dejavu): the fallen angel's trap (its box, angelState 0, the angel's die hidden,
-                // awardChances(L)).
+                fallenAngelTrap(g, L);
             }
             return;
         }

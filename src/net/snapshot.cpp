@@ -275,6 +275,17 @@ void takeSnapshot(Game& g) {
     g.net.storeSnapshot = 0;
 }
 
+bool restoreStoredMoment(Game& g) {
+    if (g.net.snapshotText.empty()) return false;
+    g.net.lastMessage = splitFields(g.net.snapshotText, '/');
+    const auto picked = [](Group x) {
+        return x == Group::Players || x == Group::General || x == Group::Cards || x == Group::PerPlayer;
+    };
+    if (!takeState(g, g.net.lastMessage, true, picked)) return false;
+    redrawAfterState(g);
+    return true;
+}
+
 void redrawAfterState(GameState& g) {
     for (auto& s : g.display.space) s.visible = false;
     placeIcons(g);

@@ -24,6 +24,11 @@ void collectLists(Game& g);
 void receiveFullState(Game& g, const std::vector<std::string>& m);
 void receiveUpdate(Game& g, const std::vector<std::string>& m);
 
+// The second chance: the moment kept in snapshotText is split into lastMessage and its players,
+// turn values, cards and per-player values come back, then the board is drawn again. False, and
+// nothing changed, when no moment is kept or it does not hold together.
+bool restoreStoredMoment(Game& g);
+
 // Every board space is hidden, then the icons, the cards and the power squares are drawn again.
 void redrawAfterState(GameState& g);
 

@@ -6,6 +6,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
+#include "events/interventions.h"
 #include "net/snapshot.h"
 #include "scoring/allowances.h"
 #include "scoring/chances.h"
@@ -129,15 +130,16 @@ void completeJourney(Game& g) {
     if (g.hyperOn == 1 || !winning) {
         if (!winning) {
             showVictory(g, Victory::Journey);
-            // SEAM(interventions): fallenAngelGift(g) may change the synergy the gain is taken from.
+            fallenAngelGift(g); // may lower the synergy the gain is taken from
         }
         l.journeyPoints = journeyGain(g);
     } else {
+        // The synergy counted is the one after the angel's price.
+        fallenAngelGift(g);
         l.journeyPoints = l.karmicSynergy;
-        // SEAM(interventions): fallenAngelGift(g).
     }
     if (g.cardsOn == 1 && l.iconsIn > 3) {
-        // SEAM(interventions): fallenAngelGift(g).
+        fallenAngelGift(g);
         const long long divisor = 1LL + l.savesCount;
         if (divisor > 0) {
             const long long grown = static_cast<long long>(7 - l.levelStep) * l.journeyPoints;
@@ -273,7 +275,7 @@ void endHyperJourney(Game& g, int s) {
     const auto mi = static_cast<std::size_t>(m);
     LevelState& l = g.level;
     const bool here = playedHere(g);
-    // SEAM(interventions): fallenAngelGift(g).
+    fallenAngelGift(g);
     const int under = iconSpace(g, m);
     if (validSpace(s) && !g.display.space[static_cast<std::size_t>(s)].visible && under > 3) {
         Control& reached = g.display.space[static_cast<std::size_t>(s)];

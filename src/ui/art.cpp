@@ -733,6 +733,39 @@ void paintOrderPicture(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
+// The deja vu picture: an hourglass inside a turning arrow (a second chance), or a die inside it
+// (one more roll).
+void paintDejaVu(QPainter& p, const QRectF& r, int face) {
+    const double side = std::min(r.width(), r.height());
+    const QPointF c = r.center();
+    QRadialGradient glow(c, side / 2);
+    glow.setColorAt(0, face == 0 ? QColor(120, 90, 220) : QColor(220, 140, 60));
+    glow.setColorAt(1, QColor(20, 16, 48));
+    p.setPen(QPen(QColor(230, 220, 255), side * 0.03));
+    p.setBrush(glow);
+    p.drawEllipse(c, side * 0.46, side * 0.46);
+    // The arrow that comes round again.
+    const QRectF ring(c - QPointF(side * 0.34, side * 0.34), QSizeF(side * 0.68, side * 0.68));
+    p.setPen(QPen(QColor(255, 235, 150), side * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(ring, 110 * 16, 300 * 16);
+    arrowHead(p, polar(c, side * 0.34, -50), -140, side * 0.14, QColor(255, 235, 150));
+    if (face == 0) {
+        const double w = side * 0.16, h = side * 0.22;
+        QPainterPath glass;
+        glass.moveTo(c + QPointF(-w, -h));
+        glass.lineTo(c + QPointF(w, -h));
+        glass.lineTo(c + QPointF(-w, h));
+        glass.lineTo(c + QPointF(w, h));
+        glass.closeSubpath();
+        p.setPen(QPen(QColor(240, 240, 255), side * 0.03));
+        p.setBrush(QColor(250, 215, 120, 200));
+        p.drawPath(glass);
+    } else {
+        paintDieFace(p, QRectF(c - QPointF(side * 0.2, side * 0.2), QSizeF(side * 0.4, side * 0.4)), 5);
+    }
+}
+
 void paintPicture(QPainter& p, const QRectF& r, const Picture& picture) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -751,6 +784,7 @@ void paintPicture(QPainter& p, const QRectF& r, const Picture& picture) {
     case PicKind::CardFace: paintCardFace(p, r, picture.a); break;
     case PicKind::CardNumber: paintCardNumber(p, r, picture.a); break;
     case PicKind::CardBlank: paintCardBlank(p, r, picture.a); break;
+    case PicKind::DejaVu: paintDejaVu(p, r, picture.a); break;
     }
     p.restore();
 }
