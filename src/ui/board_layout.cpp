@@ -220,6 +220,25 @@ QRectF orderPicture() {
 QRectF statusArea() {
     return {60, 7860, 10245, 2600};
 }
+QRectF angelDie() {
+    return {boardLeft + 260, boardTop + boardHeight - 260 - 640, 640, 640};
+}
+QRectF dejaVu() {
+    return {boardLeft + boardWidth - 260 - 760, boardTop + boardHeight - 260 - 760, 760, 760};
+}
+QRectF guruEditor() {
+    return {boardLeft + 900, boardTop + 2000, 5400, 3500};
+}
+QRectF guruEditorPart(const char* name) {
+    const QRectF f = guruEditor();
+    const std::string_view n(name);
+    if (n == "Text1") return {f.left() + 200, f.top() + 450, f.width() - 400, 1350};
+    if (n == "Text2") return {f.left() + 200, f.top() + 1900, f.width() - 400, 900};
+    if (n == "Command2") return {f.left() + 600, f.bottom() - 560, 1800, 380};
+    if (n == "Command3") return {f.right() - 2400, f.bottom() - 560, 1800, 380};
+    return {f.left() + 200, f.top() + 80, f.width() - 400, 320}; // the caption
+}
+
 QRectF deadUniverse() {
     return {boardLeft + 2200, boardTop + 2750, 2800, 2300};
 }

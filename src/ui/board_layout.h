@@ -46,6 +46,12 @@ QRectF pileCount(int k); // Label30: 0 the deck, 1 the discards
 QRectF cardArea();       // the panel under the deck and the discard stack
 QRectF advanceImage();   // Image9, beside ADVANCE PLAYER
 QRectF deadUniverse();   // Shape1, framing the dead universe's notice
+QRectF angelDie();       // Image4, the fallen angel's die in the board's bottom left corner
+QRectF dejaVu();         // Image28, the deja vu picture in the board's bottom right corner
+// The guru's editor over the middle of the board (Frame1): the box being written (Text1), the
+// copy as it was (Text2), and CHANGE (Command2) and CANCEL (Command3).
+QRectF guruEditor();
+QRectF guruEditorPart(const char* name);
 // The buttons, by their control names: "deck0" DRAW, "deck1" DISH, "shuffle" CUT DECK,
 // "Command4" SELECT CARD, "nxt" ADVANCE PLAYER, "Command1" the music button.
 QRectF button(const char* name);

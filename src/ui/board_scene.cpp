@@ -8,6 +8,8 @@
 
 #include <QDrag>
 #include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -461,8 +463,62 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
     shape1_ = new FrameItem(layout::deadUniverse());
     addItem(shape1_);
 
+    angelDie_ = new ControlItem(layout::angelDie());
+    angelDie_->setLayer(4);
+    addItem(angelDie_);
+    connect(angelDie_, &ControlItem::pressed, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) clickAngelDie(game_);
+    });
+    dejaVu_ = new ControlItem(layout::dejaVu());
+    dejaVu_->setLayer(4);
+    dejaVu_->setAcceptHoverEvents(true);
+    addItem(dejaVu_);
+    connect(dejaVu_, &ControlItem::pressed, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) clickDejaVu(game_);
+    });
+    connect(dejaVu_, &ControlItem::hovered, this, [this] { hoverDejaVu(game_); });
+    addGuruEditor();
+
     addCardArea();
     refresh();
+}
+
+void BoardScene::addGuruEditor() {
+    editor_ = addRect(layout::guruEditor(), QPen(QColor(255, 215, 120), 30), QColor(24, 18, 60, 240));
+    editor_->setZValue(6);
+    editorCaption_ = new LabelItem(layout::guruEditorPart("caption"), 10, false, true);
+    editorCaption_->setColour(QColor(255, 215, 120));
+    editorCaption_->setParentItem(editor_);
+    text1_ = new QPlainTextEdit;
+    text1_->setObjectName(QStringLiteral("Text1"));
+    auto* proxy = addWidget(text1_);
+    proxy->setParentItem(editor_);
+    // The box is laid out in the design's pixels and scaled into the scene's twips with the rest.
+    const QRectF box = layout::guruEditorPart("Text1");
+    proxy->setPos(box.topLeft());
+    proxy->resize(box.size() / layout::twipsPerPixel);
+    proxy->setScale(layout::twipsPerPixel);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    text1_->setFont(f);
+    connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
+        const std::string typed = text1_->toPlainText().toStdString();
+        if (typed != game_.display.Text1.text) changeText1(game_, typed);
+    });
+    text2_ = new LabelItem(layout::guruEditorPart("Text2"), 8, true, false);
+    text2_->setParentItem(editor_);
+    const auto& commands = menuCommands();
+    const auto button = [&](const char* name) {
+        auto* b = new ButtonItem(layout::guruEditorPart(name),
+                                 commands.find(std::string_view(name)) != commands.end());
+        b->setParentItem(editor_);
+        b->setZValue(1);
+        const std::string command = name;
+        connect(b, &ButtonItem::clicked, this, [this, command] { menuCommand(game_, command); });
+        return b;
+    };
+    change_ = button("Command2");
+    cancel_ = button("Command3");
 }
 
 void BoardScene::addCardArea() {
@@ -585,6 +641,16 @@ void BoardScene::refresh() {
     const std::array<const Control*, 6> buttons{&d.deck[0],  &d.deck[1], &d.shuffle,
                                                 &d.Command4, &d.nxt,     &d.Command1};
     for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k].second->show(*buttons[k]);
+    angelDie_->show(d.Image4);
+    dejaVu_->show(d.Image28);
+    editor_->setVisible(d.Frame1.visible);
+    editor_->setToolTip(q(d.Frame1.hint));
+    editorCaption_->show(d.Frame1);
+    // The box is written back only when the game changed it: a user typing keeps the cursor.
+    if (const QString t1 = q(d.Text1.text); t1 != text1_->toPlainText()) text1_->setPlainText(t1);
+    text2_->show(d.Text2);
+    change_->show(d.Command2);
+    cancel_->show(d.Command3);
 }
 
 const SpaceItem* BoardScene::spaceItem(int s) const {

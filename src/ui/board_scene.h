@@ -5,6 +5,7 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <array>
 #include <functional>
 #include <optional>
@@ -193,6 +194,12 @@ class BoardScene : public QGraphicsScene {
     const LabelItem* cardPointsItem(int i) const;
     const LabelItem* pileCountItem(int k) const;
     const ControlItem* deadUniverseItem() const { return shape1_; }
+    const ControlItem* angelDieItem() const { return angelDie_; }
+    const ControlItem* dejaVuItem() const { return dejaVu_; }
+    // The guru's editor: its panel, the box being written and its two buttons.
+    const QGraphicsItem* guruEditorItem() const { return editor_; }
+    QPlainTextEdit* guruEditorBox() const { return text1_; }
+    const ButtonItem* guruEditorButton(int k) const { return k == 0 ? change_ : cancel_; }
 
   protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -206,6 +213,7 @@ class BoardScene : public QGraphicsScene {
     void startDrag(DragSource source, const QRectF& where, const Picture& picture);
     void droppedOn(std::function<void()> drop);
     void addCardArea();
+    void addGuruEditor();
 
     Game& game_;
     BoardItem* board_ = nullptr;
@@ -228,6 +236,14 @@ class BoardScene : public QGraphicsScene {
     std::vector<std::pair<const char*, ButtonItem*>> buttons_;
     ControlItem* advance_ = nullptr;
     ControlItem* shape1_ = nullptr;
+    ControlItem* angelDie_ = nullptr;
+    ControlItem* dejaVu_ = nullptr;
+    QGraphicsRectItem* editor_ = nullptr;
+    LabelItem* editorCaption_ = nullptr;
+    QPlainTextEdit* text1_ = nullptr;
+    LabelItem* text2_ = nullptr;
+    ButtonItem* change_ = nullptr;
+    ButtonItem* cancel_ = nullptr;
     bool pressOnBackground_ = false;
 };
 

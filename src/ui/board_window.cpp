@@ -64,7 +64,12 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     scene_ = new BoardScene(*game_, this);
     view_ = new BoardView(scene_, this);
     setCentralWidget(view_);
-    game_->onChanged = [this] { scene_->refresh(); };
+    game_->onChanged = [this] {
+        scene_->refresh();
+        if (const QString caption = QString::fromStdString(game_->display.caption.text);
+            !caption.isEmpty() && caption != windowTitle())
+            setWindowTitle(caption);
+    };
     // Every resize, the first showing included, lays the window out again and resets what it shows.
     connect(view_, &BoardView::resized, this, [this] { windowResized(*game_); });
     connect(view_, &BoardView::keyTyped, this, [this](char key) { keyPress(*game_, key); });
