@@ -16,6 +16,12 @@ enum class PicKind : std::int8_t {
     CardNumber, // a = value -9..9 (the number side)
     CardBlank,  // a = 0 the blank face place, 1 the blank stack
     DejaVu,     // a = face 0 (a second chance) or 1 (one more roll)
+    Show,       // a = show picture 0 (one billion), 1 (the opening), 2 (a celebration), 3
+    Intro,      // a = frame 0..7 of the battle's introduction
+    Whirl,      // a = frame 0..7 of the whirl show
+    Beast,      // a = 0 the dragon, 1 the tiger; b = direction frame 0..3
+    Figure,     // a = icon 0..3 whose figure fights; b = frame 0..5
+    Weapon,     // a = frame 0..5 of the weapon, as the slash or the mouse pointer
 };
 
 struct Picture {
@@ -34,6 +40,9 @@ struct Picture {
     static Picture blankFace() { return {PicKind::CardBlank, 0, 0}; }
     static Picture blankStack() { return {PicKind::CardBlank, 1, 0}; }
     static Picture dejaVu(int face) { return {PicKind::DejaVu, static_cast<std::int8_t>(face), 0}; }
+    static Picture of(PicKind k, int a, int b = 0) {
+        return {k, static_cast<std::int8_t>(a), static_cast<std::int8_t>(b)};
+    }
     bool showsIcon(int i) const { return kind == PicKind::Icon && a == i; }
 };
 
@@ -45,9 +54,20 @@ struct Control {
     bool front = false;   // brought to the front of its neighbours
     bool upArrow = false; // the mouse pointer over it is the up arrow
     Picture picture{};
+    Picture pointer{}; // its own mouse pointer; none for the default one
     std::string text;
     std::string hint;
     friend bool operator==(const Control&, const Control&) = default;
+};
+
+// A control the rules move about over the board picture: its place and size in the board
+// picture's own units (twips from its top left corner).
+struct Placed : Control {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Placed&, const Placed&) = default;
 };
 
 // The board window's state that the rules write and read back, named after its controls.
@@ -79,13 +99,17 @@ struct DisplayModel {
     Control Shape1{};                  // shown with the dead-universe notice
     Control lblConnected{};
     Control lblhosting{};
-    Control Image28{};  // the deja vu picture
-    Control Frame1{};   // the guru's editor panel, holding the four below
-    Control Text1{};    // the question or answer being written
-    Control Text2{};    // a copy of it as it was
-    Control Command2{}; // CHANGE
-    Control Command3{}; // CANCEL
-    Control caption{};  // the board window's caption
+    Control Image28{};               // the deja vu picture
+    Control Frame1{};                // the guru's editor panel, holding the four below
+    Control Text1{};                 // the question or answer being written
+    Control Text2{};                 // a copy of it as it was
+    Control Command2{};              // CHANGE
+    Control Command3{};              // CANCEL
+    Control caption{};               // the board window's caption
+    std::array<Placed, 4> Image22{}; // the show pictures that zoom over the board picture
+    std::array<Placed, 2> Image23{}; // the beasts of a battle: 0 the dragon, 1 the tiger
+    Placed Image26{};                // the figure that fights for the companion
+    Placed Image30{};                // the slash of the figure's weapon
 };
 
 } // namespace sw

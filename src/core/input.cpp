@@ -12,8 +12,11 @@
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
+#include "events/battle.h"
+#include "events/battle_touch.h"
 #include "events/guru_menus.h"
 #include "events/interventions.h"
+#include "events/shows.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
 #include "scoring/scoring_commands.h"
@@ -67,10 +70,9 @@ void onTimer(Game& g, TimerId t) {
     switch (t) {
     case TimerId::Timer1: straightStep(g); break;
     case TimerId::Timer2: pathStep(g); break;
-    default:
-        // SEAM(battle): Timer3 animates the shows (a show's tune through playEffect, with the music
-        // switch asked in show mode 1; scream.WAV in show mode 3) and Timer4 paces the battle (roar or
-        // growl through playMusicIfIdle).
+    case TimerId::Timer3: animationTick(g); break;
+    case TimerId::Timer4: battleTick(g); break;
+    case TimerId::HelpPoll:
         // SEAM(help): HelpPoll watches the help window while a page loads.
         break;
     }
@@ -139,6 +141,27 @@ void mouseOverBoard(Game& g) {
     g.changed();
 }
 
+void mouseOverBoardAt(Game& g, int x, int y) {
+    boardHover(g);
+    leadFigure(g, x, y);
+    g.changed();
+}
+
+void hoverBeast(Game& g, int k) {
+    touchBeast(g, k);
+    g.changed();
+}
+
+void mouseOverFigure(Game& g) {
+    hoverFigure(g);
+    g.changed();
+}
+
+void clickShow(Game& g, int k) {
+    clickShowPicture(g, k);
+    g.changed();
+}
+
 void mouseUpOverWindow(Game& g) {
     releaseOverWindow(g);
     g.changed();
@@ -171,6 +194,7 @@ const MenuTable& menuCommands() {
         addSoundMenus(t);
         addGuruMenus(t);
         addInterventionMenus(t);
+        addBattleMenus(t);
         return t;
     }();
     return table;

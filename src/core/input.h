@@ -49,8 +49,16 @@ void changeText1(Game& g, const std::string& text);
 void onTimer(Game& g, TimerId t);
 void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
 void mouseOverBoard(Game& g);      // the pointer moves over the board picture (Picture1)
-void mouseUpOverWindow(Game& g);   // a mouse button is let go over the window's background
-void windowResized(Game& g);       // the board window's size changed, also when it is first shown
+// The same at (x, y) of the board picture, in its own units from its top left corner: in a battle
+// the figure follows the pointer.
+void mouseOverBoardAt(Game& g, int x, int y);
+// The pointer over beast k of a battle (Image23: 0 the dragon, 1 the tiger), over the figure
+// (Image26); a click on show picture k (Image22).
+void hoverBeast(Game& g, int k);
+void mouseOverFigure(Game& g);
+void clickShow(Game& g, int k);
+void mouseUpOverWindow(Game& g); // a mouse button is let go over the window's background
+void windowResized(Game& g);     // the board window's size changed, also when it is first shown
 void windowActivated(Game& g);
 
 // The card area: the deck card, the discard stack, and each player's face-up card and number-side

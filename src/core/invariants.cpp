@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "events/battle.h"
 #include "events/guru.h"
 #include "scoring/levels.h"
 
@@ -47,6 +48,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);
     guruInconsistencies(g, faults);
+    battleInconsistencies(g, faults);
     return faults;
 }
 

@@ -10,6 +10,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/texts.h"
+#include "events/battle.h"
 #include "events/guru.h"
 #include "net/outbox.h"
 #include "net/relay.h"
@@ -70,6 +71,7 @@ void initialiseDisplay(GameState& g) {
     d.Frame1.hint = "ENTER QUESTION OR ANSWER AND CLICK CHANGE";
     d.Command2.text = "CHANGE";
     d.Command3.text = "CANCEL";
+    initialiseBattleDisplay(d);
 
     auto label = [&d](int n) -> Control& { return d.Label[static_cast<std::size_t>(n)]; };
     label(1).text = "DRAG ICON TO BIG BANG";
@@ -106,6 +108,9 @@ void initialiseGame(Game& g) {
     g.io.timers.setEnabled(TimerId::Timer2, false);
     g.io.timers.setEnabled(TimerId::Timer3, false);
     g.io.timers.setEnabled(TimerId::Timer4, false);
+    // A battle leaves its timer at the pace it reached; the new window starts at the design pace.
+    g.io.timers.setInterval(TimerId::Timer3, 200);
+    g.io.timers.setInterval(TimerId::Timer4, 500);
     startLevels(g);
     deal(g);
 }

@@ -4,6 +4,7 @@
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
+#include "events/battle.h"
 #include "events/guru_menus.h"
 #include "events/interventions.h"
 #include "scoring/scoring_commands.h"
@@ -63,6 +64,12 @@ std::string pictureText(const Picture& p) {
     case PicKind::CardNumber: return "number " + std::to_string(p.a);
     case PicKind::CardBlank: return "blank " + std::to_string(p.a);
     case PicKind::DejaVu: return "dejavu " + std::to_string(p.a);
+    case PicKind::Show: return "show " + std::to_string(p.a);
+    case PicKind::Intro: return "intro " + std::to_string(p.a);
+    case PicKind::Whirl: return "whirl " + std::to_string(p.a);
+    case PicKind::Beast: return "beast " + std::to_string(p.a) + " " + std::to_string(p.b);
+    case PicKind::Figure: return "figure " + std::to_string(p.a) + " " + std::to_string(p.b);
+    case PicKind::Weapon: return "weapon " + std::to_string(p.a);
     }
     return "none";
 }
@@ -75,6 +82,18 @@ void addControl(VarTable& t, const std::string& name, std::function<Control&(Gam
     addText(t, name + ".hint", [ref](Game& g) -> std::string& { return ref(g).hint; });
     addQuery(t, name + ".picture",
              [ref](const Game& g) { return pictureText(ref(const_cast<Game&>(g)).picture); });
+    addQuery(t, name + ".pointer",
+             [ref](const Game& g) { return pictureText(ref(const_cast<Game&>(g)).pointer); });
+    addFlag(t, name + ".front", [ref](Game& g) -> bool& { return ref(g).front; });
+}
+
+// A control the rules move over the board picture, with its place and size.
+void addPlaced(VarTable& t, const std::string& name, std::function<Placed&(Game&)> ref) {
+    addControl(t, name, [ref](Game& g) -> Control& { return ref(g); });
+    addInt(t, name + ".left", [ref](Game& g) -> int& { return ref(g).left; });
+    addInt(t, name + ".top", [ref](Game& g) -> int& { return ref(g).top; });
+    addInt(t, name + ".width", [ref](Game& g) -> int& { return ref(g).width; });
+    addInt(t, name + ".height", [ref](Game& g) -> int& { return ref(g).height; });
 }
 
 template <std::size_t N>
@@ -82,6 +101,13 @@ void addControls(VarTable& t, const std::string& name, std::array<Control, N> Di
     for (std::size_t i = 0; i < N; ++i)
         addControl(t, name + "[" + std::to_string(i) + "]",
                    [arr, i](Game& g) -> Control& { return (g.display.*arr)[i]; });
+}
+
+template <std::size_t N>
+void addPlacedRow(VarTable& t, const std::string& name, std::array<Placed, N> DisplayModel::*arr) {
+    for (std::size_t i = 0; i < N; ++i)
+        addPlaced(t, name + "[" + std::to_string(i) + "]",
+                  [arr, i](Game& g) -> Placed& { return (g.display.*arr)[i]; });
 }
 
 } // namespace
@@ -231,6 +257,10 @@ void addCoreVars(VarTable& t) {
     SW_CONTROL(Command3);
     SW_CONTROL(caption);
 #undef SW_CONTROL
+    addPlacedRow(t, "Image22", &DisplayModel::Image22);
+    addPlacedRow(t, "Image23", &DisplayModel::Image23);
+    addPlaced(t, "Image26", [](Game& g) -> Placed& { return g.display.Image26; });
+    addPlaced(t, "Image30", [](Game& g) -> Placed& { return g.display.Image30; });
 }
 
 const VarTable& stateVars() {
@@ -245,6 +275,7 @@ const VarTable& stateVars() {
         addNetVars(t);
         addGuruVars(t);
         addInterventionVars(t);
+        addBattleVars(t);
         return t;
     }();
     return table;

@@ -9,8 +9,10 @@
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/texts.h"
+#include "events/battle.h"
 #include "events/guru.h"
 #include "events/interventions.h"
+#include "events/shows.h"
 #include "movement/consequences.h"
 #include "net/outbox.h"
 #include "net/snapshot.h"
@@ -148,12 +150,18 @@ void runAfterAction(Game& g, bool remote) {
     g.remoteRollState = 0;
     // 23
     if (!remote) {
-        // SEAM(battle): with battles on, dejaVuState 5 and a forward move of the player who has just
-        // moved, the companion battle starts here instead, and ends in the guru's rhyme and question.
+        // A forward move is followed by the companion's battle, which ends in the guru's question.
         const int moved = previousPlayer(g);
-        if (isLocalPlayer(g, moved) == 1 || g.net.hostAddress.empty()) askGuruQuestion(g);
-    } else if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4)) {
-        askGuruQuestion(g);
+        const bool forward =
+            validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
+        if (g.event.battleOn == 1 && g.dejaVuState == 5 && forward)
+            startBattle(g);
+        else if (isLocalPlayer(g, moved) == 1 || g.net.hostAddress.empty())
+            askGuruQuestion(g);
+    } else {
+        if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4))
+            askGuruQuestion(g);
+        startBillionShowIfDue(g);
     }
     showDejaVuPicture(g);
 }

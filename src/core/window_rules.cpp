@@ -7,6 +7,8 @@
 #include "core/queries.h"
 #include "core/state_vars.h"
 #include "core/turn_cycle.h"
+#include "events/battle.h"
+#include "events/shows.h"
 #include "scoring/start_file.h"
 
 #include <string>
@@ -108,10 +110,10 @@ void resetVisibility(Game& g) {
     const bool connected = g.connected();
     d.lblhosting.visible = connected;
     d.lblConnected.visible = connected;
-    // SEAM(battle): the companions (Image23), the battle pictures Image26 and Image30, and the
-    // show's pictures (Image22) are hidden here.
+    hideBattle(g);
     label(g, 31).visible = true;
     placeIcons(g);
+    for (Control& c : d.Image22) c.visible = false;
     d.Label30[0].visible = false;
     d.Label30[1].visible = false;
     d.deck[1].visible = true;
@@ -150,10 +152,7 @@ void showPowerSquares(GameState& g) {
 
 void activateWindow(Game& g) {
     if (g.activated != 0) return;
-    if (playersInOrder(g) == 0) {
-        // SEAM(shows): the opening show starts here: animationMode 1, holdTime 10000, 16 steps,
-        // Image22 1 moving, the tune "TCHAIKOV", and Timer3 switched on.
-    }
+    if (playersInOrder(g) == 0) startOpeningShow(g);
     g.activated = 1;
 }
 

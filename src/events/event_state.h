@@ -1,4 +1,6 @@
 #pragma once
+#include "core/board_picture.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -10,13 +12,27 @@ struct EventState {
     // The show the animation timer runs: 0 the battle introduction, 1 a celebration, 3 the whirl.
     int animationMode = 0;
     std::string animationTune;
-    int holdTime = 0;       // ms the picture rests at full size
-    int animationSteps = 0; // zoom steps
-    int movingPicture = 0;  // the show picture that zooms
-    int billionFlag = 0;    // the one-billion show has been shown
-    int angelState = 0;     // the fallen angel's die flag; every roll clears it
-    int dejaVuFace = 0;     // the deja vu picture: 0 a second chance, 1 one more roll
-    int battlePick = 2;     // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
+    // The opening show's hold and steps until a show sets its own: a battle's introduction zooms
+    // with whatever the last show left.
+    int holdTime = 10000;     // ms the picture rests at full size
+    int animationSteps = 16;  // zoom steps
+    int movingPicture = 0;    // the show picture that zooms
+    int billionFlag = 0;      // the one-billion show has been shown
+    int animationStarted = 0; // 1 while a show or an introduction runs
+    int animationSize = 0;    // the picture is the board's size divided by this
+    int animationPhase = 0;   // 0 while the picture grows, 1 while it shrinks
+    int angelState = 0;       // the fallen angel's die flag; every roll clears it
+    int dejaVuFace = 0;       // the deja vu picture: 0 a second chance, 1 one more roll
+    int battlePick = 2;       // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
+    // The companion battle.
+    int battleOn = 1;
+    int pickedBeast = -1; // the beast touched; -1 while a touch still counts
+    int battleTicks = 0;  // the battle's clock: 1 a tick, 3 a tick once a beast was touched
+    int battlePlayer = 0; // whose figure fights
+    int dragonTop = beastSize, dragonLeft = beastSize;
+    int tigerTop = 0, tigerLeft = 0;
+    int targetTop = 0, targetLeft = 0; // where the mouse leads the figure
+    int weaponCursor = 0;              // the weapon frame the mouse pointer takes
     // The guru's questions answered right: per player, and by anybody since the last journey ended.
     std::array<std::vector<int>, 4> correctAnswers{};
     std::vector<int> askedQuestions;

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/queries.h"
+#include "events/shows.h"
 #include "net/snapshot.h"
 #include "scoring/points.h"
 
@@ -207,7 +208,7 @@ void rewardCorrectAnswer(Game& g) {
         e.holdTime = 4000;
         e.animationSteps = 36;
         e.animationTune = "BEETHOVN";
-        // SEAM(shows): the animation timer (Timer3) switches on here and runs the celebration set up above.
+        startShow(g);
     }
     // SEAM(saving): storeAnswerLists() copies the lists into their stored forms.
     refreshPoints(g, c);

@@ -8,8 +8,10 @@
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
+#include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
+#include "events/battle.h"
 #include "net/outbox.h"
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
@@ -314,8 +316,11 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     redrawAfterState(g);
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
-    // SEAM(battle): the battle's pictures are hidden, its running value cleared and its timer stopped.
-    // The player before the current one in the order of play is seen on its space again.
+    // A battle on this computer ends with the sender's state; the player before the current one in
+    // the order of play is seen on its space again.
+    hideBattle(g);
+    g.event.battleTicks = 0;
+    g.io.timers.setEnabled(TimerId::Timer4, false);
     if (validPlayer(g.currentPlayer)) {
         const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
         const int n2 = playersInOrder(g);
@@ -331,7 +336,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (g.event.battlePick == 2)
         label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
     g.event.battlePick = 2;
-    label(g, 31).text = "ACHEIVE A KARMIC SYNERGY OF ONE BILLION OMS AND GOD HAS A JOB FOR YOU.";
+    label(g, 31).text = text::goal;
     afterRemoteAction(g);
 }
 

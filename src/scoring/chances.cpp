@@ -4,6 +4,7 @@
 #include "core/labels.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
+#include "events/shows.h"
 #include "movement/consequences.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
@@ -96,8 +97,10 @@ void awardChances(Game& g, int s) {
     g.rightPath = 0;
     g.anthropicPlayer = -1;
     g.anthropicMark = 0;
-    // SEAM(battle): Timer3 starts here in the show mode it has (normally the battle introduction);
-    // syncPositions(g) follows and waits for the show, so the positions set above stand.
+    // The animation timer starts in the mode it has, normally the battle's introduction; the
+    // positions set above stand, as the synchronisation waits for the show.
+    startShow(g);
+    syncPositions(g);
 }
 
 } // namespace sw

@@ -6,6 +6,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
+#include "events/battle.h"
 #include "events/interventions.h"
 #include "net/snapshot.h"
 #include "scoring/allowances.h"
@@ -263,7 +264,7 @@ void endJourney(Game& g, int s) {
     g.rightPath = 0;
     if (player.orderPos == 0) leaveOrder(g);
     if (playedHere(g)) afterAction(g);
-    // SEAM(battle): both beast pictures and the battle figure are hidden.
+    hideBattle(g);
     g.io.timers.setEnabled(TimerId::Timer4, false);
     broadcastState(g);
 }

@@ -1,6 +1,7 @@
 #include "scoring/rankings.h"
 
 #include "core/game.h"
+#include "events/shows.h"
 #include "scoring/allowances.h"
 
 #include <array>
@@ -74,7 +75,7 @@ void setUpClosingShow(Game& g) {
     if (e.animationMode == 3)
         for (const auto& p : g.players)
             if (validSpace(p.position)) g.display.space[static_cast<std::size_t>(p.position)].visible = false;
-    // SEAM(battle): Timer3 switches on here and runs the show set up above.
+    startShow(g);
 }
 
 void showRankingHelp(Game& g) {

@@ -72,6 +72,8 @@ const TickTable& tickHandlers() {
     static const TickTable table{
         {TimerId::Timer1, [](Game& g) { onTimer(g, TimerId::Timer1); }},
         {TimerId::Timer2, [](Game& g) { onTimer(g, TimerId::Timer2); }},
+        {TimerId::Timer3, [](Game& g) { onTimer(g, TimerId::Timer3); }},
+        {TimerId::Timer4, [](Game& g) { onTimer(g, TimerId::Timer4); }},
     };
     return table;
 }
@@ -159,6 +161,11 @@ const std::vector<Command>& commands() {
          }},
         {"hover Image17", K::Event, [](Runner& r, const Args&) { mouseOverOrderImage(r.game); }},
         {"hover board", K::Event, [](Runner& r, const Args&) { mouseOverBoard(r.game); }},
+        {"hover board at <int> <int>", K::Event,
+         [](Runner& r, const Args& a) { mouseOverBoardAt(r.game, asInt(a[0]), asInt(a[1])); }},
+        {"hover Image23 <int>", K::Event, [](Runner& r, const Args& a) { hoverBeast(r.game, asInt(a[0])); }},
+        {"hover Image26", K::Event, [](Runner& r, const Args&) { mouseOverFigure(r.game); }},
+        {"click Image22 <int>", K::Event, [](Runner& r, const Args& a) { clickShow(r.game, asInt(a[0])); }},
         {"release over window", K::Event, [](Runner& r, const Args&) { mouseUpOverWindow(r.game); }},
         {"resize window", K::Event, [](Runner& r, const Args&) { windowResized(r.game); }},
         {"activate window", K::Event, [](Runner& r, const Args&) { windowActivated(r.game); }},
@@ -294,6 +301,9 @@ const RunnerValues& runnerValues() {
             const auto id = static_cast<TimerId>(k);
             t[std::string(toString(id)) + ".enabled"] = [id](const Runner& r) {
                 return std::string(r.timers.isEnabled(id) ? "1" : "0");
+            };
+            t[std::string(toString(id)) + ".interval"] = [id](const Runner& r) {
+                return std::to_string(r.timers.interval(id));
             };
         }
         return t;

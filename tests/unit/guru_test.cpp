@@ -211,6 +211,7 @@ TEST_F(GuruTest, OverAConnectionOnceAndOnlyWhereTheCurrentPlayerIsPlayed) {
 // After a move the turn passes and the guru quizzes the player whose turn it now is; a replayed
 // turn change waits while a show or a battle runs.
 TEST_F(GuruTest, TurnChangeOffersTheQuestion) {
+    e.battleOn = 0; // the battle's own tests end it in the guru's question
     stand(9);
     place(1, 26);
     game.players[1].orderPos = 2;

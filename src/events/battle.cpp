@@ -1,0 +1,172 @@
+#include "events/battle.h"
+
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/order.h"
+#include "core/queries.h"
+#include "core/texts.h"
+#include "events/battle_moves.h"
+#include "events/guru.h"
+#include "net/snapshot.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sw {
+
+namespace {
+
+constexpr std::array<int, 18> noBattleSpaces{0, 1, 2, 3, 5, 6, 8, 13, 18, 20, 23, 24, 26, 27, 32, 37, 39, 41};
+constexpr const char* helpText =
+    "HELP YOUR COMPANION SLAY ITS ENEMY AND GET A FEW EXTRA OMS FROM THE GREAT SPIRIT!";
+constexpr int battleLength = 20; // the clock count after which the beasts leave
+
+Control* spaceOf(GameState& g, int player) {
+    if (!validPlayer(player)) return nullptr;
+    const int s = g.players[static_cast<std::size_t>(player)].position;
+    return validSpace(s) ? &g.display.space[static_cast<std::size_t>(s)] : nullptr;
+}
+
+// The battle is over: the guru has his say, and asks only the computer that fought.
+void handToGuru(Game& g, bool local) {
+    showGuruRhyme(g);
+    if (local) askGuruQuestion(g);
+}
+
+void endWithoutFight(Game& g, bool local) {
+    if (local) {
+        g.event.battlePick = 2;
+        broadcastState(g);
+    }
+    g.io.timers.setEnabled(TimerId::Timer4, false);
+    g.display.Picture1.pointer = Picture{};
+    showGuruRhyme(g);
+    askGuruQuestion(g);
+}
+
+void endByTime(Game& g, bool local) {
+    EventState& e = g.event;
+    if (local) broadcastState(g); // the others learn which beast was slain
+    e.battlePick = 2;
+    hideBattle(g);
+    if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = true;
+    g.io.timers.setEnabled(TimerId::Timer4, false);
+    e.pickedBeast = -1;
+    label(g, 31).text = text::goal;
+    e.battleTicks = 0;
+    handToGuru(g, local);
+}
+
+// The clock runs three times as fast once a beast was slain; the beasts move at a restless pace.
+void advanceClock(Game& g) {
+    EventState& e = g.event;
+    e.battleTicks += e.battlePick == 2 ? 1 : 3;
+    Timers& timers = g.io.timers;
+    const int interval = timers.interval(TimerId::Timer4);
+    if (interval > 299)
+        timers.setInterval(TimerId::Timer4, interval + 200 - 100 * randomInt(g.io.random, 0, 4));
+    else
+        timers.setInterval(TimerId::Timer4, 300);
+}
+
+} // namespace
+
+bool isNoBattleSpace(int s) {
+    return std::find(noBattleSpaces.begin(), noBattleSpaces.end(), s) != noBattleSpaces.end();
+}
+
+int localPredecessor(const Game& g) {
+    const int before = previousPlayer(g);
+    if (g.netNumber <= 0 || !validPlayer(before)) return before;
+    const int last = playersInOrder(g);
+    int slot = g.players[static_cast<std::size_t>(before)].orderPos;
+    for (int k = 0; k < last; ++k) {
+        const int p = playerInSlot(g, slot);
+        if (validPlayer(p) && g.players[static_cast<std::size_t>(p)].owner == g.netNumber) return p;
+        slot = slot > 1 ? slot - 1 : last;
+    }
+    return before;
+}
+
+void startBattle(Game& g) {
+    g.io.timers.setEnabled(TimerId::Timer3, true);
+    g.io.timers.setEnabled(TimerId::Timer4, true);
+    g.event.movingPicture = 0;
+}
+
+void beginFight(Game& g) {
+    // A battle that ended early after a touch left its beast and its clock behind; this one starts
+    // afresh, so that its beasts can be touched and it lasts its full time.
+    g.event.pickedBeast = -1;
+    g.event.battleTicks = 0;
+    g.io.timers.setEnabled(TimerId::Timer4, true);
+}
+
+void battleTick(Game& g) {
+    Timers& timers = g.io.timers;
+    if (timers.isEnabled(TimerId::Timer3)) return; // the introduction comes first
+    EventState& e = g.event;
+    DisplayModel& d = g.display;
+    e.battlePlayer = localPredecessor(g);
+    const int p = previousPlayer(g);
+    const bool local = isLocalPlayer(g, p) == 1 || !g.connected();
+    const int at = validPlayer(p) ? g.players[static_cast<std::size_t>(p)].position : 0;
+    if (!validPlayer(p) || isNoBattleSpace(at) || at <= g.lastIndx) return endWithoutFight(g, local);
+    if (e.battlePick == 0 || e.battlePick == 2) d.Image23[0].visible = false;
+    if (e.battlePick == 1 || e.battlePick == 2) d.Image23[1].visible = false;
+    d.Image26.visible = false;
+    moveBeasts(g);
+    drawBeast(g, 0);
+    drawBeast(g, 1);
+    d.Image26.top = e.targetTop;
+    d.Image26.left = e.targetLeft;
+    d.Image26.visible = true;
+    dressFigure(g);
+    label(g, 31).text = helpText;
+    // The figure stands in for the icon.
+    if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = false;
+    if (e.battleTicks > battleLength) return endByTime(g, local);
+    advanceClock(g);
+}
+
+void hideBattle(GameState& g) {
+    DisplayModel& d = g.display;
+    for (Placed* c : {&d.Image23[0], &d.Image23[1], &d.Image26, &d.Image30}) c->visible = false;
+}
+
+void initialiseBattleDisplay(DisplayModel& d) {
+    for (std::size_t k = 0; k < d.Image22.size(); ++k) {
+        Placed& c = d.Image22[k];
+        c.visible = false;
+        c.picture = Picture::of(PicKind::Show, static_cast<int>(k));
+        c.width = boardPictureWidth;
+        c.height = boardPictureHeight;
+    }
+    for (std::size_t k = 0; k < d.Image23.size(); ++k) {
+        Placed& c = d.Image23[k];
+        c.visible = false;
+        c.picture = Picture::of(PicKind::Beast, static_cast<int>(k));
+        c.width = c.height = beastSize;
+    }
+    d.Image23[0].hint = "THIS DRAGON LOVES FRUITCAKE !";
+    d.Image23[1].hint = "THIS TIGER LIKES  BANANAS!";
+    d.Image26.visible = false;
+    d.Image26.picture = Picture::of(PicKind::Figure, 0);
+    d.Image26.width = d.Image26.height = figureSize;
+    d.Image30.visible = false;
+    d.Image30.picture = Picture::of(PicKind::Weapon, 0);
+    d.Image30.width = d.Image30.height = slashSize;
+}
+
+void battleInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    const EventState& e = g.event;
+    if (e.battlePick < 0 || e.battlePick > 2) faults.push_back("battlePick " + std::to_string(e.battlePick));
+    if (e.pickedBeast < -1 || e.pickedBeast > 1)
+        faults.push_back("pickedBeast " + std::to_string(e.pickedBeast));
+    if (e.animationMode != 0 && e.animationMode != 1 && e.animationMode != 3)
+        faults.push_back("animationMode " + std::to_string(e.animationMode));
+    if (e.movingPicture < 0 || e.movingPicture >= static_cast<int>(g.display.Image22.size()))
+        faults.push_back("movingPicture " + std::to_string(e.movingPicture));
+}
+
+} // namespace sw

@@ -1,0 +1,154 @@
+#include "events/shows.h"
+
+#include "core/board_picture.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/order.h"
+#include "core/queries.h"
+#include "core/sound_rules.h"
+#include "core/texts.h"
+#include "events/battle.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace sw {
+
+namespace {
+
+constexpr int stepInterval = 200;
+constexpr const char* prepareText = "PREPARE TO FIGHT OR STAND A SIDE YE COWARD!";
+constexpr const char* clickText = "CLICK MOVING PICTURE TO STOP!";
+constexpr const char* benefitsText = "YOU HAVE A JOB, NOW YOU'RE PLAYING FOR BENEFITS!";
+
+bool billionDue(const GameState& g) {
+    return g.event.billionFlag == 0 && g.level.karmicSynergy > 999999999;
+}
+
+Placed& movingPicture(Game& g) {
+    return g.display.Image22.at(static_cast<std::size_t>(std::clamp(g.event.movingPicture, 0, 3)));
+}
+
+// What the zooming control shows at size s.
+Picture showPicture(const Game& g, int s) {
+    const int frame = std::abs(s) % 8;
+    switch (g.event.animationMode) {
+    case 0: return Picture::of(PicKind::Intro, frame);
+    case 3: return Picture::of(PicKind::Whirl, frame);
+    default:
+        if (playersInOrder(g) == 0) return Picture::of(PicKind::Show, 1);
+        return Picture::of(PicKind::Show, billionDue(g) ? 0 : 2);
+    }
+}
+
+// The picture is a 1/s part of the board picture, centred on it.
+void zoom(Placed& c, int s) {
+    c.visible = false;
+    c.width = boardPictureWidth / s;
+    c.height = boardPictureHeight / s;
+    c.left = (s - 1) * boardPictureWidth / (2 * s);
+    c.top = (s - 1) * boardPictureHeight / (2 * s);
+    c.visible = true;
+}
+
+void endShow(Game& g) {
+    EventState& e = g.event;
+    e.animationStarted = 0;
+    movingPicture(g).visible = false;
+    for (const Player& p : g.players)
+        if (validSpace(p.position)) g.display.space[static_cast<std::size_t>(p.position)].visible = true;
+    label(g, 31).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
+    g.io.timers.setEnabled(TimerId::Timer3, false);
+    if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;
+    if (playersInOrder(g) == 0) {
+        // SEAM(help): showContextHelp opens the help page for a board nobody plays on yet.
+    }
+    e.animationMode = 0;
+}
+
+} // namespace
+
+void startShow(Game& g) {
+    g.io.timers.setEnabled(TimerId::Timer3, true);
+}
+
+void startOpeningShow(Game& g) {
+    EventState& e = g.event;
+    e.animationMode = 1;
+    e.holdTime = 10000;
+    e.animationSteps = 16;
+    e.movingPicture = 1;
+    e.animationTune = "TCHAIKOV";
+    startShow(g);
+}
+
+void startBillionShowIfDue(Game& g) {
+    if (!billionDue(g)) return;
+    EventState& e = g.event;
+    e.holdTime = 10000;
+    e.animationSteps = 36;
+    e.movingPicture = 0;
+    e.animationTune = "BACH";
+    startShow(g);
+}
+
+void animationTick(Game& g) {
+    EventState& e = g.event;
+    Timers& timers = g.io.timers;
+    // A show of no steps would divide the board by nothing; it zooms in one step instead.
+    const int n = std::max(1, e.animationSteps);
+    const int m = e.animationMode;
+    int& s = e.animationSize;
+    if (m == 0) {
+        const int p = previousPlayer(g);
+        if (!validPlayer(p) || isNoBattleSpace(g.players[static_cast<std::size_t>(p)].position)) {
+            timers.setEnabled(TimerId::Timer3, false);
+            return;
+        }
+        label(g, 31).text = prepareText;
+    }
+    if (e.animationStarted == 0) {
+        s = n;
+        e.animationPhase = 0;
+        e.animationStarted = 1;
+        if ((m == 1 && g.musicOn == 1) || m == 3) playEffect(g, e.animationTune);
+    }
+    s = std::clamp(s, 1, n);
+    Placed& picture = movingPicture(g);
+    picture.picture = showPicture(g, s);
+    label(g, 31).visible = true;
+    if (m == 1) label(g, 31).text = clickText;
+    zoom(picture, s);
+    if (e.animationPhase == 0 && s > 1) {
+        --s; // the picture grows
+        return;
+    }
+    timers.setInterval(TimerId::Timer3, s == 1 ? e.holdTime : stepInterval);
+    if (s < n) {
+        ++s;
+        if (m == 3 && e.animationPhase == 0) playEffect(g, "scream");
+        e.animationPhase = 1;
+    }
+    if (e.animationPhase == 1 && m == 0 && g.activated == 1) {
+        // The introduction is over at full size: the fight begins.
+        timers.setInterval(TimerId::Timer3, s == 1 ? e.holdTime : stepInterval);
+        if (s < n) ++s;
+        e.animationStarted = 0;
+        picture.visible = false;
+        timers.setEnabled(TimerId::Timer3, false);
+        beginFight(g);
+        return;
+    }
+    if (s == n && (m == 1 || m == 3)) endShow(g);
+}
+
+void clickShowPicture(Game& g, int k) {
+    EventState& e = g.event;
+    if (k != e.movingPicture || !movingPicture(g).visible) return;
+    movingPicture(g).visible = false;
+    e.animationPhase = 1;
+    e.animationSize = e.animationSteps;
+    g.io.sound.command(SoundCommand::Stop);
+}
+
+} // namespace sw
