@@ -161,6 +161,7 @@ TEST_F(GuruTest, TenthRightAnswerMultipliesByTenAndStartsTheCountAgain) {
     EXPECT_EQ(e.holdTime, 4000);
     EXPECT_EQ(e.animationSteps, 36);
     EXPECT_EQ(e.animationTune, "BEETHOVN");
+    EXPECT_TRUE(platform.timers.isEnabled(TimerId::Timer3)); // the celebration is under way
 }
 
 TEST_F(GuruTest, AQuestionAlreadyAnsweredComesAfterAnExcuse) {

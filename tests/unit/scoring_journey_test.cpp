@@ -113,6 +113,9 @@ TEST_F(JourneyTest, FirstThreeMinutesSendTheOthersBackToTheBigBang) {
     EXPECT_EQ(game.display.Label[4].text, "SELECT PLAYER OR TO ROLL");
     EXPECT_EQ(game.display.Label[2].text, "3 PLAYERS");
     EXPECT_EQ(game.display.Label[8].text, "");
+    // The animation timer runs in the mode it has: the battle's introduction.
+    EXPECT_TRUE(platform.timers.isEnabled(TimerId::Timer3));
+    EXPECT_EQ(game.event.animationMode, 0);
 
     // In the hypercosmic game with three icons in and nobody left in the order, the board stays.
     restart();
@@ -171,8 +174,14 @@ TEST_F(JourneyTest, AHumanEndsItsJourneyAndWaitsToReturnAsAnAvatar) {
     expectSaveQuestion();
     platform.dialogs.expect(yesNoBox("NEXT LEVEL", nextLevelQuestion, Answer::No));
     platform.dialogs.expect(okBox("RANKING", "YOUR RANKING IS GRAVITONIC"));
+    game.display.Image23[0].visible = game.display.Image26.visible = true;
+    platform.timers.setEnabled(TimerId::Timer4, true);
     endJourney(game, 2);
 
+    // A battle's pictures and timer are put away; the closing show runs.
+    EXPECT_FALSE(game.display.Image23[0].visible || game.display.Image26.visible);
+    EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer4));
+    EXPECT_TRUE(platform.timers.isEnabled(TimerId::Timer3));
     EXPECT_EQ(game.level.iconsIn, 1);
     EXPECT_EQ(game.level.humansIn, 1);
     EXPECT_EQ(game.level.journeyPoints, 3000); // 1000 + 1000 x 12 / 6

@@ -55,6 +55,7 @@ TEST_F(GameTest, ClosingShowSetUp) {
     EXPECT_EQ((std::array{game.event.animationMode, game.event.holdTime, game.event.animationSteps,
                           game.event.movingPicture}),
               (std::array{1, 10000, 36, 0}));
+    EXPECT_TRUE(platform.timers.isEnabled(TimerId::Timer3));
 
     game.event.billionFlag = 1; // the billion show is shown once
     setUpClosingShow(game);
