@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/player.h"
+#include "ui/battle_art.h"
 #include "ui/board_layout.h"
 
 #include <QLinearGradient>
@@ -785,6 +786,12 @@ void paintPicture(QPainter& p, const QRectF& r, const Picture& picture) {
     case PicKind::CardNumber: paintCardNumber(p, r, picture.a); break;
     case PicKind::CardBlank: paintCardBlank(p, r, picture.a); break;
     case PicKind::DejaVu: paintDejaVu(p, r, picture.a); break;
+    case PicKind::Show: paintShow(p, r, picture.a); break;
+    case PicKind::Intro: paintIntro(p, r, picture.a); break;
+    case PicKind::Whirl: paintWhirl(p, r, picture.a); break;
+    case PicKind::Beast: paintBeast(p, r, picture.a, picture.b); break;
+    case PicKind::Figure: paintFigure(p, r, picture.a, picture.b); break;
+    case PicKind::Weapon: paintWeapon(p, r, picture.a); break;
     }
     p.restore();
 }

@@ -1,5 +1,6 @@
 #include "ui/board_layout.h"
 
+#include "core/board_picture.h"
 #include "core/player.h"
 
 #include <QLineF>
@@ -11,7 +12,9 @@ namespace sw::ui::layout {
 
 namespace {
 
-constexpr double boardLeft = 60, boardTop = 60, boardWidth = 7200, boardHeight = 7700;
+// The board picture's size is the engine's: the battle's beasts roam it in the same units.
+constexpr double boardLeft = 60, boardTop = 60, boardWidth = boardPictureWidth,
+                 boardHeight = boardPictureHeight;
 constexpr int mainSpaces = 43;
 
 QPointF catmullRom(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, double t) {

@@ -6,6 +6,7 @@
 #include "ui/board_layout.h"
 #include "ui/picture_store.h"
 
+#include <QCursor>
 #include <QDrag>
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
@@ -74,8 +75,11 @@ QRectF ControlItem::boundingRect() const {
 
 void ControlItem::show(const Control& c) {
     if (c.hint != control_.hint) setToolTip(q(c.hint));
-    if (c.upArrow != control_.upArrow) {
-        if (c.upArrow)
+    if (c.upArrow != control_.upArrow || c.pointer != control_.pointer) {
+        // A pointer of the control's own (the battle's weapon) comes before the up arrow.
+        if (c.pointer.kind != PicKind::None)
+            setCursor(QCursor(art::cachedPicture(c.pointer, QSize(32, 32), 1.0)));
+        else if (c.upArrow)
             setCursor(Qt::UpArrowCursor);
         else
             unsetCursor();
@@ -125,12 +129,29 @@ void ControlItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
     emit doubleClicked();
 }
 
-void ControlItem::hoverEnterEvent(QGraphicsSceneHoverEvent*) {
+void ControlItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
     emit hovered();
+    emit hoveredAt(event->scenePos());
 }
 
-void ControlItem::hoverMoveEvent(QGraphicsSceneHoverEvent*) {
+void ControlItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     emit hovered();
+    emit hoveredAt(event->scenePos());
+}
+
+PlacedItem::PlacedItem(qreal layer) : ControlItem(QRectF()) {
+    setLayer(layer);
+    setAcceptHoverEvents(true);
+}
+
+void PlacedItem::show(const Placed& c) {
+    const QRectF place(layout::board().topLeft() + QPointF(c.left, c.top), QSizeF(c.width, c.height));
+    if (place != rect_) {
+        prepareGeometryChange();
+        rect_ = place;
+    }
+    setVisible(c.visible);
+    ControlItem::show(c);
 }
 
 void ControlItem::dragEnterEvent(QGraphicsSceneDragDropEvent* event) {
@@ -368,7 +389,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
 
     board_ = new BoardItem;
     addItem(board_);
-    connect(board_, &ControlItem::hovered, this, [this] { mouseOverBoard(game_); });
+    connect(board_, &ControlItem::hoveredAt, this, &BoardScene::boardHoveredAt);
     for (int s = 0; s < static_cast<int>(spaces_.size()); ++s) {
         auto* item = new SpaceItem(s);
         spaces_[static_cast<std::size_t>(s)] = item;
@@ -388,12 +409,12 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
         });
         // Over a space the pointer is still over the board; over an icon standing there it is over
         // that icon.
-        connect(item, &ControlItem::hovered, this, [this, item] {
+        connect(item, &ControlItem::hoveredAt, this, [this, item](QPointF at) {
             const Control& c = item->control();
             if (c.visible && c.picture.kind == PicKind::Icon)
                 hoverIcon(game_, c.picture.a, false);
             else
-                mouseOverBoard(game_);
+                boardHoveredAt(at);
         });
     }
 
@@ -478,6 +499,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
     });
     connect(dejaVu_, &ControlItem::hovered, this, [this] { hoverDejaVu(game_); });
     addGuruEditor();
+    addBattle();
 
     addCardArea();
     refresh();
@@ -643,6 +665,10 @@ void BoardScene::refresh() {
     for (std::size_t k = 0; k < buttons_.size(); ++k) buttons_[k].second->show(*buttons[k]);
     angelDie_->show(d.Image4);
     dejaVu_->show(d.Image28);
+    for (std::size_t k = 0; k < shows_.size(); ++k) shows_[k]->show(d.Image22[k]);
+    for (std::size_t k = 0; k < beasts_.size(); ++k) beasts_[k]->show(d.Image23[k]);
+    figure_->show(d.Image26);
+    slash_->show(d.Image30);
     editor_->setVisible(d.Frame1.visible);
     editor_->setToolTip(q(d.Frame1.hint));
     editorCaption_->show(d.Frame1);
@@ -662,6 +688,43 @@ template <typename T, std::size_t N> T* at(const std::array<T*, N>& items, int i
     return i >= 0 && i < static_cast<int>(N) ? items[static_cast<std::size_t>(i)] : nullptr;
 }
 } // namespace
+
+void BoardScene::addBattle() {
+    // The beasts, the figure and the slash roam over the spaces; a show zooms over everything.
+    for (int k = 0; k < static_cast<int>(beasts_.size()); ++k) {
+        auto* beast = new PlacedItem(6);
+        beasts_[static_cast<std::size_t>(k)] = beast;
+        addItem(beast);
+        connect(beast, &ControlItem::hovered, this, [this, k] { hoverBeast(game_, k); });
+    }
+    figure_ = new PlacedItem(6);
+    addItem(figure_);
+    connect(figure_, &ControlItem::hovered, this, [this] { mouseOverFigure(game_); });
+    slash_ = new PlacedItem(6);
+    slash_->setAcceptHoverEvents(false);
+    addItem(slash_);
+    for (int k = 0; k < static_cast<int>(shows_.size()); ++k) {
+        auto* show = new PlacedItem(7);
+        shows_[static_cast<std::size_t>(k)] = show;
+        addItem(show);
+        connect(show, &ControlItem::pressed, this, [this, k](Qt::MouseButton b) {
+            if (b == Qt::LeftButton) clickShow(game_, k);
+        });
+    }
+}
+
+void BoardScene::boardHoveredAt(QPointF scenePos) {
+    const QPointF at = scenePos - layout::board().topLeft();
+    mouseOverBoardAt(game_, static_cast<int>(at.x()), static_cast<int>(at.y()));
+}
+
+const PlacedItem* BoardScene::showItem(int k) const {
+    return k >= 0 && k < static_cast<int>(shows_.size()) ? shows_[static_cast<std::size_t>(k)] : nullptr;
+}
+
+const PlacedItem* BoardScene::beastItem(int k) const {
+    return k >= 0 && k < static_cast<int>(beasts_.size()) ? beasts_[static_cast<std::size_t>(k)] : nullptr;
+}
 
 const ControlItem* BoardScene::iconItem(int i) const {
     return at(icons_, i);

@@ -40,6 +40,8 @@ class ControlItem : public QGraphicsObject {
     void pressed(Qt::MouseButton button);
     void doubleClicked();
     void hovered();
+    // The same, with where the pointer is in the scene.
+    void hoveredAt(QPointF scenePos);
     // A drag of a piece of the window enters (0), leaves (1) or moves over (2) this control.
     void draggedOver(int state, int sourceKind, int sourceIndex);
     void dropped(int sourceKind, int sourceIndex);
@@ -60,6 +62,15 @@ class ControlItem : public QGraphicsObject {
   private:
     qreal layer_ = 0;
     std::optional<DragSource> over_;
+};
+
+// A control the rules move over the board picture (a show picture, a beast, the figure, the
+// slash): its place and size come from the display model.
+class PlacedItem : public ControlItem {
+    Q_OBJECT
+  public:
+    explicit PlacedItem(qreal layer);
+    void show(const Placed& c);
 };
 
 // The board picture under everything.
@@ -196,6 +207,11 @@ class BoardScene : public QGraphicsScene {
     const ControlItem* deadUniverseItem() const { return shape1_; }
     const ControlItem* angelDieItem() const { return angelDie_; }
     const ControlItem* dejaVuItem() const { return dejaVu_; }
+    // The battle's pictures: show picture k, beast k, the figure and the slash.
+    const PlacedItem* showItem(int k) const;
+    const PlacedItem* beastItem(int k) const;
+    const PlacedItem* figureItem() const { return figure_; }
+    const PlacedItem* slashItem() const { return slash_; }
     // The guru's editor: its panel, the box being written and its two buttons.
     const QGraphicsItem* guruEditorItem() const { return editor_; }
     QPlainTextEdit* guruEditorBox() const { return text1_; }
@@ -214,6 +230,9 @@ class BoardScene : public QGraphicsScene {
     void droppedOn(std::function<void()> drop);
     void addCardArea();
     void addGuruEditor();
+    void addBattle();
+    // The pointer over the board picture at a point of the scene.
+    void boardHoveredAt(QPointF scenePos);
 
     Game& game_;
     BoardItem* board_ = nullptr;
@@ -238,6 +257,10 @@ class BoardScene : public QGraphicsScene {
     ControlItem* shape1_ = nullptr;
     ControlItem* angelDie_ = nullptr;
     ControlItem* dejaVu_ = nullptr;
+    std::array<PlacedItem*, 4> shows_{};
+    std::array<PlacedItem*, 2> beasts_{};
+    PlacedItem* figure_ = nullptr;
+    PlacedItem* slash_ = nullptr;
     QGraphicsRectItem* editor_ = nullptr;
     LabelItem* editorCaption_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;

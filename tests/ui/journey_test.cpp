@@ -105,6 +105,10 @@ class JourneyTest : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(
             xdotool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")}));
         pointer_ = QPoint(0, 0);
+        // The journeys are played without the opening show and the companion's battles, which
+        // cover the board and hide the icon while they run; they have tests of their own.
+        game().activated = 1;
+        game().event.battleOn = 0;
         window.move(0, 0);
         window.resize(900, 912 + window.menuBar()->sizeHint().height());
         window.show();
