@@ -16,6 +16,7 @@
 #include "events/interventions.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
+#include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
 #include <array>
@@ -171,6 +172,7 @@ const MenuTable& menuCommands() {
         addSoundMenus(t);
         addGuruMenus(t);
         addInterventionMenus(t);
+        addSavingMenus(t);
         return t;
     }();
     return table;

@@ -7,6 +7,8 @@
 #include "events/guru.h"
 #include "scoring/levels.h"
 
+#include <cstdlib>
+
 namespace sw {
 
 std::vector<std::string> inconsistencies(const GameState& g) {
@@ -47,6 +49,26 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);
     guruInconsistencies(g, faults);
+    return faults;
+}
+
+std::vector<std::string> receivedStateFaults(const GameState& g) {
+    std::vector<std::string> faults;
+    for (const Player& p : g.players) {
+        if (p.position < -1 || p.position > lastSpace || p.orderPos < 0 || p.orderPos > playerCount)
+            faults.push_back("a player off the board or the order");
+        for (int flag : {p.entropy, p.cards, p.jump, p.hyper})
+            if (flag != 0 && flag != 1) faults.push_back("a mode flag that is not 0 or 1");
+    }
+    if (!validPlayer(g.currentPlayer) || !validPlayer(g.turnPlayer)) faults.push_back("no such player");
+    if (g.turnSlot < 0 || g.turnSlot > playerCount) faults.push_back("no such turn slot");
+    if (g.anthropicPlayer < -1 || g.anthropicPlayer >= playerCount)
+        faults.push_back("no such anthropic player");
+    if (std::abs(g.dieNumber) > lastSpace || g.n11 < 0 || g.n11 > lastSpace || g.n34 < 0 || g.n34 > lastSpace)
+        faults.push_back("a number beyond the board");
+    if (g.cardAction < 0 || g.cardAction > 3) faults.push_back("no such card step");
+    addCardInconsistencies(g, faults);
+    levelInconsistencies(g, faults);
     return faults;
 }
 

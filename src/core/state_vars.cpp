@@ -6,6 +6,7 @@
 #include "core/sound_rules.h"
 #include "events/guru_menus.h"
 #include "events/interventions.h"
+#include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
 #include <charconv>
@@ -245,6 +246,7 @@ const VarTable& stateVars() {
         addNetVars(t);
         addGuruVars(t);
         addInterventionVars(t);
+        addSavingVars(t);
         return t;
     }();
     return table;
