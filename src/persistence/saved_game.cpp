@@ -124,7 +124,8 @@ std::optional<GameState> readSavedGame(Game& g, const std::filesystem::path& pat
     for (std::size_t p = 0; p < trial.reentryState.size(); ++p)
         trial.reentryState[p] = static_cast<int>(p) + 2;
     const std::filesystem::path cards = cardFilePath(path);
-    const auto cardBytes = readFileWhole(cards, cardFileSize);
+    // A card file of the wrong length is read, to be refused as damaged rather than as unreadable.
+    const auto cardBytes = readFileWhole(cards, 2 * cardFileSize);
     if (!cardBytes) {
         refuseOpen(g, "THE CARD FILE " + cards.filename().string() + " OF " + name + " COULD NOT BE READ.");
         return std::nullopt;
