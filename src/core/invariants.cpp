@@ -11,8 +11,7 @@
 
 namespace sw {
 
-std::vector<std::string> inconsistencies(const GameState& g) {
-    std::vector<std::string> faults;
+void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
     const int n = playersInOrder(g);
     for (int k = 1; k <= n; ++k)
@@ -23,11 +22,6 @@ std::vector<std::string> inconsistencies(const GameState& g) {
         const std::string who = "players[" + std::to_string(i) + "]";
         if (p.orderPos < 0 || p.orderPos > n)
             fault(who + ".orderPos " + std::to_string(p.orderPos) + " outside 0.." + std::to_string(n));
-        if (p.position < -1 || p.position > 56)
-            fault(who + ".position " + std::to_string(p.position) + " off the board");
-        if (p.entropy < 0 || p.entropy > 1 || p.cards < 0 || p.cards > 1 || p.jump < 0 || p.jump > 1 ||
-            p.hyper < 0 || p.hyper > 1)
-            fault(who + " has a mode flag that is not 0 or 1");
         for (std::size_t j = 0; j < i; ++j)
             if (p.orderPos > 0 && g.players[j].orderPos == p.orderPos)
                 fault(who + " shares slot " + std::to_string(p.orderPos) + " with players[" +
@@ -35,6 +29,21 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     }
     if ((g.turnSlot == 0) != (n == 0))
         fault("turnSlot " + std::to_string(g.turnSlot) + " with " + std::to_string(n) + " in the order");
+}
+
+std::vector<std::string> inconsistencies(const GameState& g) {
+    std::vector<std::string> faults;
+    auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
+    orderInconsistencies(g, faults);
+    for (std::size_t i = 0; i < g.players.size(); ++i) {
+        const Player& p = g.players[i];
+        const std::string who = "players[" + std::to_string(i) + "]";
+        if (p.position < -1 || p.position > 56)
+            fault(who + ".position " + std::to_string(p.position) + " off the board");
+        if (p.entropy < 0 || p.entropy > 1 || p.cards < 0 || p.cards > 1 || p.jump < 0 || p.jump > 1 ||
+            p.hyper < 0 || p.hyper > 1)
+            fault(who + " has a mode flag that is not 0 or 1");
+    }
     if (g.turnSlot < 0 || g.turnSlot > playerCount)
         fault("turnSlot " + std::to_string(g.turnSlot) + " out of range");
     if (!validPlayer(g.currentPlayer))

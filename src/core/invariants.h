@@ -8,6 +8,8 @@ struct GameState;
 
 // What is wrong with the state, one line per fault; empty when the state holds together.
 std::vector<std::string> inconsistencies(const GameState& g);
+// The order of play: slots 1..N each held by one player, and a turn slot while anybody is in it.
+void orderInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // The turn and the move: spaces, counters and the turn marker.
 void turnInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // What a state taken from outside (a message, a saved game) may not hold: values the rules use to

@@ -137,7 +137,9 @@ std::optional<GameState> readSavedGame(Game& g, const std::filesystem::path& pat
         return std::nullopt;
     }
     trial.hyperOn = hyper;
+    // A saved game is whole where a message may carry a part: its order of play holds together too.
     std::vector<std::string> faults = receivedStateFaults(trial);
+    orderInconsistencies(trial, faults);
     if (trial.hyperOn != 0 && trial.hyperOn != 1) faults.push_back("a mode switch that is not 0 or 1");
     if (!faults.empty()) {
         refuseOpen(g, "THE FILE " + name + " HOLDS A GAME THAT DOES NOT HOLD TOGETHER.");
@@ -250,6 +252,9 @@ void openGame(Game& g) {
     auto opened = readSavedGame(g, path, advanceMarker);
     if (!opened) return;
     static_cast<GameState&>(g) = std::move(*opened);
+    // The walk of an icon of the game left behind does not go on in the game opened.
+    g.io.timers.setEnabled(TimerId::Timer1, false);
+    g.io.timers.setEnabled(TimerId::Timer2, false);
     g.save.gameFileName = path.string();
     g.display.caption.text = path.filename().string() + "STARWEFT  ";
     showOpenedGame(g, advanceMarker);

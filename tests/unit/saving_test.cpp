@@ -135,7 +135,10 @@ TEST_F(SavingTest, ASavedGameOpensAsItWasSavedWithOneMoreSaveCounted) {
     }
 
     restart();
+    // An icon of the game left behind is on its way: its walk ends with that game.
+    platform.timers.setEnabled(TimerId::Timer1, true);
     open(gameFile);
+    EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
     EXPECT_EQ(game.players, saved.players);
     EXPECT_EQ(game.card.cardTable, saved.card.cardTable);
     EXPECT_EQ(game.card.shownPos, saved.card.shownPos);
@@ -411,6 +414,9 @@ TEST_F(SavingTest, ABrokenShortOrHostileSaveIsRefusedAndTheGameStaysAsItWas) {
         {"a player beyond the board", good, cardsWith([](GameState& s) { s.players[1].position = 99; }),
          apart},
         {"a mode flag of 2", good, cardsWith([](GameState& s) { s.players[0].cards = 2; }), apart},
+        {"two players in one slot", good, cardsWith([](GameState& s) { s.players[3].orderPos = 1; }), apart},
+        {"a gap in the order", good, cardsWith([](GameState& s) { s.players[3].orderPos = 4; }), apart},
+        {"no turn slot", writtenWith([](GameState& s) { s.turnSlot = 0; }), goodCards, apart},
     };
     // The lists are already empty, so that the question before leaving changes nothing.
     game.event.askedQuestions.clear();
