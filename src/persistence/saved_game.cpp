@@ -252,7 +252,9 @@ void openGame(Game& g) {
     auto opened = readSavedGame(g, path, advanceMarker);
     if (!opened) return;
     static_cast<GameState&>(g) = std::move(*opened);
-    // The walk of an icon of the game left behind does not go on in the game opened.
+    // Neither the walk of an icon nor the moment kept for a second chance of the game left behind
+    // goes on in the game opened.
+    g.net.snapshotText.clear();
     g.io.timers.setEnabled(TimerId::Timer1, false);
     g.io.timers.setEnabled(TimerId::Timer2, false);
     g.save.gameFileName = path.string();

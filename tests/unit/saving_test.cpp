@@ -135,10 +135,13 @@ TEST_F(SavingTest, ASavedGameOpensAsItWasSavedWithOneMoreSaveCounted) {
     }
 
     restart();
-    // An icon of the game left behind is on its way: its walk ends with that game.
+    // An icon of the game left behind is on its way, and a moment of it is kept for a second
+    // chance: neither goes on in the game opened.
     platform.timers.setEnabled(TimerId::Timer1, true);
+    game.net.snapshotText = "20/a moment of another game";
     open(gameFile);
     EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
+    EXPECT_EQ(game.net.snapshotText, "");
     EXPECT_EQ(game.players, saved.players);
     EXPECT_EQ(game.card.cardTable, saved.card.cardTable);
     EXPECT_EQ(game.card.shownPos, saved.card.shownPos);
