@@ -19,6 +19,7 @@
 #include "events/shows.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
+#include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
 #include <array>
@@ -195,6 +196,7 @@ const MenuTable& menuCommands() {
         addGuruMenus(t);
         addInterventionMenus(t);
         addBattleMenus(t);
+        addSavingMenus(t);
         return t;
     }();
     return table;

@@ -7,6 +7,7 @@
 #include "events/battle.h"
 #include "events/guru_menus.h"
 #include "events/interventions.h"
+#include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
 #include <charconv>
@@ -276,6 +277,7 @@ const VarTable& stateVars() {
         addGuruVars(t);
         addInterventionVars(t);
         addBattleVars(t);
+        addSavingVars(t);
         return t;
     }();
     return table;

@@ -5,6 +5,7 @@
 #include "core/queries.h"
 #include "events/shows.h"
 #include "net/snapshot.h"
+#include "persistence/saved_game.h"
 #include "scoring/points.h"
 
 #include <algorithm>
@@ -210,7 +211,7 @@ void rewardCorrectAnswer(Game& g) {
         e.animationTune = "BEETHOVN";
         startShow(g);
     }
-    // SEAM(saving): storeAnswerLists() copies the lists into their stored forms.
+    storeAnswerLists(g);
     refreshPoints(g, c);
     l.guruMultiplier = 1;
 }

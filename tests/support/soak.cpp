@@ -149,6 +149,8 @@ class Bot {
             const int turnsBefore = r.turns;
             if (walking())
                 walk(r);
+            else if (showing())
+                watchShow(r);
             else
                 act(r);
             if (!r.failure.empty()) break;
@@ -168,6 +170,8 @@ class Bot {
   private:
     Ports ports() { return Ports{dialogs_, random_, timers_, sound_, help_, viewer_, socket_, relay_}; }
     bool walking() const { return timers_.isEnabled(TimerId::Timer1) || timers_.isEnabled(TimerId::Timer2); }
+    // A show or the companion's battle is under way.
+    bool showing() const { return timers_.isEnabled(TimerId::Timer3) || timers_.isEnabled(TimerId::Timer4); }
 
     // Runs one event, records it and checks the game after it.
     template <typename F> void event(GameResult& r, std::string line, F f, std::optional<TimerId> tick = {}) {
@@ -209,6 +213,8 @@ class Bot {
     // Mode switches before anyone joins, the cast of the die for the order, and the players' entries.
     void setUp(GameResult& r) {
         if (chance(rng_, 10)) menu(r, "mnurestart");
+        // The window is shown (a new game's window too): its first activation plays the opening show.
+        event(r, "activate window", [&] { windowActivated(game_); });
         static const std::array<const char*, modeCount> modeMenus{nullptr, "mnuoff", "mnucdsonoff",
                                                                   "mnujonly", "mnusuper"};
         if (const char* m = modeMenus.at(static_cast<std::size_t>(options_.mode))) menu(r, m);
@@ -249,6 +255,30 @@ class Bot {
         if (!walking()) walkTicks_ = 0;
     }
 
+    // The animation and battle timers tick; now and then the pointer crosses the board or touches a
+    // beast, and now and then the user does something else meanwhile.
+    void watchShow(GameResult& r) {
+        if (options_.actDuringWalks && chance(rng_, 3)) return act(r);
+        const bool fighting = !timers_.isEnabled(TimerId::Timer3);
+        if (fighting && chance(rng_, 6)) {
+            const int k = pick(rng_, 2);
+            return event(r, "hover Image23 " + std::to_string(k), [&] { hoverBeast(game_, k); });
+        }
+        if (fighting && chance(rng_, 6)) {
+            const int x = pick(rng_, 7200), y = pick(rng_, 7700);
+            return event(r, "hover board at " + std::to_string(x) + " " + std::to_string(y),
+                         [&] { mouseOverBoardAt(game_, x, y); });
+        }
+        const TimerId t = fighting ? TimerId::Timer4 : TimerId::Timer3;
+        event(
+            r, "", [&] { onTimer(game_, t); }, t);
+        // The clock of a show is no action of the user's: a game gets as many actions as before.
+        --r.actions;
+        if (++showTicks_ > options_.maxWalkTicks && showing())
+            r.failure = "hang: a show or a battle still going after " + std::to_string(showTicks_) + " ticks";
+        if (!showing()) showTicks_ = 0;
+    }
+
     int anyPlayer() { return pick(rng_, playerCount); }
 
     // One action of the user between walks.
@@ -277,6 +307,16 @@ class Bot {
             case 2: return event(r, "hover icon " + std::to_string(i), [&] { hoverIcon(game_, i, true); });
             default:
                 return event(r, "hover board icon " + std::to_string(i), [&] { hoverIcon(game_, i, false); });
+            }
+        }
+        if (roll < 99) {
+            // Deja vu, the fallen angel and the hand of god, by their pictures and their menus.
+            switch (pick(rng_, 5)) {
+            case 0: return event(r, "click Image28", [&] { clickDejaVu(game_); });
+            case 1: return event(r, "hover Image28", [&] { hoverDejaVu(game_); });
+            case 2: return event(r, "click Image4", [&] { clickAngelDie(game_); });
+            case 3: return menu(r, "mnudejavu");
+            default: return menu(r, "mnugod");
             }
         }
         // A latecomer, or a press on an icon already playing.
@@ -394,6 +434,9 @@ class Bot {
         if (r.failure.rfind("hang", 0) == 0) {
             // The replay fails where the walk should long have ended.
             out += "tick Timer1 1000\ntick Timer2 1000\nexpect Timer1.enabled 0\nexpect Timer2.enabled 0\n";
+            if (r.failure.find("a show or a battle") != std::string::npos)
+                out +=
+                    "tick Timer3 1000\ntick Timer4 1000\nexpect Timer3.enabled 0\nexpect Timer4.enabled 0\n";
         }
         r.scenario = std::move(out);
         return r;
@@ -415,6 +458,7 @@ class Bot {
     int players_ = 1;
     int joined_ = 0;
     int walkTicks_ = 0;
+    int showTicks_ = 0;
     std::string header_;
     std::vector<Event> events_;
 };
