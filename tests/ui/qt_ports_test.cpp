@@ -155,7 +155,7 @@ TEST(DataPathsTest, TheComposedSoundsAreInTheSoundFolder) {
     EXPECT_EQ(folder, dataDirectory() + QStringLiteral("/sounds/"));
     for (const char* name :
          {"TCHAIKOV", "BACH", "BEETHOVN", "FNTSFF04", "FNTSFF06", "FNTSFF07", "FNTSFF08", "FNTSFF10",
-          "FNTSFF11", "FNTSFF12", "FNTSFF15", "FNTSFF16", "FNTSFF18", "growl", "scream", "roar"}) {
+          "FNTSFF11", "FNTSFF12", "FNTSFF15", "FNTSFF16", "FNTSFF18", "growl", "scream", "roar", "whirl"}) {
         SCOPED_TRACE(name);
         const QString file = dataFile(QStringLiteral("sounds/%1.WAV").arg(QLatin1String(name)));
         ASSERT_FALSE(file.isEmpty());

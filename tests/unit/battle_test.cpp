@@ -136,6 +136,15 @@ TEST_F(BattleTest, IntroductionHandsOverAtFullSize) {
     EXPECT_EQ(e.battleTicks, 0);
 }
 
+// BATTLE ON/OFF stops only the battles the after-action routine starts: the animation timer that
+// the First Three Minutes switch on still introduces one.
+TEST_F(BattleTest, AnIntroductionBringsItsBattleWithBattlesOff) {
+    e.battleOn = 0;
+    startShow(game); // in mode 0, as the First Three Minutes start it
+    EXPECT_EQ(runShow(), 16);
+    EXPECT_TRUE(on(TimerId::Timer4));
+}
+
 // One tick: the tiger jumps on an even count, the dragon jumps and steps towards the middle, both
 // face each other, the figure stands where the mouse led it and the weapon is the pointer.
 TEST_F(BattleTest, TickMovesTheBeastsAndTheFigure) {

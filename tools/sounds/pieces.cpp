@@ -409,6 +409,25 @@ std::vector<std::int16_t> scream() {
     return finishEffect(out, 0.05);
 }
 
+// The whirl of the realm of chance: a wind circling faster and faster round a drone, and gone.
+std::vector<std::int16_t> whirl() {
+    constexpr double length = 2.0;
+    const Signal drone = sweep([](double t) { return 55 + 18 * std::sin(2 * pi * 0.25 * t); }, length, 30);
+    const Signal wind = noiseOf(length, 33);
+    const Signal low = bandPass(wind, 450, 2.5), high = bandPass(wind, 1400, 2.5);
+    Signal out(drone.size());
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const double t = static_cast<double>(n) / sampleRate;
+        // The wind goes round: its low and its high voice take turns.
+        const double turn = 2 * pi * (1.2 + 1.5 * t) * t;
+        const double swell = std::min(1.0, t / 0.4) * std::min(1.0, (length - t) / 0.8);
+        out[n] = static_cast<float>((0.5 * drone[n] + 1.6 * (0.5 + 0.5 * std::sin(turn)) * low[n] +
+                                     1.2 * (0.5 + 0.5 * std::cos(turn)) * high[n]) *
+                                    swell);
+    }
+    return finishEffect(out, 0.3);
+}
+
 } // namespace
 
 const std::vector<Piece>& pieces() {
@@ -417,6 +436,7 @@ const std::vector<Piece>& pieces() {
         {"FNTSFF06", fantasy06},   {"FNTSFF07", fantasy07}, {"FNTSFF08", fantasy08}, {"FNTSFF10", fantasy10},
         {"FNTSFF11", fantasy11},   {"FNTSFF12", fantasy12}, {"FNTSFF15", fantasy15}, {"FNTSFF16", fantasy16},
         {"FNTSFF18", fantasy18},   {"growl", growl},        {"scream", scream},      {"roar", roar},
+        {"whirl", whirl},
     };
     return all;
 }
