@@ -91,8 +91,7 @@ void drawBeast(Game& g, int k) {
     } else {
         beast.visible = true;
     }
-    g.io.random.reseedFromClock();
-    const int r = static_cast<int>(g.io.random.next() * 6) + 1;
+    const int r = randomInt(g.io.random, 1, 6);
     playMusicIfIdle(g, r % 2 == 0 ? "roar" : "growl");
 }
 
