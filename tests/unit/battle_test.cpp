@@ -427,6 +427,29 @@ TEST_F(BattleTest, WhirlClickedAndBillionShow) {
     EXPECT_FALSE(on(TimerId::Timer3));
 }
 
+// The computer that fought tells the others which beast was slain as its battle ends by time, and
+// that none was when it ends without a fight.
+TEST_F(BattleTest, TheOthersLearnTheSlainBeast) {
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = 1;
+    game.players[0].owner = game.players[1].owner = 1;
+    platform.timers.setEnabled(TimerId::Timer4, true);
+    e.battlePick = e.pickedBeast = 1;
+    e.battleTicks = 21;
+    battleTick();
+    ASSERT_FALSE(platform.socket.sent.empty());
+    EXPECT_EQ(splitMessage(platform.socket.sent.back()).at(83), "1");
+    EXPECT_EQ(e.battlePick, 2);
+
+    platform.socket.sent.clear();
+    e.battlePick = 0;
+    place(0, 13);
+    platform.timers.setEnabled(TimerId::Timer4, true);
+    onTimer(game, TimerId::Timer4);
+    ASSERT_FALSE(platform.socket.sent.empty());
+    EXPECT_EQ(splitMessage(platform.socket.sent.back()).at(83), "2");
+}
+
 // The state from the computer that fought ends the battle here: its pictures are put away, its
 // clock and timer stopped, and a slain beast's notice stays.
 TEST_F(BattleTest, FullStateEndsTheBattleHere) {
