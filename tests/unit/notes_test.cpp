@@ -1,3 +1,4 @@
+#include "core/help_window.h"
 #include "core/notes.h"
 #include "persistence/text_items.h"
 #include "support/boxes.h"
@@ -6,6 +7,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace sw {
 namespace {
@@ -55,6 +58,34 @@ class NotesTest : public test::TurnTest {
     std::filesystem::path folder;
     test::FakeViewer& viewer = platform.viewer;
 };
+
+// Every page of the address list, every space's notes and every strategy text the game names is in
+// the help folder the game ships with, and has something to show.
+TEST(HelpData, EveryPageAndTextTheGameNamesIsThere) {
+    const std::filesystem::path folder = STARWEFT_HELP_DIR;
+    for (const char* title : helpPageTitles) {
+        std::ifstream in(folder / (std::string(title) + ".htm"));
+        std::stringstream page;
+        page << in.rdbuf();
+        EXPECT_NE(page.str().find("<title>" + std::string(title) + "</title>"), std::string::npos) << title;
+    }
+    std::set<std::string> texts;
+    for (int s = 0; s <= 56; ++s)
+        if (const std::string f = spaceNotesFile(s); !f.empty()) texts.insert(f);
+    GameState g;
+    for (int mode = 0; mode < 8; ++mode) {
+        g.jumpOn = mode & 1;
+        g.cardsOn = (mode >> 1) & 1;
+        g.hyperOn = (mode >> 2) & 1;
+        if (const std::string f = strategyFile(g); !f.empty()) texts.insert(f);
+    }
+    EXPECT_EQ(texts.size(), 30u);
+    for (const std::string& name : texts) {
+        TextItemFile file;
+        ASSERT_TRUE(file.open((folder / name).string())) << name;
+        EXPECT_TRUE(file.next()) << name;
+    }
+}
 
 // The click on a space with nothing rolled reaches the notes; a card space shows nothing.
 TEST_F(NotesTest, ClickWithNothingRolledShowsTheSpaceNotes) {
