@@ -14,7 +14,7 @@ class HelpWindow {
     virtual ~HelpWindow() = default;
     // True once the window has been made; the game's loading steps run only before that.
     virtual bool isLoaded() const = 0;
-    // Makes the window when needed and shows it, not modal.
+    // Makes the window when needed and shows it, not modal, in front of the other windows.
     virtual void show() = 0;
     virtual void hide() = 0;
     // The address list, in order; its text is the first entry.

@@ -110,7 +110,10 @@ HelpBrowserWindow& QtHelpWindow::make() {
 }
 
 void QtHelpWindow::show() {
-    make().show();
+    // Shown means seen: a window already open behind the board comes forward.
+    HelpBrowserWindow& w = make();
+    w.show();
+    w.raise();
 }
 
 void QtHelpWindow::hide() {

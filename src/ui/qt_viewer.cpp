@@ -26,6 +26,9 @@ ViewerWindow::ViewerWindow() {
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setReadOnly(true);
+    // Each paragraph wraps at the window's width.
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(text_, 1);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));

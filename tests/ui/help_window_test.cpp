@@ -8,6 +8,7 @@
 #include "ui/qt_viewer.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,10 @@ TEST(QtHelpWindowTest, LoadsOurPagesAndGoesBack) {
     EXPECT_EQ(help.title(), "To Begin");
     help.forward();
     EXPECT_EQ(help.title(), "To Jump");
+
+    // The page as the window shows it, kept for a reviewer.
+    QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
+    EXPECT_TRUE(help.window()->grab().save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/help_window.png")));
 
     help.navigate(pageOf("No Such Page"));
     QTRY_VERIFY(!help.busy());
@@ -115,6 +120,7 @@ TEST(QtTextViewerTest, ButtonsAndClosingReachTheGame) {
     EXPECT_NE(w->text().toPlainText(), first);
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command2_2")), Qt::LeftButton); // BEGIN
     EXPECT_EQ(w->text().toPlainText(), first);
+    EXPECT_TRUE(w->grab().save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/text_viewer.png")));
     w->close();
     EXPECT_EQ(game.qc, "");
     EXPECT_FALSE(game.viewerFile.isOpen());
