@@ -4,6 +4,7 @@
 #include "core/player.h"
 #include "events/event_state.h"
 #include "net/net_state.h"
+#include "persistence/save_state.h"
 #include "scoring/level_state.h"
 
 #include <array>
@@ -100,6 +101,7 @@ struct GameState {
     LevelState level{};
     EventState event{};
     NetState net{};
+    SaveState save{};
 
     GameState();
 };

@@ -17,6 +17,7 @@
 #include "events/interventions.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
+#include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
 #include <array>
@@ -173,6 +174,7 @@ const MenuTable& menuCommands() {
         addGuruMenus(t);
         addInterventionMenus(t);
         addHelpMenus(t);
+        addSavingMenus(t);
         return t;
     }();
     return table;

@@ -7,10 +7,11 @@
 #include "events/guru.h"
 #include "scoring/levels.h"
 
+#include <cstdlib>
+
 namespace sw {
 
-std::vector<std::string> inconsistencies(const GameState& g) {
-    std::vector<std::string> faults;
+void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
     const int n = playersInOrder(g);
     for (int k = 1; k <= n; ++k)
@@ -21,11 +22,6 @@ std::vector<std::string> inconsistencies(const GameState& g) {
         const std::string who = "players[" + std::to_string(i) + "]";
         if (p.orderPos < 0 || p.orderPos > n)
             fault(who + ".orderPos " + std::to_string(p.orderPos) + " outside 0.." + std::to_string(n));
-        if (p.position < -1 || p.position > 56)
-            fault(who + ".position " + std::to_string(p.position) + " off the board");
-        if (p.entropy < 0 || p.entropy > 1 || p.cards < 0 || p.cards > 1 || p.jump < 0 || p.jump > 1 ||
-            p.hyper < 0 || p.hyper > 1)
-            fault(who + " has a mode flag that is not 0 or 1");
         for (std::size_t j = 0; j < i; ++j)
             if (p.orderPos > 0 && g.players[j].orderPos == p.orderPos)
                 fault(who + " shares slot " + std::to_string(p.orderPos) + " with players[" +
@@ -33,6 +29,21 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     }
     if ((g.turnSlot == 0) != (n == 0))
         fault("turnSlot " + std::to_string(g.turnSlot) + " with " + std::to_string(n) + " in the order");
+}
+
+std::vector<std::string> inconsistencies(const GameState& g) {
+    std::vector<std::string> faults;
+    auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
+    orderInconsistencies(g, faults);
+    for (std::size_t i = 0; i < g.players.size(); ++i) {
+        const Player& p = g.players[i];
+        const std::string who = "players[" + std::to_string(i) + "]";
+        if (p.position < -1 || p.position > 56)
+            fault(who + ".position " + std::to_string(p.position) + " off the board");
+        if (p.entropy < 0 || p.entropy > 1 || p.cards < 0 || p.cards > 1 || p.jump < 0 || p.jump > 1 ||
+            p.hyper < 0 || p.hyper > 1)
+            fault(who + " has a mode flag that is not 0 or 1");
+    }
     if (g.turnSlot < 0 || g.turnSlot > playerCount)
         fault("turnSlot " + std::to_string(g.turnSlot) + " out of range");
     if (!validPlayer(g.currentPlayer))
@@ -48,6 +59,26 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);
     guruInconsistencies(g, faults);
+    return faults;
+}
+
+std::vector<std::string> receivedStateFaults(const GameState& g) {
+    std::vector<std::string> faults;
+    for (const Player& p : g.players) {
+        if (p.position < -1 || p.position > lastSpace || p.orderPos < 0 || p.orderPos > playerCount)
+            faults.push_back("a player off the board or the order");
+        for (int flag : {p.entropy, p.cards, p.jump, p.hyper})
+            if (flag != 0 && flag != 1) faults.push_back("a mode flag that is not 0 or 1");
+    }
+    if (!validPlayer(g.currentPlayer) || !validPlayer(g.turnPlayer)) faults.push_back("no such player");
+    if (g.turnSlot < 0 || g.turnSlot > playerCount) faults.push_back("no such turn slot");
+    if (g.anthropicPlayer < -1 || g.anthropicPlayer >= playerCount)
+        faults.push_back("no such anthropic player");
+    if (std::abs(g.dieNumber) > lastSpace || g.n11 < 0 || g.n11 > lastSpace || g.n34 < 0 || g.n34 > lastSpace)
+        faults.push_back("a number beyond the board");
+    if (g.cardAction < 0 || g.cardAction > 3) faults.push_back("no such card step");
+    addCardInconsistencies(g, faults);
+    levelInconsistencies(g, faults);
     return faults;
 }
 

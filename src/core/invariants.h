@@ -8,8 +8,14 @@ struct GameState;
 
 // What is wrong with the state, one line per fault; empty when the state holds together.
 std::vector<std::string> inconsistencies(const GameState& g);
+// The order of play: slots 1..N each held by one player, and a turn slot while anybody is in it.
+void orderInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // The turn and the move: spaces, counters and the turn marker.
 void turnInconsistencies(const GameState& g, std::vector<std::string>& faults);
+// What a state taken from outside (a message, a saved game) may not hold: values the rules use to
+// find a player, a space, a card or a level outside their tables. A state that holds one is not
+// taken.
+std::vector<std::string> receivedStateFaults(const GameState& g);
 inline bool isConsistent(const GameState& g) {
     return inconsistencies(g).empty();
 }

@@ -15,6 +15,7 @@
 #include "events/guru.h"
 #include "net/outbox.h"
 #include "net/relay.h"
+#include "persistence/saved_game.h"
 #include "scoring/allowances.h"
 #include "scoring/journey.h"
 #include "scoring/levels.h"
@@ -117,7 +118,8 @@ NewGameOutcome newGame(Game& g) {
     storeHighScores(g);
     g.io.timers.setEnabled(TimerId::Timer3, false);
     g.io.timers.setEnabled(TimerId::Timer4, false);
-    // SEAM(saving): the offer to save the current game and the freezer file come with saved games.
+    offerSaveBeforeLeaving(g);
+    freezeGame(g);
     if (!g.connected()) {
         initialiseGame(g);
         return NewGameOutcome::FreshWindow;

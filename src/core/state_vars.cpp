@@ -7,6 +7,7 @@
 #include "core/sound_rules.h"
 #include "events/guru_menus.h"
 #include "events/interventions.h"
+#include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
 #include <charconv>
@@ -247,6 +248,7 @@ const VarTable& stateVars() {
         addNetVars(t);
         addGuruVars(t);
         addInterventionVars(t);
+        addSavingVars(t);
         return t;
     }();
     return table;

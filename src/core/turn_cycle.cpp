@@ -232,13 +232,16 @@ void nxt(Game& g) {
 
 void keyPress(Game& g, char key) {
     if (key != 'J') return;
+    showAdvanceControls(g, !g.display.nxt.visible);
+    g.changed();
+}
+
+void showAdvanceControls(GameState& g, bool show) {
     auto& d = g.display;
-    const bool show = !d.nxt.visible;
     for (Control* c :
          {&d.nxt, &d.Command4, &label(g, lbl::anthropicNumber), &label(g, lbl::iconsOnBoard), &d.Image9})
         c->visible = show;
     g.advanceShown = show ? 1 : 0;
-    g.changed();
 }
 
 } // namespace sw

@@ -4,6 +4,7 @@
 #include "core/labels.h"
 #include "core/queries.h"
 #include "net/snapshot.h"
+#include "persistence/saved_game.h"
 #include "scoring/points.h"
 
 #include <algorithm>
@@ -209,7 +210,7 @@ void rewardCorrectAnswer(Game& g) {
         e.animationTune = "BEETHOVN";
         // SEAM(shows): the animation timer (Timer3) switches on here and runs the celebration set up above.
     }
-    // SEAM(saving): storeAnswerLists() copies the lists into their stored forms.
+    storeAnswerLists(g);
     refreshPoints(g, c);
     l.guruMultiplier = 1;
 }

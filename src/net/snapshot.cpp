@@ -4,6 +4,7 @@
 #include "cards/card_invariants.h"
 #include "cards/hands.h"
 #include "core/game.h"
+#include "core/invariants.h"
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
@@ -11,11 +12,11 @@
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
 #include "net/outbox.h"
+#include "persistence/saved_game.h"
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace sw {
 
@@ -179,29 +180,7 @@ void receiveLists(Game& g, const std::vector<std::string>& m) {
     parts.resize(5);
     for (std::size_t p = 0; p < 4; ++p) g.event.correctAnswers[p] = numbers(parts[p]);
     g.event.askedQuestions = numbers(parts[4]);
-    // SEAM(saving): storeAnswerLists() copies the lists into their stored forms.
-}
-
-// What a received state may not hold: values the rules use to find a player, a space, a card or a
-// level outside their tables. A state that holds one is not taken.
-std::vector<std::string> stateFaults(const GameState& g) {
-    std::vector<std::string> faults;
-    for (const Player& p : g.players) {
-        if (p.position < -1 || p.position > lastSpace || p.orderPos < 0 || p.orderPos > playerCount)
-            faults.push_back("a player off the board or the order");
-        for (int flag : {p.entropy, p.cards, p.jump, p.hyper})
-            if (flag != 0 && flag != 1) faults.push_back("a mode flag that is not 0 or 1");
-    }
-    if (!validPlayer(g.currentPlayer) || !validPlayer(g.turnPlayer)) faults.push_back("no such player");
-    if (g.turnSlot < 0 || g.turnSlot > playerCount) faults.push_back("no such turn slot");
-    if (g.anthropicPlayer < -1 || g.anthropicPlayer >= playerCount)
-        faults.push_back("no such anthropic player");
-    if (std::abs(g.dieNumber) > lastSpace || g.n11 < 0 || g.n11 > lastSpace || g.n34 < 0 || g.n34 > lastSpace)
-        faults.push_back("a number beyond the board");
-    if (g.cardAction < 0 || g.cardAction > 3) faults.push_back("no such card step");
-    addCardInconsistencies(g, faults);
-    levelInconsistencies(g, faults);
-    return faults;
+    storeAnswerLists(g);
 }
 
 // Applies the picked groups of a received state to a copy of the game, and keeps the copy only when
@@ -216,7 +195,7 @@ bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick p
     }
     copyGroups(trial, m, picked);
     trial.card.lookupMiss = 0;
-    if (!stateFaults(trial).empty()) return false;
+    if (!receivedStateFaults(trial).empty()) return false;
     static_cast<GameState&>(g) = static_cast<const GameState&>(trial);
     return true;
 }

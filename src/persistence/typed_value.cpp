@@ -1,5 +1,7 @@
 #include "persistence/typed_value.h"
 
+#include "persistence/bytes.h"
+
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -7,17 +9,6 @@
 namespace sw {
 
 namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xFF));
-}
-void put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
-    for (int shift = 0; shift < 64; shift += 8) out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xFF));
-}
 
 // Reads n little-endian bytes at p; the caller has checked that they are there.
 std::uint64_t get(std::span<const std::uint8_t> in, std::size_t p, std::size_t n) {

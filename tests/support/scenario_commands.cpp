@@ -223,6 +223,9 @@ const std::vector<Command>& commands() {
          [](Runner& r, const Args& a) { dragOverIcon(r.game, asInt(a[0]), DragState::Leave); }},
         {"click die", K::Event, [](Runner& r, const Args&) { clickDie(r.game); }},
         {"click nxt", K::Event, [](Runner& r, const Args&) { nxt(r.game); }},
+        {"click Image28", K::Event, [](Runner& r, const Args&) { clickDejaVu(r.game); }},
+        {"hover Image28", K::Event, [](Runner& r, const Args&) { hoverDejaVu(r.game); }},
+        {"click Image4", K::Event, [](Runner& r, const Args&) { clickAngelDie(r.game); }},
         {"key <text>", K::Event,
          [](Runner& r, const Args& a) {
              if (a[0].text.size() != 1) return r.fail("a key is one character, not " + quoted(a[0].text));

@@ -279,6 +279,16 @@ class Bot {
                 return event(r, "hover board icon " + std::to_string(i), [&] { hoverIcon(game_, i, false); });
             }
         }
+        if (roll < 99) {
+            // Deja vu, the fallen angel and the hand of god, by their pictures and their menus.
+            switch (pick(rng_, 5)) {
+            case 0: return event(r, "click Image28", [&] { clickDejaVu(game_); });
+            case 1: return event(r, "hover Image28", [&] { hoverDejaVu(game_); });
+            case 2: return event(r, "click Image4", [&] { clickAngelDie(game_); });
+            case 3: return menu(r, "mnudejavu");
+            default: return menu(r, "mnugod");
+            }
+        }
         // A latecomer, or a press on an icon already playing.
         join(r, anyPlayer());
     }

@@ -174,7 +174,8 @@ TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
         }
     }
     EXPECT_TRUE(window.menuAction("mnurestart")->isEnabled());
-    EXPECT_FALSE(window.menuAction("mnusave")->isEnabled());
+    EXPECT_TRUE(window.menuAction("mnusave")->isEnabled());
+    EXPECT_TRUE(window.menuAction("mnuopen")->isEnabled());
     EXPECT_EQ(window.menuAction("mnurestart")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(window.menuAction("mnuoff")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     // Sub-menus hang under their parents.

@@ -1,11 +1,13 @@
 #include "core/input.h"
 #include "core/state_vars.h"
+#include "support/boxes.h"
 #include "ui/data_paths.h"
 #include "ui/session.h"
 #include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -15,6 +17,8 @@ namespace sw::ui {
 namespace {
 
 using test::ExpectedBox;
+using test::okBox;
+using test::yesNoBox;
 
 // Where the controls of the window stand on the screen, and a label's font size.
 struct Placed {
@@ -208,6 +212,52 @@ TEST(WindowExitTest, ExitAnsweredYesEndsTheProgramWithoutTheClosingSteps) {
     board->close();
     EXPECT_TRUE(platform.sound.playing) << "the closing steps ran";
     for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
+}
+
+// The guru's editor floats over the board: what is typed reaches the game, CHANGE takes it.
+TEST_F(WindowRulesTest, TheGuruEditorShowsTheTextTakesTypingAndChangesTheQuestion) {
+    Game& g = window.game();
+    const QGraphicsItem* panel = window.scene().guruEditorItem();
+    EXPECT_FALSE(panel->isVisible());
+    g.event.editMode = 1; // a question
+    g.event.editNumber = 1;
+    g.display.Frame1.visible = true;
+    g.display.Text1.text = g.display.Text2.text = "DO QUARKS";
+    g.changed();
+    EXPECT_TRUE(panel->isVisible());
+    QPlainTextEdit* box = window.scene().guruEditorBox();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("DO QUARKS"));
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, " spin");
+    EXPECT_EQ(g.display.Text1.text, "DO QUARKS spin");
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("DO QUARKS spin")) << "the typing stays in the box";
+
+    platform.dialogs.expect(
+        okBox("PRESS OKAY TO PREVIEW QUESTIONS", "QUESTION 1 CHANGED", BoxIcon::Exclamation));
+    platform.dialogs.expect(
+        yesNoBox("PRESS YES TO CONTINUE PREVIEW", "1  DO QUARKS SPIN?", Answer::No, Answer::No));
+    platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO CHANGE QUESTION 1", Answer::No));
+    platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO PREVIEW AGAIN ", Answer::No));
+    ASSERT_TRUE(window.scene().guruEditorButton(0)->enabled());
+    QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
+                      onView(layout::guruEditorPart("Command2").center()));
+    EXPECT_EQ(g.event.guruQuestions[1], " DO QUARKS SPIN?");
+    EXPECT_FALSE(panel->isVisible());
+}
+
+// The fallen angel's die is drawn in its corner while the engine shows it, and nothing is left of it after.
+TEST_F(WindowRulesTest, TheAngelDieIsDrawnOnlyWhileTheAngelShowsIt) {
+    Game& g = window.game();
+    const QRect area = onScreen(layout::angelDie());
+    const QImage hidden = screenshot("angel-die-hidden.png");
+    g.display.Image4.visible = true;
+    g.display.Image4.picture = Picture::dieFace(3);
+    g.changed();
+    const QImage shown = screenshot("angel-die.png");
+    EXPECT_GT(changedPixels(hidden, shown, area), area.width() * area.height() / 4);
+    g.display.Image4.visible = false;
+    g.changed();
+    EXPECT_EQ(changedPixels(hidden, screenshot("angel-die-hidden.png"), area), 0);
 }
 
 } // namespace

@@ -142,6 +142,8 @@ TEST_F(ProtocolTest, FullStateCarriesTheGameAndNeverOverwritesANewerOne) {
         receiveMessage(there, text);
         EXPECT_EQ(there.event.askedQuestions, (std::vector<int>{7, 9, 11}));
         EXPECT_EQ(there.event.correctAnswers[2], (std::vector<int>{7, 9}));
+        // ... and are stored as a saved game keeps them.
+        EXPECT_EQ(readVar(there, "storedCorrectAnswers[2]"), "7 9 0 0 0 0 0 0 0 0");
         EXPECT_EQ(there.players[1].name == "ANN B", c.applied);
         if (c.applied) {
             EXPECT_EQ(there.players[0].position, 20);

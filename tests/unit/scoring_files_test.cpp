@@ -6,8 +6,8 @@
 #include "scoring/start_file.h"
 #include "support/boxes.h"
 #include "support/fixture.h"
+#include "support/temp_folder.h"
 
-#include <atomic>
 #include <fstream>
 
 namespace sw {
@@ -15,30 +15,9 @@ namespace {
 
 using test::GameTest;
 using test::okBox;
+using test::TempFolder;
 using test::yesNoBox;
 using Bytes = std::vector<std::uint8_t>;
-
-// A folder of its own for one test, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("starweft-scoring-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + std::to_string(counter++) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 Bytes readAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -1,0 +1,61 @@
+#include "persistence/turn_display.h"
+
+#include "cards/card_display.h"
+#include "core/game.h"
+#include "core/labels.h"
+#include "core/order.h"
+#include "core/queries.h"
+#include "core/turn_cycle.h"
+
+namespace sw {
+
+namespace {
+
+// A black hole shows the number still needed to leave it while it is on the board.
+void showBlackHoleNumber(Game& g, int space, int need, int labelNumber) {
+    if (!g.display.space[static_cast<std::size_t>(space)].visible) return;
+    label(g, labelNumber).text = need > 0 ? "ROLL" + std::to_string(need) : std::string{};
+}
+
+} // namespace
+
+void restoreTurnDisplay(Game& g) {
+    const int inOrder = playersInOrder(g);
+    if (inOrder + g.level.iconsIn == 0) return;
+    DisplayModel& d = g.display;
+    // 1: the turn slot's player is the one marked
+    const int t = slotPlayer(g);
+    const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
+    for (std::size_t s = 0; s < d.space.size(); ++s)
+        d.space[s].raised = static_cast<int>(s) == standsOn && d.space[s].visible;
+    for (std::size_t i = 0; i < d.Image1.size(); ++i) {
+        d.Image1[i].raised = static_cast<int>(i) == t;
+        d.Image5[i].raised = static_cast<int>(i) == t;
+    }
+    if (validPlayer(t)) g.currentPlayer = t;
+    // 2-3
+    label(g, lbl::prompt).text =
+        inOrder < playerCount ? "SELECT PLAYER OR TO ROLL" : "POST PLAYER OR TO ROLL";
+    label(g, lbl::clickDie).visible = true;
+    const int marked = highlightedPlayer(g);
+    if (marked >= 0 && marked == g.anthropicPlayer) label(g, lbl::message).text = "ANTHROPIC STATE";
+    // 4
+    showPlayerCount(g);
+    label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
+    label(g, lbl::synergyAmount).text.clear();
+    label(g, lbl::synergyCaption).text.clear();
+    g.noSkip = 1;
+    g.level.cardsDrawn = g.savedCardsDrawn;
+    hocuspocus(g, marked);
+    refreshStatus(g);
+    // 5
+    showBlackHoleNumber(g, 11, g.n11, lbl::blackHole11);
+    showBlackHoleNumber(g, 34, g.n34, lbl::blackHole34);
+    refreshCardCounts(g);
+    // 6
+    if (g.cardAction == 1) g.cardAction = 0;
+    if (d.Image6.visible) setDeckCardVisible(g, false);
+    syncPositions(g);
+}
+
+} // namespace sw

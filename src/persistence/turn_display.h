@@ -1,0 +1,12 @@
+#pragma once
+
+namespace sw {
+
+struct Game;
+
+// The turn markers and the status area of a game just opened: the player of the turn slot raised
+// with its space and face-up card, the prompts, the counts and the captions of its switches.
+// Nothing while nobody is in the game.
+void restoreTurnDisplay(Game& g);
+
+} // namespace sw
