@@ -154,7 +154,11 @@ void QtHelpWindow::load() {
         if (onPageLoaded) onPageLoaded();
         return;
     }
-    const QString file = url.isLocalFile() ? url.toLocalFile() : address;
+    // Our pages' addresses are the folder and the file name as they stand, blanks and all: the path
+    // is read as it is written, never decoded as a web address would be.
+    const QLatin1String filePrefix("file://");
+    const QString file =
+        address.startsWith(filePrefix, Qt::CaseInsensitive) ? address.mid(filePrefix.size()) : address;
     if (QFileInfo(file).isFile()) {
         page.setSource(QUrl::fromLocalFile(file));
         return;

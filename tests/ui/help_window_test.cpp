@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace sw::ui {
@@ -43,6 +44,9 @@ TEST(QtHelpWindowTest, LoadsOurPagesAndGoesBack) {
     EXPECT_EQ(help.title(), "To Begin");
     help.forward();
     EXPECT_EQ(help.title(), "To Jump");
+    // The pages' links lead from one page of ours to another.
+    help.window()->page().setSource(QUrl(QStringLiteral("When%20You%20Draw.htm")));
+    EXPECT_EQ(help.title(), "When You Draw");
 
     // The page as the window shows it, kept for a reviewer.
     QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
