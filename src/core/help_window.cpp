@@ -1,5 +1,6 @@
 #include "core/help_window.h"
 
+#include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
 
@@ -49,9 +50,10 @@ std::string contextHelpPage(const GameState& g) {
     if (p == 0) return "To Begin";
     if (p == 50) return "Turns";
     if (p > 43 || among({12, 14, 31, 33}, p)) return "Curved Space";
+    // The green spaces 39 and 41 are already on the way to the end of the journey.
     if (p >= 39 && p <= 43) return "End of Journey";
-    if (among({1, 5, 6, 20, 23, 24, 26}, p)) return "Green Space";
-    if (among({3, 8, 13, 18, 27, 32, 37}, p)) return "Orange Space";
+    if (isGreen(p)) return "Green Space";
+    if (isOrange(p)) return "Orange Space";
     return "Turns";
 }
 

@@ -1,5 +1,6 @@
 #include "core/notes.h"
 
+#include "core/board.h"
 #include "core/game.h"
 
 #include <algorithm>
@@ -16,9 +17,6 @@ namespace {
 bool among(std::initializer_list<int> list, int v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
-
-// The card and first-minute spaces: their click is about cards, not physics.
-constexpr std::initializer_list<int> cardSpaces{1, 3, 5, 6, 8, 13, 18, 20, 23, 24, 26, 27, 32, 37, 39, 41};
 
 constexpr std::array<std::pair<int, const char*>, 26> notesFiles{{
     {4, "emf1.txt"},      {42, "emf2.txt"},    {0, "bigb.txt"},     {7, "strgf1.txt"},   {19, "strgf2.txt"},
@@ -123,7 +121,9 @@ void showStrategy(Game& g) {
 }
 
 void showSpaceNotes(Game& g, int space) {
-    if (among(cardSpaces, space)) return;
+    // The orange and green spaces, the first and third minute among them, are about cards, not
+    // physics: their click shows nothing.
+    if (isOrange(space) || isGreen(space)) return;
     // Only the spaces 0 to 50 have a note.
     if (space < 0 || space >= static_cast<int>(g.event.guruAnswers.size())) {
         fileLost(g);

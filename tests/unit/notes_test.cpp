@@ -2,9 +2,9 @@
 #include "core/notes.h"
 #include "persistence/text_items.h"
 #include "support/boxes.h"
+#include "support/temp_folder.h"
 #include "turn_fixture.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -33,29 +33,16 @@ TEST(TextItems, ItemsEndAtCommasAndLineEndsUnlessQuoted) {
 // A game with its own help folder holding the notes files a test writes.
 class NotesTest : public test::TurnTest {
   protected:
-    NotesTest() {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("starweft-notes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + std::to_string(counter++) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        game.helpFolder = folder.string() + "/";
-    }
-    ~NotesTest() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    NotesTest() { game.helpFolder = folder.path().string() + "/"; }
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
+        std::ofstream(folder.path() / name, std::ios::binary) << text;
     }
     void expectNote(const std::string& title, int space, Answer read) {
         platform.dialogs.expect(okBox(title, game.event.guruAnswers[static_cast<std::size_t>(space)]));
         platform.dialogs.expect(yesNoBox(notesQuestionTitle, notesQuestion, read));
     }
     void expectLost() { platform.dialogs.expect(okBox("FILE SEARCH", "FILE LOST IN HYPERSPACE")); }
-    std::filesystem::path folder;
+    test::TempFolder folder;
     test::FakeViewer& viewer = platform.viewer;
 };
 
@@ -136,6 +123,9 @@ TEST_F(NotesTest, TitlesAndFilesOfTheSpaces) {
 // spaces past 50 have no note at all; a missing file or a name that leaves the folder is lost.
 TEST_F(NotesTest, AnswersSpacesWithoutTextsAndMissingFiles) {
     write("bigb.txt", "\"In the beginning\",\"then\"\n");
+    // The card and first-minute spaces show nothing at all.
+    for (int s : {1, 3, 5, 6, 8, 13, 18, 20, 23, 24, 26, 27, 32, 37, 39, 41}) showSpaceNotes(game, s);
+    EXPECT_TRUE(platform.dialogs.transcript().empty());
     expectNote("BIG BANG", 0, Answer::No);
     showSpaceNotes(game, 0);
     EXPECT_EQ(game.qc, "");
@@ -199,7 +189,7 @@ TEST_F(NotesTest, StrategyFollowsTheModes) {
     EXPECT_EQ(viewer.text(), "Big Bang");
     EXPECT_EQ(viewer.caption, "before");
 
-    std::filesystem::remove(folder / "jumpon.txt");
+    std::filesystem::remove(folder.path() / "jumpon.txt");
     game.jumpOn = 1;
     game.cardsOn = 0;
     expectLost();
