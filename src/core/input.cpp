@@ -5,6 +5,7 @@
 
 #include "cards/card_input.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
@@ -68,11 +69,11 @@ void onTimer(Game& g, TimerId t) {
     switch (t) {
     case TimerId::Timer1: straightStep(g); break;
     case TimerId::Timer2: pathStep(g); break;
+    case TimerId::HelpPoll: helpPoll(g); break;
     default:
         // SEAM(battle): Timer3 animates the shows (a show's tune through playEffect, with the music
         // switch asked in show mode 1; scream.WAV in show mode 3) and Timer4 paces the battle (roar or
         // growl through playMusicIfIdle).
-        // SEAM(help): HelpPoll watches the help window while a page loads.
         break;
     }
     takeHeldMessages(g);
@@ -172,6 +173,7 @@ const MenuTable& menuCommands() {
         addSoundMenus(t);
         addGuruMenus(t);
         addInterventionMenus(t);
+        addHelpMenus(t);
         addSavingMenus(t);
         return t;
     }();
