@@ -23,6 +23,10 @@ int main(int argc, char* argv[]) {
     platform.socket.setReceiver([&session](const std::string& text) {
         if (auto* board = session.boardWindow()) board->receive(text);
     });
+    sw::ui::connectHelp(platform.help, platform.viewer, [&session]() -> sw::Game* {
+        auto* board = session.boardWindow();
+        return board ? &board->game() : nullptr;
+    });
     session.start();
     const int result = QApplication::exec();
     session.endProgram();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/game_state.h"
+#include "persistence/text_items.h"
 #include "ports/ports.h"
 #include "scoring/high_scores.h"
 
@@ -20,6 +21,10 @@ struct Game : GameState {
     std::string userDataFolder;
     // The folder of the sound files, ending in its separator; the window sets it from its data.
     std::string soundFolder;
+    // The folder of the help pages and the notes and strategy texts, ending in its separator.
+    std::string helpFolder;
+    // The text file the viewer has open; only one is open at a time.
+    TextItemFile viewerFile;
 
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }

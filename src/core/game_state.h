@@ -87,6 +87,11 @@ struct GameState {
     int exitChosen = 0;
     // The music switch: off with every new window, never saved.
     int musicOn = 0;
+    // 1 once the context help has placed the help window (behind, minimised, standard size); the
+    // help window puts it back to 0 when the user gives it another size.
+    int hep = 0;
+    // The name of the text file the viewer reads.
+    std::string qc;
 
     // The board's space kind lists, built at initialisation.
     std::array<std::vector<int>, 10> kinds{};

@@ -5,6 +5,7 @@
 
 #include "cards/card_input.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
@@ -73,9 +74,7 @@ void onTimer(Game& g, TimerId t) {
     case TimerId::Timer2: pathStep(g); break;
     case TimerId::Timer3: animationTick(g); break;
     case TimerId::Timer4: battleTick(g); break;
-    case TimerId::HelpPoll:
-        // SEAM(help): HelpPoll watches the help window while a page loads.
-        break;
+    case TimerId::HelpPoll: helpPoll(g); break;
     }
     takeHeldMessages(g);
     g.changed();
@@ -196,6 +195,7 @@ const MenuTable& menuCommands() {
         addGuruMenus(t);
         addInterventionMenus(t);
         addBattleMenus(t);
+        addHelpMenus(t);
         addSavingMenus(t);
         return t;
     }();

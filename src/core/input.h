@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ports/help.h"
 #include "ports/timers.h"
 
 namespace sw {
@@ -76,6 +77,16 @@ void dropOnDiscardStack(Game& g, DragSource source);
 void dropOnHandFace(Game& g, int t, DragSource source);
 void dropOnHandStack(Game& g, int t, DragSource source);
 
+// The help window's events: a toolbar button, an entry chosen in the address list, a page loaded,
+// and a new outer size (in twips) of the window while it is not minimised.
+void pressHelpButton(Game& g, HelpButton b);
+void chooseHelpAddress(Game& g, const std::string& address);
+void helpPageDownloaded(Game& g);
+void helpWindowSized(Game& g, int outerWidthTwips, int outerHeightTwips);
+// The text viewer's buttons, and its window closed by the user.
+void pressViewerButton(Game& g, ViewerButton b);
+void closeViewerWindow(Game& g);
+
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
 using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;
 const MenuTable& menuCommands();
@@ -87,5 +98,7 @@ void addWindowMenus(MenuTable& t);
 // SELECT CARD "Command4").
 void addCardMenus(MenuTable& t);
 void addSendGameMenu(MenuTable& t);
+// " RULES", STRATEGY, HOW TO NAVIGATE, the consequences and the special powers.
+void addHelpMenus(MenuTable& t);
 
 } // namespace sw

@@ -5,11 +5,13 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/texts.h"
+#include "events/answer_notes.h"
 #include "events/battle.h"
 #include "events/guru.h"
 #include "net/outbox.h"
@@ -28,6 +30,7 @@ GameState::GameState() {
     initialiseDisplay(*this);
     initialiseCardDisplays(*this);
     loadDefaultQuestions(event);
+    loadDefaultAnswers(event);
 }
 
 void initialiseDisplay(GameState& g) {
@@ -159,7 +162,7 @@ bool pickUpIcon(Game& g, int i) {
         bigBang.picture = Picture::vacated();
     if (playersInOrder(g) > 0 && i == turnIcon(g)) {
         g.display.Label[26].text = g.iconNames[static_cast<std::size_t>(i)];
-        // SEAM(help): the help page "To Begin" opens here.
+        showHelpPage(g, "To Begin");
     }
     g.currentPlayer = i;
     p.owner = static_cast<std::int16_t>(g.netNumber);

@@ -1,6 +1,7 @@
 #include "core/state_vars.h"
 
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
@@ -273,6 +274,7 @@ const VarTable& stateVars() {
         addScoringVars(t);
         addTurnVars(t);
         addSoundVars(t);
+        addHelpVars(t);
         addNetVars(t);
         addGuruVars(t);
         addInterventionVars(t);

@@ -4,6 +4,7 @@
 #include "cards/hands.h"
 #include "cards/piles.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/input.h"
 #include "core/labels.h"
 #include "core/order.h"
@@ -144,7 +145,7 @@ void runAfterAction(Game& g, bool remote) {
     if (g.z50 > 0) countdown50(g);
     // 22
     d.space.at(static_cast<std::size_t>(g.indx)).raised = true;
-    // SEAM(help): showContextHelp brings the help window forward with the page of the turn icon's space.
+    showContextHelp(g);
     syncPositions(g);
     g.currentPlayer = turnIcon(g);
     g.remoteRollState = 0;

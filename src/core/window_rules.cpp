@@ -3,6 +3,7 @@
 #include "cards/hands.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/input.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
@@ -90,9 +91,7 @@ void boardHover(Game& g) {
 void releaseOverWindow(Game& g) {
     const int i = faceUpPlayer(g);
     if (validPlayer(i)) label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
-    if (playersInOrder(g) > 0) {
-        // SEAM(help): showContextHelp brings the help page of the turn icon's space forward.
-    }
+    if (playersInOrder(g) > 0) showContextHelp(g);
 }
 
 void resizeWindow(Game& g) {

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/queries.h"
+#include "events/answer_notes.h"
 #include "events/guru.h"
 #include "events/guru_files.h"
 #include "persistence/whole_file.h"
@@ -294,9 +295,8 @@ void openGuruTexts(Game& g) {
 void restoreDefaultTexts(Game& g) {
     if (askYes(g, panelTitle, "PRESS YES FOR DEFAULT Q's OR NO FOR DEFAULT A's", Answer::Yes))
         loadDefaultQuestions(g.event);
-    else {
-        // SEAM(help): loadDefaultAnswers(g.event)
-    }
+    else
+        loadDefaultAnswers(g.event);
 }
 
 void changeText1(Game& g, const std::string& text) {

@@ -8,6 +8,7 @@
 #include "movement/die.h"
 #include "net/outbox.h"
 #include "net/snapshot.h"
+#include "persistence/turn_display.h"
 #include "scoring/chances.h"
 #include "scoring/points.h"
 
@@ -139,6 +140,8 @@ void showDejaVuPicture(Game& g) {
 
 void restoreSnapshot(Game& g) {
     if (!restoreStoredMoment(g)) return;
+    // The moment may be another player's, taken in his turn: the board shows that turn again.
+    markTurnSlotPlayer(g);
     const int p = raisedPosition(g);
     if (p == 39 || p == 41) g.event.angelState = 1;
     fallenAngelGift(g);

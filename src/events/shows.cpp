@@ -2,6 +2,7 @@
 
 #include "core/board_picture.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
@@ -60,9 +61,7 @@ void endShow(Game& g) {
     label(g, 31).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
     g.io.timers.setEnabled(TimerId::Timer3, false);
     if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;
-    if (playersInOrder(g) == 0) {
-        // SEAM(help): showContextHelp opens the help page for a board nobody plays on yet.
-    }
+    if (playersInOrder(g) == 0) showContextHelp(g); // a board nobody plays on yet: how to begin
     e.animationMode = 0;
 }
 

@@ -5,8 +5,10 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/labels.h"
 #include "core/new_game.h"
+#include "core/notes.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/texts.h"
@@ -174,11 +176,10 @@ bool press(Game& g, int s, int button, bool remote) {
     if (g.cardAction != 1) g.cardAction = 0;
     resetSkipCounter(g, s);
     if (g.dieNumber == 0 && g.cardAction != 1) {
-        if (remote) {
+        if (remote)
             afterAction(g);
-        } else {
-            // SEAM(help): showSpaceNotes(s), the physics notes of the space.
-        }
+        else
+            showSpaceNotes(g, s);
         return false;
     }
     if (selectsRightPath(s, button)) g.rightPath = 1;
@@ -317,7 +318,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
                                  "DRAG CARD TO THE " + name0(g, t) + "\n   CARDSPACE (NUMBER " +
                                      std::to_string(t + 1) + ")\n  ON RIGHTSIDE OF BOARD",
                                  Buttons::OK, Answer::OK, BoxIcon::Information);
-            // SEAM(help): the help page "To Jump" opens.
+            showHelpPage(g, "To Jump");
         }
         return;
     case DragSource::Icon:

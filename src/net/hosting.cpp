@@ -1,6 +1,7 @@
 #include "net/hosting.h"
 
 #include "core/game.h"
+#include "core/help_window.h"
 #include "core/state_vars.h"
 #include "net/outbox.h"
 #include "net/receive.h"
@@ -52,8 +53,7 @@ void instructions(Game& g) {
         "      IF YOU ARE HOSTING, TO GET YOUR IP CLICK, GET MY IP, ON THE INTERNET MENU",
         Buttons::OK, Answer::OK, BoxIcon::Information);
     if (help == Answer::Yes) {
-        g.io.help.navigate(portForwardingPage);
-        g.io.help.show();
+        showHelpAddress(g, portForwardingPage);
     }
 }
 
@@ -130,8 +130,7 @@ void changeGame(Game& g) {
 }
 
 void getMyIp(Game& g) {
-    g.io.help.navigate(publicAddressPage);
-    g.io.help.show();
+    showHelpAddress(g, publicAddressPage);
 }
 
 } // namespace

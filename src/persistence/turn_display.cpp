@@ -19,11 +19,8 @@ void showBlackHoleNumber(Game& g, int space, int need, int labelNumber) {
 
 } // namespace
 
-void restoreTurnDisplay(Game& g) {
-    const int inOrder = playersInOrder(g);
-    if (inOrder + g.level.iconsIn == 0) return;
+void markTurnSlotPlayer(Game& g) {
     DisplayModel& d = g.display;
-    // 1: the turn slot's player is the one marked
     const int t = slotPlayer(g);
     const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
     for (std::size_t s = 0; s < d.space.size(); ++s)
@@ -33,6 +30,13 @@ void restoreTurnDisplay(Game& g) {
         d.Image5[i].raised = static_cast<int>(i) == t;
     }
     if (validPlayer(t)) g.currentPlayer = t;
+}
+
+void restoreTurnDisplay(Game& g) {
+    const int inOrder = playersInOrder(g);
+    if (inOrder + g.level.iconsIn == 0) return;
+    DisplayModel& d = g.display;
+    markTurnSlotPlayer(g);
     // 2-3
     label(g, lbl::prompt).text =
         inOrder < playerCount ? "SELECT PLAYER OR TO ROLL" : "POST PLAYER OR TO ROLL";

@@ -59,6 +59,7 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     // The high scores live in the user's data folder; the load of the window reads them.
     game_->userDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     game_->soundFolder = soundFolder().toStdString();
+    game_->helpFolder = helpFolder().toStdString();
     initialiseGame(*game_);
     loadHighScores(*game_);
     scene_ = new BoardScene(*game_, this);

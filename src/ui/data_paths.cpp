@@ -32,4 +32,9 @@ QString soundFolder() {
     return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("sounds")) + QLatin1Char('/');
 }
 
+QString helpFolder() {
+    const QString dir = dataDirectory();
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("help")) + QLatin1Char('/');
+}
+
 } // namespace sw::ui

@@ -11,5 +11,8 @@ QString dataFile(const QString& relativePath);
 // The folder of the music and sounds, sounds/ in the data folder, ending in its separator; empty
 // when there is no data folder.
 QString soundFolder();
+// The folder of the help pages and the notes texts, help/ in the data folder, ending in its
+// separator; empty when there is no data folder.
+QString helpFolder();
 
 } // namespace sw::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/input.h"
 #include "net/relay.h"
 #include "ports/ports.h"
 #include "ui/qt_dialogs.h"
@@ -8,6 +9,9 @@
 #include "ui/qt_socket.h"
 #include "ui/qt_sound.h"
 #include "ui/qt_timers.h"
+#include "ui/qt_viewer.h"
+
+#include <functional>
 
 namespace sw::ui {
 
@@ -16,6 +20,28 @@ inline void connectRelay(QtRelaySockets& sockets, Relay& relay) {
     sockets.onRequest = [&relay] { relay.connectionRequest(); };
     sockets.onData = [&relay](int n, const std::string& text) { relay.dataArrived(n, text); };
     sockets.onClosed = [&relay](int n) { relay.closed(n); };
+}
+
+// The help window's and the viewer's events go to the game of the board window open now, if any.
+inline void connectHelp(QtHelpWindow& help, QtTextViewer& viewer, std::function<Game*()> game) {
+    help.onButton = [game](HelpButton b) {
+        if (Game* g = game()) pressHelpButton(*g, b);
+    };
+    help.onAddressChosen = [game](const std::string& address) {
+        if (Game* g = game()) chooseHelpAddress(*g, address);
+    };
+    help.onPageLoaded = [game] {
+        if (Game* g = game()) helpPageDownloaded(*g);
+    };
+    help.onResized = [game](int w, int h) {
+        if (Game* g = game()) helpWindowSized(*g, w, h);
+    };
+    viewer.onButton = [game](ViewerButton b) {
+        if (Game* g = game()) pressViewerButton(*g, b);
+    };
+    viewer.onClosed = [game] {
+        if (Game* g = game()) closeViewerWindow(*g);
+    };
 }
 
 // The real platform: one of each port, alive as long as the program.

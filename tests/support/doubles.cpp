@@ -157,4 +157,49 @@ void FakeSocket::connectTo(const std::string& h, int p) {
     state_ = SocketState::Connected;
 }
 
+void FakeHelp::show() {
+    loaded = true;
+    shown = true;
+    note("show");
+}
+
+void FakeHelp::hide() {
+    shown = false;
+    note("hide");
+}
+
+void FakeHelp::setAddresses(const std::vector<std::string>& list) {
+    addresses = list;
+    note("addresses " + std::to_string(list.size()));
+}
+
+void FakeHelp::navigate(const std::string& address) {
+    pages.push_back(address);
+    note("navigate " + address);
+}
+
+std::string FakeHelp::title() const {
+    if (pages.empty()) return {};
+    std::string t = pages.back();
+    if (const auto slash = t.find_last_of('/'); slash != std::string::npos) t.erase(0, slash + 1);
+    if (t.size() > 4 && t.ends_with(".htm")) t.resize(t.size() - 4);
+    return t;
+}
+
+void FakeHelp::restore() {
+    minimised = false;
+    note("restore");
+}
+
+void FakeHelp::minimise() {
+    minimised = true;
+    note("minimise");
+}
+
+void FakeHelp::setSize(int w, int h) {
+    width = w;
+    height = h;
+    note("size " + std::to_string(w) + "x" + std::to_string(h));
+}
+
 } // namespace sw::test

@@ -120,26 +120,55 @@ class FakeSound : public SoundPlayer {
     std::vector<std::string> played;
 };
 
+// The help window as the engine sees it: it records every step in `log`, keeps its state, and
+// gives each page the title of its file ("To Begin" for ".../To Begin.htm").
 class FakeHelp : public HelpWindow {
   public:
-    void show() override { shown = true; }
-    void hide() override { shown = false; }
-    void navigate(const std::string& address) override { pages.push_back(address); }
-    void back() override {}
-    void forward() override {}
-    void reload() override {}
-    void stop() override {}
-    bool busy() const override { return false; }
-    std::string title() const override { return pages.empty() ? std::string{} : pages.back(); }
-    bool shown = false;
+    bool isLoaded() const override { return loaded; }
+    void show() override;
+    void hide() override;
+    void setAddresses(const std::vector<std::string>& list) override;
+    std::string addressText() const override { return addresses.empty() ? std::string{} : addresses.front(); }
+    void navigate(const std::string& address) override;
+    void back() override { note("back"); }
+    void forward() override { note("forward"); }
+    void reload() override { note("reload"); }
+    void home() override { note("home"); }
+    void stop() override { note("stop"); }
+    bool busy() const override { return loading; }
+    std::string title() const override;
+    void setCaption(const std::string& text) override { windowCaption = text; }
+    std::string caption() const override { return windowCaption; }
+    void sendToBack() override { note("back of the windows"); }
+    void bringToFront() override { note("front of the windows"); }
+    void restore() override;
+    void minimise() override;
+    void setSize(int w, int h) override;
+
+    bool loaded = false, shown = false, minimised = false, loading = false;
+    int width = 0, height = 0;
+    std::string windowCaption = "Minimize Help Box To View Game";
+    std::vector<std::string> addresses;
+    // Every address navigated to, in order.
     std::vector<std::string> pages;
+    // Every step the engine asked for: "show", "navigate ADDRESS", "size 8550x6825", "minimise", ...
+    std::vector<std::string> log;
+
+  private:
+    void note(std::string step) { log.push_back(std::move(step)); }
 };
 
 class FakeViewer : public TextViewer {
   public:
-    void showText(const std::string& title, const std::string&) override { titles.push_back(title); }
-    void hide() override {}
-    std::vector<std::string> titles;
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    void setCaption(const std::string& text) override { caption = text; }
+    void setText(const std::string& t) override { texts.push_back(t); }
+    std::string text() const { return texts.empty() ? std::string{} : texts.back(); }
+    bool shown = false;
+    std::string caption = " ";
+    // Every text shown, in order.
+    std::vector<std::string> texts;
 };
 
 class FakeSocket : public GameSocket {

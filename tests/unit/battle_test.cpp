@@ -384,6 +384,7 @@ TEST_F(BattleTest, OpeningShow) {
     EXPECT_EQ(label(31), goal);
     EXPECT_EQ(e.animationMode, 0);
     EXPECT_TRUE(d.space[0].visible); // where the players stand
+    EXPECT_FALSE(platform.help.pages.empty()) << "the help for a board nobody plays on yet";
 
     game.activated = 0;
     game.players[0].orderPos = 1; // a game already under way has no opening show

@@ -335,7 +335,8 @@ TEST_F(GuruTest, ChangingAnAnswerAndCancelling) {
     EXPECT_EQ(e.editMode, 2);
     changeText1(game, "a black hole keeps everything");
     platform.dialogs.expect(okBox(previewTitle, "ANSWER 11 CHANGED", BoxIcon::Exclamation));
-    platform.dialogs.expect(yesNoBox("BIG BANG: PRESS YES TO CONTINUE PREVIEW ", "0 ", Answer::No));
+    platform.dialogs.expect(
+        yesNoBox("BIG BANG: PRESS YES TO CONTINUE PREVIEW ", "0 " + e.guruAnswers[0], Answer::No));
     platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO CHANGE ANSWER 0", Answer::No));
     platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO PREVIEW AGAIN ", Answer::No));
     menuCommand(game, "Command2");
@@ -386,7 +387,8 @@ TEST_F(GuruTest, PreviewOfAnswersAndPreviewingAgain) {
                                          n == 15 ? Answer::No : Answer::Yes));
     platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO CHANGE ANSWER 15", Answer::No));
     platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO PREVIEW AGAIN ", Answer::Yes));
-    platform.dialogs.expect(yesNoBox("BIG BANG: PRESS YES TO CONTINUE PREVIEW ", "0 ", Answer::No));
+    platform.dialogs.expect(
+        yesNoBox("BIG BANG: PRESS YES TO CONTINUE PREVIEW ", "0 " + e.guruAnswers[0], Answer::No));
     platform.dialogs.expect(yesNoBox("CHANGE QUESTION", "DO YOU WANT TO CHANGE ANSWER 0", Answer::Yes));
     menuCommand(game, "mnuchgques");
     EXPECT_TRUE(game.display.Frame1.visible);
@@ -401,6 +403,17 @@ TEST_F(GuruTest, RegularQuestionsComeBack) {
                                      Answer::Yes));
     menuCommand(game, "mnuregques");
     EXPECT_EQ(e.guruQuestions[1], " DOES A PHOTON MEDIATE THE ELECTROMAGNETIC FORCE?\n");
+}
+
+// The built-in notes come back whole: every edited note, and the empty ones stay empty.
+TEST_F(GuruTest, RegularAnswersComeBack) {
+    const auto builtIn = e.guruAnswers;
+    e.guruAnswers[0] = " CHANGED";
+    e.guruAnswers[22] = " NOT EMPTY";
+    platform.dialogs.expect(yesNoBox(
+        "QUESTIONS AND ANSWERS", "PRESS YES FOR DEFAULT Q's OR NO FOR DEFAULT A's", Answer::No, Answer::Yes));
+    menuCommand(game, "mnuregques");
+    EXPECT_EQ(e.guruAnswers, builtIn);
 }
 
 TEST(GuruFiles, TextsAreLengthAndCharacters) {

@@ -38,7 +38,7 @@ TEST_F(ReplayTest, ReplayedPressWithNothingRolledPassesTheTurn) {
     game.dieNumber = 0;
     replayPress(game, 20, 1);
     EXPECT_EQ(game.turnPlayer, 1);
-    EXPECT_TRUE(platform.viewer.titles.empty());
+    EXPECT_TRUE(platform.viewer.texts.empty());
 }
 
 TEST_F(ReplayTest, ReplayedWrapIsAlwaysAHit) {

@@ -1,3 +1,4 @@
+#include "core/help_window.h"
 #include "core/input.h"
 #include "net/hosting.h"
 #include "net/receive.h"
@@ -343,7 +344,10 @@ TEST_F(RelayTest, InstructionsGetMyIpAndInstantMessage) {
         Buttons::OK, Answer::OK, BoxIcon::Information});
     menuCommand(game, "mnuinstruc");
     menuCommand(game, "mnuexternalip");
-    EXPECT_EQ(platform.help.pages, (std::vector<std::string>{portForwardingPage, publicAddressPage}));
+    // The first use of the help window loads it with its first rule page.
+    EXPECT_EQ(platform.help.pages, (std::vector<std::string>{helpPageAddress(game, helpPageTitles[0]),
+                                                             portForwardingPage, publicAddressPage}));
+    EXPECT_FALSE(platform.help.minimised);
     EXPECT_FALSE(relay.window.visible);
     menuCommand(game, "mnumessage");
     EXPECT_TRUE(relay.window.visible);
