@@ -84,6 +84,9 @@ void startOpeningShow(Game& g) {
 void startBillionShowIfDue(Game& g) {
     if (!billionDue(g)) return;
     EventState& e = g.event;
+    // A show of its own: as a battle's introduction it would never end as a show, never be marked
+    // as seen, and come back at every turn with a battle nobody here can fight.
+    e.animationMode = 1;
     e.holdTime = 10000;
     e.animationSteps = 36;
     e.movingPicture = 0;

@@ -409,17 +409,15 @@ TEST_F(BattleTest, WhirlClickedAndBillionShow) {
     EXPECT_EQ(runShow(), 1);
     EXPECT_EQ(e.animationMode, 0);
 
-    // The turn change from another computer starts the billion show, in the mode the game is in.
+    // The turn change from another computer starts the billion show, a show of its own that is
+    // seen once.
     for (auto& p : game.players) p.entropy = 0; // the synergy stands as it is
     game.level.karmicSynergy = 1000000001;
     afterRemoteAction(game);
     EXPECT_TRUE(on(TimerId::Timer3));
     EXPECT_EQ((std::array{e.animationMode, e.holdTime, e.animationSteps, e.movingPicture}),
-              (std::array{0, 10000, 36, 0}));
+              (std::array{1, 10000, 36, 0}));
     EXPECT_EQ(e.animationTune, "BACH");
-    platform.timers.setEnabled(TimerId::Timer3, false);
-    e.animationMode = 1;
-    startShow(game);
     EXPECT_EQ(runShow(), 70);
     EXPECT_EQ(d.Image22[0].picture, Picture::of(PicKind::Show, 0));
     EXPECT_EQ(e.billionFlag, 1);
