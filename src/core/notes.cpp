@@ -69,6 +69,18 @@ OpenResult openFirstItem(Game& g, std::string& item) {
     return OpenResult::Read;
 }
 
+// The viewer opens on the first item of `qc`; a file that cannot give one is lost in hyperspace.
+bool showFirstItem(Game& g) {
+    std::string item;
+    if (openFirstItem(g, item) != OpenResult::Read) {
+        fileLost(g);
+        return false;
+    }
+    g.io.viewer.setText(item);
+    g.io.viewer.show();
+    return true;
+}
+
 void closeViewer(Game& g) {
     g.viewerFile.close();
     g.qc.clear();
@@ -109,13 +121,7 @@ std::string strategyFile(const GameState& g) {
 void showStrategy(Game& g) {
     // With jump and cards both on in the cosmic game no rule names a file: the last one stays.
     if (std::string file = strategyFile(g); !file.empty()) g.qc = std::move(file);
-    std::string item;
-    if (openFirstItem(g, item) != OpenResult::Read) {
-        fileLost(g);
-        return;
-    }
-    g.io.viewer.setText(item);
-    g.io.viewer.show();
+    if (!showFirstItem(g)) return;
     for (const auto& [file, caption] : strategyCaptions)
         if (g.qc == file) g.io.viewer.setCaption(caption);
 }
@@ -136,14 +142,7 @@ void showSpaceNotes(Game& g, int space) {
         return;
     // A space without a text of its own offers the one read last.
     if (std::string file = spaceNotesFile(space); !file.empty()) g.qc = std::move(file);
-    std::string item;
-    if (openFirstItem(g, item) != OpenResult::Read) {
-        fileLost(g);
-        return;
-    }
-    g.io.viewer.setText(item);
-    g.io.viewer.show();
-    g.io.viewer.setCaption(notesQuestionTitle);
+    if (showFirstItem(g)) g.io.viewer.setCaption(notesQuestionTitle);
 }
 
 void viewerButton(Game& g, ViewerButton b) {

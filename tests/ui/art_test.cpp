@@ -1,3 +1,4 @@
+#include "picture_sheet.h"
 #include "ui/art.h"
 #include "ui/picture_store.h"
 
@@ -12,14 +13,6 @@
 namespace sw::ui {
 namespace {
 
-QImage render(const Picture& picture, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    art::paintPicture(p, QRectF(QPointF(0, 0), QSizeF(size)), picture);
-    return image;
-}
-
 // Every picture the rules tell apart must look different; the sheet is kept for a reviewer.
 TEST(ArtTest, EveryPictureTheRulesTellApartLooksDifferent) {
     const QSize cell(100, 120);
@@ -32,22 +25,7 @@ TEST(ArtTest, EveryPictureTheRulesTellApartLooksDifferent) {
     for (std::int8_t v = -9; v <= 9; ++v) pictures.push_back({PicKind::CardNumber, v, 0});
     for (std::int8_t b = 0; b <= 1; ++b) pictures.push_back({PicKind::CardBlank, b, 0});
 
-    QImage sheet(cell.width() * 6, cell.height() * 11, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(20, 16, 48));
-    QPainter p(&sheet);
-    std::vector<QImage> images;
-    for (std::size_t k = 0; k < pictures.size(); ++k) {
-        images.push_back(render(pictures[k], cell));
-        EXPECT_NE(images.back(), render(Picture{}, cell)) << "picture " << k << " is empty";
-        p.drawImage(QPoint(static_cast<int>(k % 6) * cell.width(), static_cast<int>(k / 6) * cell.height()),
-                    images.back());
-    }
-    p.end();
-    for (std::size_t a = 0; a < images.size(); ++a)
-        for (std::size_t b = a + 1; b < images.size(); ++b)
-            EXPECT_NE(images[a], images[b]) << "pictures " << a << " and " << b << " look the same";
-    QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
-    EXPECT_TRUE(sheet.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/art-sheet.png")));
+    expectDistinctPictures(pictures, cell, 6, QStringLiteral("art-sheet.png"));
 }
 
 TEST(ArtTest, CachedPicturesAreDrawnAtTheScreensPixelSize) {

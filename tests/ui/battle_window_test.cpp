@@ -1,5 +1,6 @@
 #include "core/board_picture.h"
 #include "core/input.h"
+#include "picture_sheet.h"
 #include "ui/art.h"
 #include "window_fixture.h"
 
@@ -7,14 +8,6 @@
 
 namespace sw::ui {
 namespace {
-
-QImage render(const Picture& picture, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    art::paintPicture(p, QRectF(QPointF(0, 0), QSizeF(size)), picture);
-    return image;
-}
 
 // The shows' frames, the beasts' turns, the figures and the weapon's angles can all be told apart;
 // the sheet is kept for a reviewer.
@@ -29,22 +22,7 @@ TEST(BattleArtTest, EveryBattlePictureLooksDifferent) {
     for (int i = 0; i < 4; ++i)
         for (int f = 0; f < 6; ++f) pictures.push_back(Picture::of(PicKind::Figure, i, f));
     for (int f = 0; f < 6; ++f) pictures.push_back(Picture::of(PicKind::Weapon, f));
-    QImage sheet(cell.width() * 8, cell.height() * 8, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(20, 16, 48));
-    QPainter p(&sheet);
-    std::vector<QImage> images;
-    for (std::size_t k = 0; k < pictures.size(); ++k) {
-        images.push_back(render(pictures[k], cell));
-        EXPECT_NE(images.back(), render(Picture{}, cell)) << "picture " << k << " is empty";
-        p.drawImage(QPoint(static_cast<int>(k % 8) * cell.width(), static_cast<int>(k / 8) * cell.height()),
-                    images.back());
-    }
-    p.end();
-    for (std::size_t a = 0; a < images.size(); ++a)
-        for (std::size_t b = a + 1; b < images.size(); ++b)
-            EXPECT_NE(images[a], images[b]) << "pictures " << a << " and " << b << " look the same";
-    QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
-    EXPECT_TRUE(sheet.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/battle-sheet.png")));
+    expectDistinctPictures(pictures, cell, 8, QStringLiteral("battle-sheet.png"));
 }
 
 // The beasts, the figure and the zooming show stand on the board where the rules place them; the

@@ -17,27 +17,14 @@
 namespace sw {
 namespace {
 
+using test::decree;
 using test::okBox;
+using test::readAll;
 using test::TempFolder;
+using test::writeAll;
 using test::yesNoBox;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-void writeAll(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-const char* const decree =
-    "ANY APPEARANCE OF BUGS OR ERRORS IN THIS GAME ARE ACTUALLY QUANTUM FLUCTUATIONS, THE WILL OF\n"
-    "GOD OR THE EVIL INFLUENCE OF ROGUE BEINGS DEPENDING ON YOUR RELIGIOUS OR NONRELIGIOUS BELIEFS\n"
-    "                    SO PRAISE GOD OR THE UNCERTAINTY PRINCIPLE.\n"
-    "WHETHER THE EVENT IS BLESSING OR CURSE AND WHETHER YOU FEEL GRATITUDE OR MALICE\n"
-    "   YOU MUST FIND THE BALANCE WITHIN AND LET THE CONSEQUENCES COME AS THEY MAY.\n"
-    "                                    FOR THE UNIVERSE IS AND ONE!";
 const char* const leaveQuestion = "DO YOU WANT TO SAVE CURRENT GAME\n    BEFORE OPENING NEW GAME";
 
 class SavingTest : public test::CardTest {

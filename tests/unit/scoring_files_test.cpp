@@ -15,18 +15,12 @@ namespace {
 
 using test::GameTest;
 using test::okBox;
+using test::readAll;
 using test::TempFolder;
+using test::writeAll;
 using test::yesNoBox;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-void writeAll(const std::filesystem::path& p, const Bytes& b) {
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
 std::string readText(const std::filesystem::path& p) {
     const Bytes b = readAll(p);
     return std::string(b.begin(), b.end());

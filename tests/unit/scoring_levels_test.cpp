@@ -9,16 +9,9 @@
 namespace sw {
 namespace {
 
+using test::decree;
 using test::GameTest;
 using test::okBox;
-
-const char* const decree =
-    "ANY APPEARANCE OF BUGS OR ERRORS IN THIS GAME ARE ACTUALLY QUANTUM FLUCTUATIONS, THE WILL OF\n"
-    "GOD OR THE EVIL INFLUENCE OF ROGUE BEINGS DEPENDING ON YOUR RELIGIOUS OR NONRELIGIOUS BELIEFS\n"
-    "                    SO PRAISE GOD OR THE UNCERTAINTY PRINCIPLE.\n"
-    "WHETHER THE EVENT IS BLESSING OR CURSE AND WHETHER YOU FEEL GRATITUDE OR MALICE\n"
-    "   YOU MUST FIND THE BALANCE WITHIN AND LET THE CONSEQUENCES COME AS THEY MAY.\n"
-    "                                    FOR THE UNIVERSE IS AND ONE!";
 
 class LevelTest : public GameTest {
   protected:
