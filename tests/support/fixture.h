@@ -35,4 +35,19 @@ class GameTest : public ::testing::Test {
     Game game;
 };
 
+// A game whose guru asks nothing and whose companions do not fight after a turn: the tests of
+// other rules use it, the guru and the battle have tests of their own.
+class QuietGameTest : public GameTest {
+  protected:
+    QuietGameTest() { quieten(); }
+    void restart() {
+        GameTest::restart();
+        quieten();
+    }
+    void quieten() {
+        game.event.questionSwitch = 0;
+        game.event.battleOn = 0;
+    }
+};
+
 } // namespace sw::test

@@ -12,18 +12,8 @@
 namespace sw::test {
 
 // Hands dealt by value, a turn to play them in, and the refusal boxes of the card area.
-class CardTest : public GameTest {
+class CardTest : public QuietGameTest {
   protected:
-    // The guru's questions and the companion's battle after a turn have tests of their own.
-    CardTest() { quieten(); }
-    void restart() {
-        GameTest::restart();
-        quieten();
-    }
-    void quieten() {
-        game.event.questionSwitch = 0;
-        game.event.battleOn = 0;
-    }
     void TearDown() override {
         for (const auto& f : inconsistencies(game)) ADD_FAILURE() << f;
         GameTest::TearDown();

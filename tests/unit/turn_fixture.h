@@ -8,18 +8,8 @@
 namespace sw::test {
 
 // Players seated on the board in the order of play, and the moves of a turn.
-class TurnTest : public GameTest {
+class TurnTest : public QuietGameTest {
   protected:
-    // The guru's questions and the companion's battle after a turn have tests of their own.
-    TurnTest() { quieten(); }
-    void restart() {
-        GameTest::restart();
-        quieten();
-    }
-    void quieten() {
-        game.event.questionSwitch = 0;
-        game.event.battleOn = 0;
-    }
     // Icon i joins slot `slot` standing on s (0 is the Big Bang).
     void seat(int i, int s, int slot) {
         place(i, s);
