@@ -90,7 +90,8 @@ class RandomDialogs : public Dialogs {
         }};
         const auto& choices = offered.at(static_cast<std::size_t>(buttons));
         const Answer a = choices[static_cast<std::size_t>(pick(rng_, static_cast<int>(choices.size())))];
-        lines.push_back(scenario::describeBox(test::Box{title, text, buttons, defaultButton, icon}, a));
+        if (recording)
+            lines.push_back(scenario::describeBox(test::Box{title, text, buttons, defaultButton, icon}, a));
         return a;
     }
     std::string input(const std::string& prompt, const std::string& title,
@@ -98,20 +99,25 @@ class RandomDialogs : public Dialogs {
         static const std::array<const char*, 8> names{"",          "Ann", "Bo",   "Player",
                                                       "Zed Quark", "x",   "MUON", "\"Lu\" \\ 7"};
         const std::string reply = names[static_cast<std::size_t>(pick(rng_, static_cast<int>(names.size())))];
-        lines.push_back(scenario::describeInput(prompt, title, defaultText, reply));
+        if (recording) lines.push_back(scenario::describeInput(prompt, title, defaultText, reply));
         return reply;
     }
     // File dialogs are cancelled.
     std::string openFile(const std::string& title, const std::string& extension) override {
-        lines.push_back(scenario::describeFile(scenario::ScriptedFile{0, false, title, extension, {}, {}}));
+        if (recording)
+            lines.push_back(
+                scenario::describeFile(scenario::ScriptedFile{0, false, title, extension, {}, {}}));
         return {};
     }
     std::string saveFile(const std::string& title, const std::string& extension,
                          const std::string& proposedName) override {
-        lines.push_back(
-            scenario::describeFile(scenario::ScriptedFile{0, true, title, extension, proposedName, {}}));
+        if (recording)
+            lines.push_back(
+                scenario::describeFile(scenario::ScriptedFile{0, true, title, extension, proposedName, {}}));
         return {};
     }
+    // The boxes shown, as scenario lines, while the game is recorded.
+    bool recording = true;
     std::vector<std::string> lines;
 
   private:
@@ -132,6 +138,7 @@ class Bot {
     Bot(std::uint64_t seed, const Options& o, const GameHost& host)
         : options_(o), rng_(seed), random_(rng_), dialogs_(rng_),
           game_(host ? host(ports()) : *(owned_ = std::make_unique<Game>(ports()))) {
+        dialogs_.recording = o.record;
         random_.preset.push_back(0.5);
         initialiseGame(game_);
         players_ = o.players > 0 ? o.players : 1 + pick(rng_, 4);
