@@ -205,10 +205,7 @@ void rewardCorrectAnswer(Game& g) {
     } else {
         l.guruMultiplier = 10;
         mine.clear(); // the count starts again
-        e.animationMode = 1;
-        e.holdTime = 4000;
-        e.animationSteps = 36;
-        e.animationTune = "BEETHOVN";
+        setUpCelebration(g, 4000, 36, "BEETHOVN");
         startShow(g);
     }
     storeAnswerLists(g);

@@ -22,10 +22,6 @@ constexpr const char* prepareText = "PREPARE TO FIGHT OR STAND A SIDE YE COWARD!
 constexpr const char* clickText = "CLICK MOVING PICTURE TO STOP!";
 constexpr const char* benefitsText = "YOU HAVE A JOB, NOW YOU'RE PLAYING FOR BENEFITS!";
 
-bool billionDue(const GameState& g) {
-    return g.event.billionFlag == 0 && g.level.karmicSynergy > 999999999;
-}
-
 Placed& movingPicture(Game& g) {
     return g.display.Image22.at(static_cast<std::size_t>(std::clamp(g.event.movingPicture, 0, 3)));
 }
@@ -71,26 +67,34 @@ void startShow(Game& g) {
     g.io.timers.setEnabled(TimerId::Timer3, true);
 }
 
-void startOpeningShow(Game& g) {
+bool billionDue(const GameState& g) {
+    return g.event.billionFlag == 0 && g.level.karmicSynergy > 999999999;
+}
+
+void setUpCelebration(Game& g, int holdMs, int steps, const char* tune) {
     EventState& e = g.event;
     e.animationMode = 1;
-    e.holdTime = 10000;
-    e.animationSteps = 16;
-    e.movingPicture = 1;
-    e.animationTune = "TCHAIKOV";
+    e.holdTime = holdMs;
+    e.animationSteps = steps;
+    e.animationTune = tune;
+}
+
+void setUpBillionShow(Game& g) {
+    setUpCelebration(g, 10000, 36, "BACH");
+    g.event.movingPicture = 0;
+}
+
+void startOpeningShow(Game& g) {
+    setUpCelebration(g, 10000, 16, "TCHAIKOV");
+    g.event.movingPicture = 1;
     startShow(g);
 }
 
 void startBillionShowIfDue(Game& g) {
     if (!billionDue(g)) return;
-    EventState& e = g.event;
     // A show of its own: as a battle's introduction it would never end as a show, never be marked
     // as seen, and come back at every turn with a battle nobody here can fight.
-    e.animationMode = 1;
-    e.holdTime = 10000;
-    e.animationSteps = 36;
-    e.movingPicture = 0;
-    e.animationTune = "BACH";
+    setUpBillionShow(g);
     startShow(g);
 }
 

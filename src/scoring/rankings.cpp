@@ -58,20 +58,12 @@ void showRanking(Game& g, int iconsIn) {
 
 void setUpClosingShow(Game& g) {
     EventState& e = g.event;
-    if (e.billionFlag == 0 && g.level.karmicSynergy > 999999999) {
-        e.animationMode = 1;
-        e.animationTune = "BACH";
-        e.holdTime = 10000;
-        e.animationSteps = 36;
-        e.movingPicture = 0;
-    } else if (e.animationMode == 3) {
+    if (billionDue(g))
+        setUpBillionShow(g);
+    else if (e.animationMode == 3)
         e.animationTune = "whirl";
-    } else {
-        e.animationMode = 1;
-        e.animationTune = "BEETHOVN";
-        e.holdTime = 4000;
-        e.animationSteps = 36;
-    }
+    else
+        setUpCelebration(g, 4000, 36, "BEETHOVN");
     if (e.animationMode == 3)
         for (const auto& p : g.players)
             if (validSpace(p.position)) g.display.space[static_cast<std::size_t>(p.position)].visible = false;
