@@ -57,17 +57,24 @@ TEST(QtHelpWindowTest, LoadsOurPagesAndGoesBack) {
     EXPECT_EQ(help.title(), "Page not found");
 }
 
-// The game drives the real window: the first context help leaves it minimised at the standard size
-// with the page of the turn, the poll writes the page's title into the caption, and a size the user
-// gives it makes the next context help place it again.
-TEST(QtHelpWindowTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
+// A game on the real help window and text viewer, its other ports scripted.
+class HelpGameTest : public ::testing::Test {
+  protected:
+    HelpGameTest() {
+        game.helpFolder = helpFolder().toStdString();
+        connectHelp(help, viewer, [this] { return &game; });
+    }
     test::Platform fakes;
     QtHelpWindow help;
     QtTextViewer viewer;
-    Game game(Ports{fakes.dialogs, fakes.random, fakes.timers, fakes.sound, help, viewer, fakes.socket,
-                    fakes.relay});
-    game.helpFolder = helpFolder().toStdString();
-    connectHelp(help, viewer, [&game] { return &game; });
+    Game game{Ports{fakes.dialogs, fakes.random, fakes.timers, fakes.sound, help, viewer, fakes.socket,
+                    fakes.relay}};
+};
+
+// The game drives the real window: the first context help leaves it minimised at the standard size
+// with the page of the turn, the poll writes the page's title into the caption, and a size the user
+// gives it makes the next context help place it again.
+TEST_F(HelpGameTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
 
     showContextHelp(game);
     ASSERT_NE(help.window(), nullptr);
@@ -102,14 +109,7 @@ TEST(QtHelpWindowTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
 }
 
 // STRATEGY shows the text in the viewer; its buttons and its closing reach the game.
-TEST(QtTextViewerTest, ButtonsAndClosingReachTheGame) {
-    test::Platform fakes;
-    QtHelpWindow help;
-    QtTextViewer viewer;
-    Game game(Ports{fakes.dialogs, fakes.random, fakes.timers, fakes.sound, help, viewer, fakes.socket,
-                    fakes.relay});
-    game.helpFolder = helpFolder().toStdString();
-    connectHelp(help, viewer, [&game] { return &game; });
+TEST_F(HelpGameTest, ViewerButtonsAndClosingReachTheGame) {
     game.jumpOn = 1;
     game.cardsOn = 0;
     game.hyperOn = 0;
