@@ -7,6 +7,9 @@
 
 namespace sw::test {
 
+// The deal shows the deck card at a random place: this draw makes it place 21.
+inline constexpr double freshDealDraw = 0.5;
+
 // A fresh game on scripted stand-ins; the script must be used up by the end of the test.
 class GameTest : public ::testing::Test {
   protected:
@@ -14,8 +17,7 @@ class GameTest : public ::testing::Test {
         platform.random.push(dealDraw);
         initialiseGame(game);
     }
-    // The deal shows the deck card at a random place: this draw makes it place 21.
-    static constexpr double dealDraw = 0.5;
+    static constexpr double dealDraw = freshDealDraw;
     // Starts the game afresh, as the constructor does: the deal draws its place again.
     void restart() {
         platform.random.push(dealDraw);
@@ -48,6 +50,18 @@ class QuietGameTest : public GameTest {
         game.event.questionSwitch = 0;
         game.event.battleOn = 0;
     }
+};
+
+// Another computer's game, dealt as a fresh game is, connected as computer `netNumber`.
+struct OtherComputer {
+    explicit OtherComputer(int netNumber) : game(platform.ports()) {
+        platform.random.push(freshDealDraw);
+        initialiseGame(game);
+        platform.socket.setState(SocketState::Connected);
+        game.netNumber = netNumber;
+    }
+    Platform platform;
+    Game game;
 };
 
 } // namespace sw::test

@@ -458,12 +458,9 @@ TEST_F(BattleTest, FullStateEndsTheBattleHere) {
     e.battlePick = 0;
     broadcastState(game);
     ASSERT_FALSE(platform.socket.sent.empty());
-    test::Platform other;
-    Game there(other.ports());
-    other.random.push(dealDraw);
-    initialiseGame(there);
-    other.socket.setState(SocketState::Connected);
-    there.netNumber = 2;
+    test::OtherComputer computer2(2);
+    test::Platform& other = computer2.platform;
+    Game& there = computer2.game;
     there.event.questionSwitch = 0;
     there.display.Image23[1].visible = there.display.Image26.visible = true;
     there.event.battleTicks = 9;

@@ -122,12 +122,9 @@ TEST_F(ProtocolTest, FullStateCarriesTheGameAndNeverOverwritesANewerOne) {
     for (const Case c : {Case{13, false, Answer::No, false}, Case{12, false, Answer::No, true},
                          Case{13, true, Answer::No, false}, Case{13, true, Answer::Yes, true}}) {
         SCOPED_TRACE(std::to_string(c.turnsHere) + (c.sentGame ? " sent game" : ""));
-        test::Platform other;
-        Game there(other.ports());
-        other.random.push(dealDraw);
-        initialiseGame(there);
-        other.socket.setState(SocketState::Connected);
-        there.netNumber = 2;
+        test::OtherComputer computer2(2);
+        test::Platform& other = computer2.platform;
+        Game& there = computer2.game;
         there.level.turnsTaken = c.turnsHere;
         auto message = fields;
         message[84] = c.sentGame ? "1" : "0";
