@@ -4,6 +4,7 @@
 #include "core/new_game.h"
 #include "core/state_vars.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,8 @@ std::string quoted(const std::string& s) {
     for (char c : s) {
         if (c == '\n')
             out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
         else if (c == '\t')
             out += "\\t";
         else if (c == '"')
@@ -79,6 +82,8 @@ std::optional<std::string> tokenize(std::string_view line, std::vector<Token>& o
                     const char e = line[i++];
                     if (e == 'n')
                         q = '\n';
+                    else if (e == 'r')
+                        q = '\r';
                     else if (e == 't')
                         q = '\t';
                     else if (e == '"' || e == '\\')
@@ -232,39 +237,51 @@ std::optional<std::string> readArgument(const std::string& kind, const std::vect
     return std::nullopt;
 }
 
-std::optional<std::string> parseLine(const std::vector<Token>& tokens, Step& step) {
-    // The command whose leading words match the most words of the line; the first of equals.
-    const Command* best = nullptr;
-    std::size_t bestLen = 0;
-    for (const auto& c : commands()) {
-        const auto pat = words(c.pattern);
-        const std::size_t n = literalPrefix(pat);
-        if (n > tokens.size() || n <= bestLen) continue;
-        bool match = true;
-        for (std::size_t k = 0; k < n && match; ++k) match = !tokens[k].quoted && tokens[k].text == pat[k];
-        if (match) {
-            best = &c;
-            bestLen = n;
-        }
-    }
-    if (!best) return "unknown command '" + tokens.front().text + "'";
-    const auto pat = words(best->pattern);
+// Reads the line's arguments by one command's pattern.
+std::optional<std::string> parseWith(const Command& c, const std::vector<Token>& tokens, Step& step) {
+    const auto pat = words(c.pattern);
     std::size_t at = 0;
+    Args args;
     for (const auto& w : pat) {
         std::optional<std::string> err;
         if (isArgument(w)) {
-            err = readArgument(w, tokens, at, step.args);
+            err = readArgument(w, tokens, at, args);
         } else if (at >= tokens.size() || tokens[at].quoted || tokens[at].text != w) {
             err = "expected '" + w + "'" + (at < tokens.size() ? " at '" + tokens[at].text + "'" : "");
         } else {
             ++at;
         }
-        if (err) return *err + " (the command reads: " + best->pattern + ")";
+        if (err) return *err + " (the command reads: " + c.pattern + ")";
     }
     if (at < tokens.size())
-        return "'" + tokens[at].text + "' is more than the command takes (it reads: " + best->pattern + ")";
-    step.command = best;
+        return "'" + tokens[at].text + "' is more than the command takes (it reads: " + c.pattern + ")";
+    step.command = &c;
+    step.args = std::move(args);
     return std::nullopt;
+}
+
+std::optional<std::string> parseLine(const std::vector<Token>& tokens, Step& step) {
+    // The commands whose leading words match the line, those that match the most words first (in
+    // table order among equals); the first that reads the whole line is the one.
+    std::vector<std::pair<std::size_t, const Command*>> candidates;
+    for (const auto& c : commands()) {
+        const auto pat = words(c.pattern);
+        const std::size_t n = literalPrefix(pat);
+        if (n == 0 || n > tokens.size()) continue;
+        bool match = true;
+        for (std::size_t k = 0; k < n && match; ++k) match = !tokens[k].quoted && tokens[k].text == pat[k];
+        if (match) candidates.emplace_back(n, &c);
+    }
+    if (candidates.empty()) return "unknown command '" + tokens.front().text + "'";
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::optional<std::string> first;
+    for (const auto& [n, c] : candidates) {
+        auto err = parseWith(*c, tokens, step);
+        if (!err) return std::nullopt;
+        if (!first) first = err;
+    }
+    return first;
 }
 
 std::string trimmed(std::string_view s) {
@@ -427,12 +444,16 @@ void Runner::beforeEvent() {
     fixtureUnchecked_ = false;
     beeps_ = sound.beeps;
     sent_ = socket.sent.size();
+    relaySent_ = relaySockets.sent.size();
     randomFailures_ = random.failures().size();
 }
 
 void Runner::afterEvent() {
     for (int b = beeps_; b < sound.beeps; ++b) note("beep");
     for (std::size_t k = sent_; k < socket.sent.size(); ++k) note("sent " + quoted(socket.sent[k]));
+    for (std::size_t k = relaySent_; k < relaySockets.sent.size(); ++k)
+        note("relay sent on " + std::to_string(relaySockets.sent[k].first) + " " +
+             quoted(relaySockets.sent[k].second));
     const auto drawn = random.failures();
     for (std::size_t k = randomFailures_; k < drawn.size(); ++k) fail(drawn[k]);
     // What the script prepared for this event and the event did not use is a failure of the event.

@@ -146,6 +146,11 @@ class Runner {
 
     std::optional<DragSource> drag; // what the user is dragging
     std::size_t sentChecked = 0;    // messages already matched by `expect sent`
+    std::string lastChecked;        // the message `expect sent` matched last
+    // Per relay connection, the messages already matched by `expect relay-sent`; the relay log's
+    // lines already matched by `expect relay-log`.
+    std::map<int, std::size_t> relaySentChecked;
+    std::size_t relayLogChecked = 0;
     Outcome outcome;
 
   private:
@@ -156,6 +161,7 @@ class Runner {
     bool fixtureUnchecked_ = false;
     int beeps_ = 0;
     std::size_t sent_ = 0;
+    std::size_t relaySent_ = 0;
     std::size_t randomFailures_ = 0;
 };
 

@@ -5,7 +5,11 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/state_vars.h"
+#include "net/receive.h"
+#include "net/relay.h"
 #include "support/scenario.h"
+
+#include <algorithm>
 
 namespace sw::scenario {
 
@@ -65,6 +69,78 @@ void dragOver(Runner& r, const Args& a, DragState state) {
     dragOverSpace(r.game, asInt(a[0]), sourceOf(a[1]), state);
 }
 
+// The relay log as lines; an entry with a line break is two lines.
+std::vector<std::string> logLines(const Relay& relay) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    const std::string& log = relay.window.log;
+    while (start < log.size()) {
+        const std::size_t end = log.find('\n', start);
+        lines.push_back(log.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The next message sent that no check has matched yet; it counts as checked from now on.
+std::optional<std::string> nextSent(Runner& r) {
+    if (r.sentChecked >= r.socket.sent.size()) return std::nullopt;
+    r.lastChecked = r.socket.sent[r.sentChecked++];
+    return r.lastChecked;
+}
+
+void expectNextSent(Runner& r, const std::string& want, bool wholeText) {
+    const std::string what = wholeText ? "the message " : "a message starting ";
+    const auto got = nextSent(r);
+    if (!got)
+        r.missed("expected " + what + quoted(want) + " but nothing more was sent");
+    else if (wholeText ? *got != want : !got->starts_with(want))
+        r.missed("expected " + what + quoted(want) + " but " + quoted(*got) + " was sent");
+    else
+        r.met();
+}
+
+void expectRelaySent(Runner& r, int n, const std::optional<std::string>& want) {
+    const auto all = r.relaySockets.sentTo(n);
+    std::size_t& checked = r.relaySentChecked[n];
+    const std::string on = " on connection " + std::to_string(n);
+    if (!want) {
+        if (checked < all.size())
+            r.missed("expected nothing more" + on + " but " + quoted(all[checked]) + " was sent");
+        else
+            r.met();
+        checked = all.size();
+    } else if (checked >= all.size()) {
+        r.missed("expected " + quoted(*want) + on + " but nothing more was sent");
+    } else if (const auto& got = all[checked++]; got != *want) {
+        r.missed("expected " + quoted(*want) + on + " but " + quoted(got) + " was sent");
+    } else {
+        r.met();
+    }
+}
+
+void expectRelayLog(Runner& r, const std::optional<std::string>& want) {
+    const auto lines = logLines(r.relay);
+    if (!want) {
+        if (r.relayLogChecked < lines.size())
+            r.missed("expected no more log lines but the log reads " + quoted(lines[r.relayLogChecked]));
+        else
+            r.met();
+        r.relayLogChecked = lines.size();
+    } else if (r.relayLogChecked >= lines.size()) {
+        r.missed("expected the log line " + quoted(*want) + " but the log has no more");
+    } else if (const auto& got = lines[r.relayLogChecked++]; got != *want) {
+        r.missed("expected the log line " + quoted(*want) + " but it reads " + quoted(got));
+    } else {
+        r.met();
+    }
+}
+
+void pressViewer(Runner& r, ViewerButton b) {
+    pressViewerButton(r.game, b);
+}
+
 } // namespace
 
 const TickTable& tickHandlers() {
@@ -74,6 +150,7 @@ const TickTable& tickHandlers() {
         {TimerId::Timer2, [](Game& g) { onTimer(g, TimerId::Timer2); }},
         {TimerId::Timer3, [](Game& g) { onTimer(g, TimerId::Timer3); }},
         {TimerId::Timer4, [](Game& g) { onTimer(g, TimerId::Timer4); }},
+        {TimerId::HelpPoll, [](Game& g) { onTimer(g, TimerId::HelpPoll); }},
     };
     return table;
 }
@@ -142,6 +219,54 @@ const std::vector<Command>& commands() {
         {"sound <onoff>", K::Fixture, [](Runner& r, const Args& a) { r.sound.playing = a[0].n != 0; }},
         {"sound playing <text>", K::Fixture,
          [](Runner& r, const Args& a) { r.sound.startPlaying(r.game.soundFolder + a[0].text); }},
+        {"use data help", K::Fixture,
+         [](Runner& r, const Args&) { r.game.helpFolder = STARWEFT_HELP_DIR "/"; }},
+        {"timer <timer> interval <int>", K::Fixture,
+         [](Runner& r, const Args& a) { r.timers.setInterval(static_cast<TimerId>(a[0].n), asInt(a[1])); }},
+
+        // The network: a message on the game socket, and the relay on the hosting computer.
+        {"receive <text>", K::Event, [](Runner& r, const Args& a) { receiveMessage(r.game, a[0].text); }},
+        {"receive last-sent", K::Event,
+         [](Runner& r, const Args&) { receiveMessage(r.game, r.lastChecked); }},
+        {"relay connection request", K::Event, [](Runner& r, const Args&) { r.relay.connectionRequest(); }},
+        {"relay data on <int> <text>", K::Event,
+         [](Runner& r, const Args& a) { r.relay.dataArrived(asInt(a[0]), a[1].text); }},
+        {"relay close <int>", K::Event, [](Runner& r, const Args& a) { r.relay.closed(asInt(a[0])); }},
+        {"click cmdSendAll", K::Event, [](Runner& r, const Args&) { relaySendAll(r.game); }},
+        {"click cmdSendData", K::Event, [](Runner& r, const Args&) { relaySend(r.game); }},
+        {"type txtSendData <text>", K::Event,
+         [](Runner& r, const Args& a) {
+             r.relay.window.typed = a[0].text;
+             r.relay.changed();
+         }},
+        {"choose cmbClients <text>", K::Event,
+         [](Runner& r, const Args& a) {
+             const auto& items = r.relay.window.clients;
+             if (!a[0].text.empty() && std::find(items.begin(), items.end(), a[0].text) == items.end())
+                 return r.fail("the client list offers no " + quoted(a[0].text));
+             r.relay.window.selected = a[0].text;
+             r.relay.changed();
+         }},
+
+        // The text viewer and the help window.
+        {"click viewer NEXT", K::Event, [](Runner& r, const Args&) { pressViewer(r, ViewerButton::Next); }},
+        {"click viewer CLOSE", K::Event, [](Runner& r, const Args&) { pressViewer(r, ViewerButton::Close); }},
+        {"click viewer BEGIN", K::Event, [](Runner& r, const Args&) { pressViewer(r, ViewerButton::Begin); }},
+        {"close viewer", K::Event, [](Runner& r, const Args&) { closeViewerWindow(r.game); }},
+        // The user changes the help window: a new size, minimised, restored to the size it had.
+        {"resize help <int> <int>", K::Event,
+         [](Runner& r, const Args& a) {
+             r.help.width = asInt(a[0]);
+             r.help.height = asInt(a[1]);
+             r.help.minimised = false;
+             helpWindowSized(r.game, r.help.width, r.help.height);
+         }},
+        {"minimise help", K::Event, [](Runner& r, const Args&) { r.help.minimised = true; }},
+        {"restore help", K::Event,
+         [](Runner& r, const Args&) {
+             r.help.minimised = false;
+             helpWindowSized(r.game, r.help.width, r.help.height);
+         }},
 
         // The user's actions, through the window's entry points.
         {"press icon <int>", K::Event,
@@ -257,6 +382,34 @@ const std::vector<Command>& commands() {
          }},
 
         // Checks.
+        {"expect sent prefix <text>", K::Check,
+         [](Runner& r, const Args& a) { expectNextSent(r, a[0].text, false); }},
+        {"expect sent-field <int> <value>", K::Check,
+         [](Runner& r, const Args& a) {
+             const auto fields = splitMessage(r.lastChecked);
+             if (a[0].n < 0 || static_cast<std::size_t>(a[0].n) >= fields.size())
+                 return r.missed("the message checked last has no field " + std::to_string(a[0].n));
+             if (fields[static_cast<std::size_t>(a[0].n)] != a[1].text)
+                 return r.missed("expected field " + std::to_string(a[0].n) + " " + quoted(a[1].text) +
+                                 " but it is " + quoted(fields[static_cast<std::size_t>(a[0].n)]));
+             r.met();
+         }},
+        {"expect sent-count <int>", K::Check,
+         [](Runner& r, const Args& a) {
+             const auto fresh = static_cast<long long>(r.socket.sent.size() - r.sentChecked);
+             if (fresh > 0) r.lastChecked = r.socket.sent.back();
+             r.sentChecked = r.socket.sent.size();
+             if (fresh != a[0].n)
+                 return r.missed("expected " + std::to_string(a[0].n) + " messages sent but " +
+                                 std::to_string(fresh) + " were");
+             r.met();
+         }},
+        {"expect relay-sent <int> none", K::Check,
+         [](Runner& r, const Args& a) { expectRelaySent(r, asInt(a[0]), std::nullopt); }},
+        {"expect relay-sent <int> <text>", K::Check,
+         [](Runner& r, const Args& a) { expectRelaySent(r, asInt(a[0]), a[1].text); }},
+        {"expect relay-log none", K::Check, [](Runner& r, const Args&) { expectRelayLog(r, std::nullopt); }},
+        {"expect relay-log <text>", K::Check, [](Runner& r, const Args& a) { expectRelayLog(r, a[0].text); }},
         {"expect sent none", K::Check,
          [](Runner& r, const Args&) {
              if (r.sentChecked < r.socket.sent.size()) {
@@ -267,14 +420,7 @@ const std::vector<Command>& commands() {
              }
          }},
         {"expect sent <text>", K::Check,
-         [](Runner& r, const Args& a) {
-             if (r.sentChecked >= r.socket.sent.size())
-                 r.missed("expected the message " + quoted(a[0].text) + " but nothing more was sent");
-             else if (const auto& got = r.socket.sent[r.sentChecked++]; got != a[0].text)
-                 r.missed("expected the message " + quoted(a[0].text) + " but " + quoted(got) + " was sent");
-             else
-                 r.met();
-         }},
+         [](Runner& r, const Args& a) { expectNextSent(r, a[0].text, true); }},
         {"expect <readable> <value>", K::Check,
          [](Runner& r, const Args& a) { r.check(a[0].text, a[1].text); }},
     };
@@ -294,6 +440,36 @@ const RunnerValues& runnerValues() {
              }},
             {"socket", [](const Runner& r) { return std::string(socketStateName(r.socket.state())); }},
             {"sent", [](const Runner& r) { return std::to_string(r.socket.sent.size()); }},
+            {"relay.visible",
+             [](const Runner& r) { return std::string(r.relay.window.visible ? "1" : "0"); }},
+            {"txtSendData.text", [](const Runner& r) { return r.relay.window.typed; }},
+            {"cmbClients.text", [](const Runner& r) { return r.relay.window.selected; }},
+            {"cmbClients",
+             [](const Runner& r) {
+                 std::string items;
+                 for (const auto& c : r.relay.window.clients) items += (items.empty() ? "" : ", ") + c;
+                 return items.empty() ? std::string("none") : items;
+             }},
+            {"relay.flags",
+             [](const Runner& r) {
+                 std::string in;
+                 for (int k = 1; k < Relay::slotCount; ++k)
+                     if (r.relay.flags[static_cast<std::size_t>(k)] == -1)
+                         in += (in.empty() ? "" : " ") + std::to_string(k);
+                 return in.empty() ? std::string("none") : in;
+             }},
+            {"relay.listening", [](const Runner& r) { return std::to_string(r.relaySockets.listeningPort); }},
+            {"viewer.shown", [](const Runner& r) { return std::string(r.viewer.shown ? "1" : "0"); }},
+            {"viewer.text", [](const Runner& r) { return r.viewer.text(); }},
+            {"viewer.caption", [](const Runner& r) { return r.viewer.caption; }},
+            {"help.shown", [](const Runner& r) { return std::string(r.help.shown ? "1" : "0"); }},
+            {"help.minimised", [](const Runner& r) { return std::string(r.help.minimised ? "1" : "0"); }},
+            {"help.size",
+             [](const Runner& r) {
+                 return std::to_string(r.help.width) + " " + std::to_string(r.help.height);
+             }},
+            {"help.caption", [](const Runner& r) { return r.help.windowCaption; }},
+            {"help.page", [](const Runner& r) { return r.help.title(); }},
             {"drag",
              [](const Runner& r) {
                  return r.drag ? std::string(sourceName(r.drag->kind)) + " " + std::to_string(r.drag->index)
