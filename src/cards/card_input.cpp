@@ -63,7 +63,7 @@ std::string dropMessage(const Game& g, int code, int target, DragSource s, bool 
 // The parties of a hand-to-hand drop: the current player gives (outside a required draw) or takes
 // (during one). False when the drop is between the wrong hands.
 bool dropParties(Game& g, int t, DragSource s, int& x) {
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     if (s.index == c && g.cardAction != 2) {
         x = t;
         g.card.otherParty = s.index;
@@ -191,7 +191,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!validPlayer(t)) return;
     const bool local = origin == DropOrigin::Local;
     if (local && isBusy(g)) return;
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     if (isHand(s)) {
         if (!inPlay(g, t)) {
             box(g, text::anotherRealm, BoxIcon::Information);
@@ -243,10 +243,11 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!validPlayer(t)) return;
     const bool local = origin == DropOrigin::Local;
     if (local && isBusy(g)) return;
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     findShown(g, Pile::Number, t);
     if (g.journeyState[at(t)] <= 0 && g.players[at(t)].orderPos == 0) {
-        if (isLocalPlayer(g, c) == 1 || !g.connected()) box(g, text::anotherRealm, BoxIcon::Information);
+        if (isLocalPlayer(g, g.currentPlayer) == 1 || !g.connected())
+            box(g, text::anotherRealm, BoxIcon::Information);
     }
     if (g.turnPhase == 3) {
         g.turnPhase = 2;

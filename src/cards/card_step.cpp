@@ -79,6 +79,10 @@ void toggleDeckButtons(Game& g, int i) {
 }
 } // namespace
 
+int cardPlayer(const GameState& g) {
+    return faceUpPlayer(g);
+}
+
 void showPrompts(Game& g) {
     if (g.cardAction == 2 && !g.display.Image6.visible) setDeckCardVisible(g, true);
     if ((g.cardAction == 2 || g.cardAction == 3) && !g.display.Image13.visible)
@@ -136,7 +140,7 @@ void cancelCardStep(Game& g) {
 
 void drawFromDeck(Game& g) {
     CardState& cs = g.card;
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     if (!validPlayer(c)) return;
     // The raised space is where the turn began: a draw an orange landing asks for is made also
     // after a move from a green space, or the turn would pass without it.
@@ -208,7 +212,7 @@ void drawBigBangCard(Game& g) {
 
 void takeDiscard(Game& g, int p) {
     CardState& cs = g.card;
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     if (!validPlayer(c)) return;
     g.turnPhase = 2;
     if (g.display.Image13.picture.kind != PicKind::CardNumber || cardCount(g, HOLDER_DISCARDS) == 0) return;
@@ -272,7 +276,7 @@ void discardToStack(Game& g, int p) {
 }
 
 void numberCardStep(Game& g, int x) {
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     if (!validPlayer(x) || !validPlayer(c)) return;
     if (g.cardAction == 0 && onColouredSpace(positionOf(g, c)) && x != c) {
         if (mayShowHere(g)) refuse(g, text::tryAnything);
@@ -324,7 +328,7 @@ void numberCardStep(Game& g, int x) {
 }
 
 void faceCardStep(Game& g, int x) {
-    const int c = g.currentPlayer;
+    const int c = cardPlayer(g);
     if (!validPlayer(x) || !validPlayer(c)) return;
     if (g.cardAction != 0 && !onColouredSpace(positionOf(g, c))) {
         if (g.cardAction == 1 && mayShowHere(g)) refuse(g, text::tryAnything);

@@ -3,9 +3,13 @@
 namespace sw {
 
 struct Game;
+struct GameState;
 
 // The card step of a turn: drawing from the deck, a player or the discard stack, discarding and
 // giving cards, and declining the step.
+// The player the card step serves: the one whose face-up card is raised. A bounce from an orange or
+// green space hands the step to the bounced player while the mover is still the current player.
+int cardPlayer(const GameState& g);
 void showPrompts(Game& g);
 // DRAW (0) and DISH (1).
 void deckButton(Game& g, int i);

@@ -164,9 +164,9 @@ void askGuruQuestion(Game& g) {
     const int c = g.currentPlayer;
     if (!validPlayer(m) || !validPlayer(c)) return;
     if (g.players[static_cast<std::size_t>(m)].position == 0 || g.dejaVuState != 5) return;
-    // Switched off, the guru does not even pick a question.
-    if (e.questionSwitch == 0) return;
+    // He picks his number even when switched off: the question-number box offers it later.
     e.questionNumber = randomInt(g.io.random, 1, guruQuestionCount);
+    if (e.questionSwitch == 0) return;
     const int journey = g.players[static_cast<std::size_t>(c)].journey;
     if (e.questionSwitch < journey) e.questionSwitch = journey;
     if (isLocalPlayer(g, c) != 1) return;

@@ -87,6 +87,10 @@ std::vector<std::string> ScriptedDialogs::failures() const {
 
 double ScriptedRandom::next() {
     if (values_.empty()) {
+        if (unscripted) {
+            ++unscriptedDraws;
+            return *unscripted;
+        }
         failures_.push_back("a random number was drawn that the script did not give");
         return 0.0;
     }

@@ -72,6 +72,9 @@ class ScriptedRandom : public Random {
     bool exhausted() const { return values_.empty(); }
     std::vector<std::string> failures() const { return failures_; }
     int reseeds = 0;
+    // When set, a draw the script did not give takes this number and is counted, not a failure.
+    std::optional<double> unscripted;
+    int unscriptedDraws = 0;
 
   private:
     std::deque<double> values_;

@@ -38,7 +38,9 @@ class GameTest : public ::testing::Test {
 };
 
 // A game whose guru asks nothing and whose companions do not fight after a turn: the tests of
-// other rules use it, the guru and the battle have tests of their own.
+// other rules use it, the guru and the battle have tests of their own. Switched off, the guru still
+// picks his question number whenever the turn passes; those draws are left to the number below, so
+// that the tests script only the numbers of the rules they are about.
 class QuietGameTest : public GameTest {
   protected:
     QuietGameTest() { quieten(); }
@@ -49,7 +51,9 @@ class QuietGameTest : public GameTest {
     void quieten() {
         game.event.questionSwitch = 0;
         game.event.battleOn = 0;
+        platform.random.unscripted = guruDraw;
     }
+    static constexpr double guruDraw = 0.5;
 };
 
 // Another computer's game, dealt as a fresh game is, connected as computer `netNumber`.

@@ -35,6 +35,8 @@ class BattleTest : public test::GameTest {
         // The guru is heard at the end of a battle; he stays quiet on these spaces.
         game.level.guruHintShown[10] = game.level.guruHintShown[30] = 1;
         game.event.questionSwitch = 0;
+        // Switched off, the guru still picks his question number as a battle ends.
+        platform.random.unscripted = 0.5;
     }
     void seat(int i, int s, int slot) {
         place(i, s);

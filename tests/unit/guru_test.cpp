@@ -95,17 +95,20 @@ TEST_F(GuruTest, AsksOnlyOnTheQuestionSpaces) {
     }
 }
 
-TEST_F(GuruTest, NoQuestionNorDrawFromTheBigBangAfterDejaVuOrWhenSwitchedOff) {
+TEST_F(GuruTest, NoDrawFromTheBigBangOrAfterDejaVuAndOnlyTheDrawWhenSwitchedOff) {
     stand(0);
     askGuruQuestion(game);
     stand(5);
     game.dejaVuState = 0;
     askGuruQuestion(game);
+    EXPECT_EQ(e.questionNumber, 0);
     game.dejaVuState = 5;
     menuCommand(game, "mnuques");
     EXPECT_EQ(e.questionSwitch, 0);
+    // Switched off he still picks his number (the question-number box offers it), and asks nothing.
+    platform.random.push(pick(17));
     askGuruQuestion(game);
-    EXPECT_EQ(e.questionNumber, 0);
+    EXPECT_EQ(e.questionNumber, 17);
 }
 
 // A right answer counts for the player and scores its next points twice; a wrong one only banks.
