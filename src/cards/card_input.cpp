@@ -251,7 +251,8 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     }
     if (g.turnPhase == 3) {
         g.turnPhase = 2;
-        box(g, text::hadYourTurn, BoxIcon::Information);
+        // The refusal is for the user who made the drop, not for the computers that repeat it.
+        if (local) box(g, text::hadYourTurn, BoxIcon::Information);
         return;
     }
     if (s.kind == DragSource::DiscardStack) {
