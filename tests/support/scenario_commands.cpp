@@ -137,10 +137,6 @@ void expectRelayLog(Runner& r, const std::optional<std::string>& want) {
     }
 }
 
-void pressViewer(Runner& r, ViewerButton b) {
-    pressViewerButton(r.game, b);
-}
-
 } // namespace
 
 const TickTable& tickHandlers() {
@@ -249,9 +245,12 @@ const std::vector<Command>& commands() {
          }},
 
         // The text viewer and the help window.
-        {"click viewer NEXT", K::Event, [](Runner& r, const Args&) { pressViewer(r, ViewerButton::Next); }},
-        {"click viewer CLOSE", K::Event, [](Runner& r, const Args&) { pressViewer(r, ViewerButton::Close); }},
-        {"click viewer BEGIN", K::Event, [](Runner& r, const Args&) { pressViewer(r, ViewerButton::Begin); }},
+        {"click viewer NEXT", K::Event,
+         [](Runner& r, const Args&) { pressViewerButton(r.game, ViewerButton::Next); }},
+        {"click viewer CLOSE", K::Event,
+         [](Runner& r, const Args&) { pressViewerButton(r.game, ViewerButton::Close); }},
+        {"click viewer BEGIN", K::Event,
+         [](Runner& r, const Args&) { pressViewerButton(r.game, ViewerButton::Begin); }},
         {"close viewer", K::Event, [](Runner& r, const Args&) { closeViewerWindow(r.game); }},
         // The user changes the help window: a new size, minimised, restored to the size it had.
         {"resize help <int> <int>", K::Event,
