@@ -13,6 +13,7 @@
 namespace sw {
 namespace {
 
+using test::ExpectedBox;
 using test::GameTest;
 using test::okBox;
 using test::readAll;
@@ -192,6 +193,23 @@ TEST_F(StartFileTest, ProgramEndOffersToListTheScoreThenWrites) {
 
     platform.dialogs.expect(yesNoBox("LIST SCORE", "DO YOU WANT TO LIST YOUR SCORE!", Answer::No));
     endProgram(game);
+}
+
+// A score listed during the game survives EXIT answered Yes, which ends the program at once.
+TEST_F(StartFileTest, ExitAnsweredYesKeepsTheScoresListedInTheGame) {
+    loadHighScores(game);
+    game.level.karmicSynergy = 807;
+    platform.dialogs.expectInput({"ENTER YOUR NAME", "PLAYER NAME", "Player", "Alice"});
+    platform.dialogs.expect(okBox("HIGH SCORES", "Alice 807\n"));
+    menuCommand(game, "mnuadd");
+    platform.dialogs.expect(
+        ExpectedBox{"EXIT STRATEGY", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::Yes});
+    menuCommand(game, "mnuexit");
+    EXPECT_EQ(game.exitChosen, 1);
+    game.highScores = HighScoreTable{};
+    loadHighScores(game);
+    EXPECT_EQ(game.highScores.nameSlots[0], TypedValue::text("Alice"));
+    EXPECT_EQ(game.highScores.scoreSlots[0], TypedValue::int32(807));
 }
 
 TEST_F(StartFileTest, ANewGameKeepsTheTableAndWritesIt) {
