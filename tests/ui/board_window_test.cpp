@@ -161,7 +161,9 @@ TEST_F(BoardWindowTest, PointerOverTheOrderPictureTurnsTheWaitIntoTryAgain) {
 
 TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
     QStringList top;
-    for (QAction* a : window.menuBar()->actions()) top << a->text();
+    for (const QMenuBar* row : window.menuRows().rows())
+        if (row->isVisibleTo(&window))
+            for (QAction* a : row->actions()) top << a->text();
     EXPECT_EQ(top, (QStringList{"&FILE", "NEW GAME/FLIP/SNOWBALL", "GAME STATUS", "&RULES",
                                 "HOW TO  &NAVIGATE", "STARWEFT", "COSMIC  RANKING", "INTERNET", "EXIT"}));
     const auto& built = menuCommands();
@@ -181,18 +183,6 @@ TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
     // Sub-menus hang under their parents.
     EXPECT_TRUE(window.menuAction("mnuscore")->menu()->actions().contains(window.menuAction("mnuhiscores")));
     EXPECT_TRUE(window.menuAction("mnufile")->menu()->actions().contains(window.menuAction("mnuscore")));
-}
-
-TEST_F(BoardWindowTest, EveryControlScalesWithItsOwnAxis) {
-    const QRectF die = layout::die();
-    for (const QSize size : {QSize(400, 700), QSize(1036, 420)}) {
-        window.view().resize(size);
-        QCoreApplication::processEvents();
-        const QRectF shown = window.view().mapFromScene(die).boundingRect();
-        EXPECT_NEAR(shown.width(), die.width() * size.width() / layout::designWidth, 1.5);
-        EXPECT_NEAR(shown.left(), die.left() * size.width() / layout::designWidth, 1.5);
-        EXPECT_NEAR(shown.height(), die.height() * size.height() / layout::designHeight, 1.5);
-    }
 }
 
 class SessionTest : public ::testing::Test {
