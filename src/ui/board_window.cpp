@@ -48,12 +48,12 @@ const std::vector<std::pair<const char*, std::function<int(const Game&)>>>& swit
 
 // The desktop's own keys, beside the keys the game has always had (Ctrl+R NEW GAME, Ctrl+O
 // ENTROPY ON/OFF, J for ADVANCE PLAYER).
-const std::vector<std::pair<const char*, QKeySequence::StandardKey>>& desktopKeys() {
-    static const std::vector<std::pair<const char*, QKeySequence::StandardKey>> k{
-        {"mnurestart", QKeySequence::New},
-        {"mnusave", QKeySequence::Save},
-        {"mnuexit", QKeySequence::Quit},
-        {"mnuweb", QKeySequence::HelpContents},
+const std::vector<std::pair<const char*, QKeySequence>>& desktopKeys() {
+    static const std::vector<std::pair<const char*, QKeySequence>> k{
+        {"mnurestart", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnusave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuexit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"mnuweb", QKeySequence(Qt::Key_F1)},
     };
     return k;
 }
@@ -211,7 +211,7 @@ void BoardWindow::buildMenus() {
             QList<QKeySequence> keys;
             if (!e.shortcut.isEmpty()) keys << e.shortcut;
             for (const auto& [command, key] : desktopKeys())
-                if (std::string_view(command) == e.name) keys << QKeySequence::keyBindings(key);
+                if (std::string_view(command) == e.name) keys << key;
             action->setShortcuts(keys);
             // Commands whose rules are not in the game yet stay visibly disabled.
             action->setEnabled(commands.find(std::string_view(e.name)) != commands.end());

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -254,6 +255,86 @@ TEST_F(WindowRulesTest, ClosingTheWindowDuringAGameOffersToSaveIt) {
     platform.dialogs.expect(
         ExpectedBox{"WARNING", {}, Buttons::YesNoCancel, Answer::No, BoxIcon::None, Answer::No});
     EXPECT_TRUE(window.close());
+}
+
+// The ON/OFF entries show their switch with a check mark, whoever changed it.
+TEST_F(WindowRulesTest, OnOffEntriesShowTheirSwitchesWithCheckMarks) {
+    Game& g = window.game();
+    QAction* battle = window.menuAction(QStringLiteral("mnubattle"));
+    ASSERT_TRUE(battle->isCheckable());
+    EXPECT_TRUE(battle->isChecked());
+    battle->trigger();
+    EXPECT_EQ(g.event.battleOn, 0);
+    EXPECT_FALSE(battle->isChecked());
+    battle->trigger();
+    EXPECT_TRUE(battle->isChecked());
+    for (const char* name : {"mnumusic", "mnuoff", "mnucdsonoff", "mnujonly", "mnusuper", "mnuques"})
+        EXPECT_TRUE(window.menuAction(QString::fromLatin1(name))->isCheckable()) << name;
+    EXPECT_FALSE(window.menuAction(QStringLiteral("mnumusic"))->isChecked()) << "music starts off";
+    EXPECT_TRUE(window.menuAction(QStringLiteral("mnuoff"))->isChecked()) << "entropy starts on";
+    g.cardsOn = 1;
+    g.changed();
+    EXPECT_TRUE(window.menuAction(QStringLiteral("mnucdsonoff"))->isChecked());
+}
+
+// The desktop's keys stand beside the game's own: F1 the rules, Ctrl+S, Ctrl+N, Ctrl+Q; Space and
+// Enter click the die only while it waits for a click.
+TEST_F(WindowRulesTest, DesktopKeysAndSpaceOrEnterOnTheDie) {
+    const auto keys = [this](const char* name) {
+        return window.menuAction(QString::fromLatin1(name))->shortcuts();
+    };
+    EXPECT_TRUE(keys("mnuweb").contains(QKeySequence(Qt::Key_F1)));
+    EXPECT_TRUE(keys("mnusave").contains(QKeySequence(QStringLiteral("Ctrl+S"))));
+    EXPECT_TRUE(keys("mnuexit").contains(QKeySequence(QStringLiteral("Ctrl+Q"))));
+    EXPECT_EQ(keys("mnurestart").value(0), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_TRUE(keys("mnurestart").contains(QKeySequence(QStringLiteral("Ctrl+N"))));
+    EXPECT_EQ(keys("mnuoff"), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+O"))});
+    // Every key belongs to one entry only.
+    QList<QKeySequence> all;
+    for (QAction* a : window.findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) {
+            EXPECT_FALSE(all.contains(k)) << k.toString().toStdString();
+            all << k;
+        }
+    ASSERT_NE(window.menuAction(QStringLiteral("mnuabout")), nullptr);
+
+    Game& g = window.game();
+    window.view().setFocus();
+    platform.random.push(0.5);
+    QTest::keyClick(window.view().viewport(), Qt::Key_Space);
+    EXPECT_EQ(g.rollLog, "*PLAYER-1 ROLLED 4") << "Space clicks the waiting die";
+    g.display.Label[6].visible = false;
+    g.changed();
+    QTest::keyClick(window.view().viewport(), Qt::Key_Return);
+    EXPECT_EQ(g.rollLog, "*PLAYER-1 ROLLED 4") << "a die that waits for no click stays";
+    g.display.Label[6].visible = true;
+    g.changed();
+    platform.random.push(0.9);
+    QTest::keyClick(window.view().viewport(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(g.rollLog, "*PLAYER-1 ROLLED 4*PLAYER-1 ROLLED 6");
+}
+
+// A save written whole is told at the foot of the board for a moment.
+TEST_F(WindowRulesTest, ASaveWrittenIsToldAtTheFootOfTheBoard) {
+    Game& g = window.game();
+    EXPECT_FALSE(window.notice().isVisible());
+    ++g.save.savesWritten;
+    g.save.savedTo = "/home/ann/games/game.dat";
+    g.changed();
+    EXPECT_TRUE(window.notice().isVisible());
+    EXPECT_EQ(window.notice().text(), QStringLiteral("GAME SAVED IN /home/ann/games/game.dat"));
+    const QRect inView = window.notice().geometry();
+    EXPECT_TRUE(window.view().viewport()->rect().contains(inView));
+    screenshot(QStringLiteral("board-saved.png"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.notice().isVisible(); }, 8000)) << "the note stays";
+}
+
+// The window opens where and as large as it was left.
+TEST_F(WindowRulesTest, TheWindowOpensWhereItWasLeft) {
+    window.resize(640, 700);
+    ASSERT_TRUE(window.close());
+    BoardWindow again(platform.ports());
+    EXPECT_EQ(again.size(), QSize(640, 700));
 }
 
 // The guru's editor floats over the board: what is typed reaches the game, CHANGE takes it.
