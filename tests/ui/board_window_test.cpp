@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -195,7 +196,16 @@ TEST_F(SessionTest, StartNewGameOpensTheBoardAndNewGameReplacesItInALocalGame) {
     session.start();
     EXPECT_TRUE(session.startWindow().isVisible());
     EXPECT_EQ(session.startWindow().windowTitle(), QStringLiteral("WELCOME! THE UNIVERSE IS AND ONE"));
-    EXPECT_EQ(session.startWindow().centralWidget()->size(), QSize(798, 593));
+    // The picture has its design size where the screen has room, and shrinks in its proportions
+    // where it has not.
+    EXPECT_EQ(StartWindow::pictureSize(QRect(0, 0, 1920, 1048), 25), QSize(798, 593));
+    const QSize small = StartWindow::pictureSize(QRect(0, 0, 640, 448), 25);
+    EXPECT_LE(small.height() + 25 + 48, 448);
+    EXPECT_NEAR(static_cast<double>(small.width()) / small.height(), 798.0 / 593, 0.01);
+    const QScreen* screen = session.startWindow().screen();
+    EXPECT_EQ(
+        session.startWindow().centralWidget()->size(),
+        StartWindow::pictureSize(screen->availableGeometry(), session.startWindow().menuBar()->height()));
     const QImage welcome = session.startWindow().grab().toImage();
     QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
     EXPECT_TRUE(welcome.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/start-window.png")));
