@@ -49,6 +49,7 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
         d.Image9.visible = true;
         d.Image9.picture = Picture::icon(2, 1);
         d.Label[4].text = "KING'S TURN TO ROLL";
+        d.Label[2].text = "4 PLAYERS";
         d.Label[8].text = "LEVEL 6";
         d.Label[25].text = "HUMAN";
         d.Label[26].text = "KING";
