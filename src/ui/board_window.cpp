@@ -182,8 +182,10 @@ void BoardWindow::placeOnScreen() {
     }
     const QSize size = openingSize(available);
     resize(size);
-    move(available.center() - QPoint(size.width() / 2, (size.height() + frameHeight) / 2) +
-         QPoint(0, frameHeight));
+    // The place of a window is the place of its frame: centred, the title bar included.
+    const QPoint corner =
+        available.center() - QPoint((size.width() + frameWidth) / 2, (size.height() + frameHeight) / 2);
+    move(std::max(corner.x(), available.left()), std::max(corner.y(), available.top()));
 }
 
 void BoardWindow::buildMenus() {
