@@ -121,6 +121,8 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     notice_->setObjectName(QStringLiteral("notice"));
     notice_->setStyleSheet(QStringLiteral("background: rgba(10, 8, 30, 225); color: rgb(255, 226, 150);"
                                           "border: 1px solid rgb(120, 110, 200); padding: 4px 10px;"));
+    // The note is only read: the pointer reaches the board under it.
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
     notice_->hide();
     noticeTimer_ = new QTimer(this);
     noticeTimer_->setSingleShot(true);
@@ -131,7 +133,10 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
         drawWindowState();
     };
     // Every resize, the first showing included, lays the window out again and resets what it shows.
-    connect(view_, &BoardView::resized, this, [this] { windowResized(*game_); });
+    connect(view_, &BoardView::resized, this, [this] {
+        windowResized(*game_);
+        placeNotice();
+    });
     connect(view_, &BoardView::keyTyped, this, [this](char key) { keyPress(*game_, key); });
     // Space and Enter click the die while it waits for a click.
     connect(view_, &BoardView::clickKey, this, [this] {
@@ -262,14 +267,23 @@ void BoardWindow::drawWindowState() {
 
 void BoardWindow::showNotice(const QString& text) {
     notice_->setText(text);
+    placeNotice();
+    notice_->show();
+    notice_->raise();
+    noticeTimer_->start();
+}
+
+void BoardWindow::placeNotice() {
     notice_->adjustSize();
     const QWidget* room = view_->viewport();
     const int w = std::min(notice_->width(), room->width());
     notice_->resize(w, notice_->height());
-    notice_->move((room->width() - w) / 2, room->height() - notice_->height() - 4);
-    notice_->show();
-    notice_->raise();
-    noticeTimer_->start();
+    // Over the foot of the board picture, clear of the status lines.
+    const QRect board = view_->mapFromScene(layout::board()).boundingRect();
+    const int x = board.center().x() - w / 2;
+    notice_->move(std::clamp(x, 0, std::max(0, room->width() - w)),
+                  std::clamp(board.bottom() - notice_->height() - 8, 0,
+                             std::max(0, room->height() - notice_->height())));
 }
 
 void BoardWindow::command(const std::string& name) {

@@ -85,6 +85,8 @@ class BoardWindow : public QMainWindow {
     // After every handled event: the caption, the ON/OFF check marks and a save just written.
     void drawWindowState();
     void showNotice(const QString& text);
+    // The note stands at the foot of the board picture, in the middle.
+    void placeNotice();
 
     std::unique_ptr<Game> game_;
     BoardScene* scene_ = nullptr;

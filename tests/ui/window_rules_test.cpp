@@ -323,9 +323,11 @@ TEST_F(WindowRulesTest, ASaveWrittenIsToldAtTheFootOfTheBoard) {
     g.changed();
     EXPECT_TRUE(window.notice().isVisible());
     EXPECT_EQ(window.notice().text(), QStringLiteral("GAME SAVED IN /home/ann/games/game.dat"));
-    const QRect inView = window.notice().geometry();
-    EXPECT_TRUE(window.view().viewport()->rect().contains(inView));
+    EXPECT_TRUE(window.view().viewport()->rect().contains(window.notice().geometry()));
     screenshot(QStringLiteral("board-saved.png"));
+    window.resize(480, 560);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.view().viewport()->rect().contains(window.notice().geometry())) << "left behind";
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window.notice().isVisible(); }, 8000)) << "the note stays";
 }
 
