@@ -42,7 +42,7 @@ void initialiseDisplay(GameState& g) {
     }
     for (std::size_t i = 0; i < d.Image1.size(); ++i) {
         d.Image1[i].picture = Picture::icon(static_cast<int>(i), 0);
-        d.Image1[i].hint = "CLICK AND DRAG TO BIG BANG";
+        d.Image1[i].hint = text::iconHint;
     }
     d.Image2.picture = Picture::dieFace(1);
     d.Image2.hint = "CLICK DIE TO ROLL!";

@@ -3,6 +3,7 @@
 #include "cards/card_display.h"
 #include "cards/hands.h"
 #include "cards/piles.h"
+#include "core/board.h"
 #include "core/game.h"
 #include "core/help_window.h"
 #include "core/input.h"
@@ -45,8 +46,22 @@ void raiseTurnPlayer(Game& g) {
     }
 }
 
+void showTurnPlayerOnBigBang(Game& g, int acted) {
+    const int t = g.turnPlayer;
+    if (!validPlayer(t) || t == acted) return;
+    const auto ti = static_cast<std::size_t>(t);
+    const Player& p = g.players[ti];
+    if (p.orderPos <= 0 || p.position != 0) return;
+    Control& bigBang = g.display.space[0];
+    bigBang.picture = Picture::icon(t, pictureVariant(0));
+    bigBang.visible = true;
+    bigBang.border = false;
+    g.display.Image1[ti].picture = bigBang.picture;
+}
+
 void runAfterAction(Game& g, bool remote) {
     auto& d = g.display;
+    const int acted = g.currentPlayer;
     if (remote && validPlayer(g.currentPlayer)) {
         // The sender's view of whose slot it is; a player outside the order has no slot to give.
         const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
@@ -134,6 +149,11 @@ void runAfterAction(Game& g, bool remote) {
     if (!g.io.timers.isEnabled(TimerId::Timer3))
         for (auto& c : d.space)
             if (c.picture.kind == PicKind::Vacated) c.visible = false;
+    // Any number of icons may wait on the Big Bang, and its one picture shows the last to enter or to
+    // be held back there. When the turn passes to another player who still stands on it, that
+    // player's icon is drawn there, so that the board shows where the turn player is and its press
+    // on the Big Bang starts the move.
+    showTurnPlayerOnBigBang(g, acted);
     // 18-20
     g.lastIndx = g.indx;
     if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = 1;

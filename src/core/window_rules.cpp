@@ -10,6 +10,7 @@
 #include "core/turn_cycle.h"
 #include "events/battle.h"
 #include "events/shows.h"
+#include "persistence/saved_game.h"
 #include "scoring/start_file.h"
 
 #include <string>
@@ -166,9 +167,19 @@ ExitOutcome askExit(Game& g) {
     return a == Answer::Yes ? ExitOutcome::Quit : ExitOutcome::Stay;
 }
 
-void closeWindow(Game& g) {
+bool closeWindow(Game& g) {
+    // Leaving the window leaves the game as NEW GAME does: a running game may be saved first.
+    if (playersInOrder(g) + g.level.iconsIn > 0) {
+        const Answer a = g.io.dialogs.message("WARNING",
+                                              "DO YOU WANT TO SAVE CURRENT GAME\n"
+                                              "      BEFORE YOU QUIT",
+                                              Buttons::YesNoCancel, Answer::No, BoxIcon::None);
+        if (a == Answer::Cancel) return false;
+        if (a == Answer::Yes) saveBeforeLeaving(g);
+    }
     storeHighScores(g);
     g.io.sound.command(SoundCommand::Close);
+    return true;
 }
 
 void programEnd(Game& g) {
@@ -180,9 +191,12 @@ void programEnd(Game& g) {
 
 void addWindowMenus(MenuTable& t) {
     t["mnuintro"] = [](Game& g) { showWelcome(g); };
-    // The window ends the program at once when exitChosen turns 1.
+    // The window ends the program at once when exitChosen turns 1; the scores listed in this run
+    // are kept first.
     t["mnuexit"] = [](Game& g) {
-        if (askExit(g) == ExitOutcome::Quit) g.exitChosen = 1;
+        if (askExit(g) != ExitOutcome::Quit) return;
+        storeHighScores(g);
+        g.exitChosen = 1;
     };
 }
 

@@ -26,8 +26,9 @@ void activateWindow(Game& g);
 enum class ExitOutcome { Stay, Quit };
 // "EXIT STRATEGY": Quit when the user really wants to go; the program then ends at once.
 ExitOutcome askExit(Game& g);
-// The window closes: the high scores are kept and the sound player is closed.
-void closeWindow(Game& g);
+// The window is asked to close. While a game runs the user may save it first, or stay (false);
+// otherwise the high scores are kept and the sound player is closed (true).
+bool closeWindow(Game& g);
 // The program ends with its last window.
 void programEnd(Game& g);
 

@@ -420,7 +420,10 @@ void hoverIcon(Game& g, int i, bool inPlayersArea) {
     if (!validPlayer(i)) return;
     const auto pi = static_cast<std::size_t>(i);
     const Player& p = g.players[pi];
-    if (inPlayersArea) g.display.Image1[pi].hint = "DRAG PLAYER " + std::to_string(p.owner) + " TO BIG BANG";
+    // The hint names the computer that plays the icon; one no computer has taken has its first hint.
+    if (inPlayersArea)
+        g.display.Image1[pi].hint =
+            p.owner >= 0 ? "DRAG PLAYER " + std::to_string(p.owner) + " TO BIG BANG" : text::iconHint;
     label(g, lbl::innergy).text = innergyText(g, i) + "\nJOURNEY " + std::to_string(p.journey);
     label(g, lbl::message).text = correctAnswersText(g, i);
     Control& mode = label(g, lbl::hyper);

@@ -9,6 +9,10 @@ namespace sw {
 struct SaveState {
     // The game file chosen last; after a freeze the freezer's name without its ".dat".
     std::string gameFileName;
+    // The saves the user asked for that were written whole, and the game file of the last one: the
+    // window tells the player each time.
+    int savesWritten = 0;
+    std::string savedTo;
     // The CARD POINTS captions as they were taken at the last save or open.
     std::array<std::string, 4> pointsCaption{};
     // The guru's answer lists as a saved game and the full state keep them: each list from its first

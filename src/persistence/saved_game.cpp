@@ -98,7 +98,10 @@ void save(Game& g, bool leaving) {
     if (!failed.empty()) {
         if (charged) --g.savesMade; // a save that did not happen is not counted
         tell(g, failureText("THE GAME", failed));
+        return;
     }
+    ++g.save.savesWritten;
+    g.save.savedTo = path->string();
 }
 
 // Why an open is refused; the running game is left as it was.

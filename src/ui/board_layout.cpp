@@ -4,6 +4,7 @@
 #include "core/player.h"
 
 #include <QLineF>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -206,11 +207,13 @@ QRectF advanceImage() {
 QRectF button(const char* name) {
     const std::string_view n(name);
     const double x = columnLeft + 1330, w = columnWidth - 1330 - 70;
-    if (n == "deck0") return {x, 5820, w / 2 - 30, 320};
-    if (n == "deck1") return {x + w / 2 + 30, 5820, w / 2 - 30, 320};
-    if (n == "shuffle") return {x, 6200, w, 320};
-    if (n == "Command4") return {x, 6580, w, 320};
-    if (n == "nxt") return {columnLeft + 80, 6880, 2280, 320};
+    // Three rows of buttons beside the piles, and ADVANCE PLAYER under them all, clear of SELECT
+    // CARD, which shows with it.
+    if (n == "deck0") return {x, 5800, w / 2 - 30, 300};
+    if (n == "deck1") return {x + w / 2 + 30, 5800, w / 2 - 30, 300};
+    if (n == "shuffle") return {x, 6140, w, 300};
+    if (n == "Command4") return {x, 6480, w, 300};
+    if (n == "nxt") return {columnLeft + 80, 6880, 2280, 300};
     if (n == "Command1") return {7760, 10010, 2545, 400};
     return {};
 }
@@ -247,7 +250,10 @@ QRectF deadUniverse() {
 }
 
 Scale scaleFor(QSizeF window) {
-    return {window.width() / designWidth, window.height() / designHeight};
+    // One scale for both axes, the smaller of the two: circles stay round and texts keep their
+    // shape in a window of any proportions, and the board is centred in the room left over.
+    const double k = std::min(window.width() / designWidth, window.height() / designHeight);
+    return {k, k};
 }
 
 QRectF scaled(const QRectF& design, Scale s) {

@@ -68,12 +68,14 @@ std::optional<LabelPlace> label(int n);
 QRectF playersArea();
 QRectF statusArea();
 
-// The resize rule: every control keeps its design place scaled by W/10365 across and H/10515 down,
-// and a font its design size scaled by the mean of the two.
+// The resize rule: every control keeps its design place and size scaled by the window, the same
+// across and down (the board is letterboxed in a window of other proportions), and a font its
+// design size scaled by the mean of the two scales.
 struct Scale {
     double x = 1, y = 1;
     double font() const { return (x + y) / 2; }
 };
+// The scale of a view of that size.
 Scale scaleFor(QSizeF window);
 QRectF scaled(const QRectF& design, Scale s);
 

@@ -251,6 +251,21 @@ void OrderItem::paintContent(QPainter& p, const QRectF& device, qreal dpr) {
     p.drawPixmap(device.topLeft(), art::cachedOrderPicture(device.size().toSize(), dpr));
 }
 
+namespace {
+// The game's bold face at the pixel size given, or smaller where the text would not fit the box:
+// a text longer than its control is drawn smaller rather than cut off.
+QFont fitted(int pixels, const QRectF& box, int flags, const QString& text) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    for (int px = std::max(pixels, 1);; px = px * 9 / 10) {
+        f.setPixelSize(std::max(px, 1));
+        const QRectF need = QFontMetricsF(f).boundingRect(box, flags, text);
+        if (px <= 1 || (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5)) break;
+    }
+    return f;
+}
+} // namespace
+
 LabelItem::LabelItem(QRectF rect, int points, bool black, bool centred)
     : rect_(rect), points_(points), black_(black), centred_(centred) {
     setZValue(5);
@@ -272,26 +287,36 @@ int LabelItem::fontPixels(const QTransform& t) const {
     return std::max(1, static_cast<int>(std::lround(points_ * 20 * s.font())));
 }
 
+int LabelItem::flags() const {
+    return (centred_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
+}
+
+QRectF LabelItem::textBox(const QTransform& t) const {
+    return t.mapRect(rect_).adjusted(2, 0, -2, 0);
+}
+
+QFont LabelItem::fittedFont(const QTransform& t) const {
+    return fitted(fontPixels(t), textBox(t), flags(), text_);
+}
+
+QRectF LabelItem::textNeeds(const QTransform& t) const {
+    return QFontMetricsF(fittedFont(t)).boundingRect(textBox(t), flags(), text_);
+}
+
 void LabelItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+    // An empty label shows nothing, not even its black ground.
+    if (text_.isEmpty()) return;
     const QTransform t = p->worldTransform();
     const QRectF device = t.mapRect(rect_);
+    const QRectF box = textBox(t);
+    const QFont f = fittedFont(t);
     p->save();
     p->resetTransform();
     if (black_) p->fillRect(device, Qt::black);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    const int flags = (centred_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap;
-    const QRectF box = device.adjusted(2, 0, -2, 0);
-    // A text longer than its label is drawn smaller rather than cut off.
-    for (int px = fontPixels(t);; px = px * 9 / 10) {
-        f.setPixelSize(std::max(px, 1));
-        const QRectF need = QFontMetricsF(f).boundingRect(box, flags, text_);
-        if (px <= 7 || (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5)) break;
-    }
     p->setFont(f);
     p->setPen(colour_);
     p->setClipRect(device);
-    p->drawText(box, flags, text_);
+    p->drawText(box, flags(), text_);
     p->restore();
 }
 
@@ -360,12 +385,11 @@ void ButtonItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
         QPen(enabled_ ? QColor(210, 200, 255) : QColor(100, 96, 130), std::max(1.0, device.height() * 0.05)));
     p->setBrush(face);
     p->drawRoundedRect(device.adjusted(1, 1, -1, -1), r, r);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(8 * 20 * s.font()))));
-    f.setBold(true);
-    p->setFont(f);
+    const QString text = q(control_.text);
+    p->setFont(fitted(static_cast<int>(std::lround(8 * 20 * s.font())), device.adjusted(r / 2, 0, -r / 2, 0),
+                      Qt::AlignCenter, text));
     p->setPen(enabled_ ? QColor(255, 255, 255) : QColor(140, 136, 170));
-    p->drawText(device, Qt::AlignCenter, q(control_.text));
+    p->drawText(device, Qt::AlignCenter, text);
     p->restore();
 }
 

@@ -172,8 +172,15 @@ class LabelItem : public QGraphicsItem {
     QString text() const { return text_; }
     // The font's pixel size under a view's transform: the design size by the mean of the scales.
     int fontPixels(const QTransform& t) const;
+    // Where the text is written under a view's transform, and the room it takes there in the font
+    // it is drawn with (the design size, or smaller where the text would not fit).
+    QRectF textBox(const QTransform& t) const;
+    QRectF textNeeds(const QTransform& t) const;
+    QRectF rect() const { return rect_; }
 
   private:
+    int flags() const;
+    QFont fittedFont(const QTransform& t) const;
     QRectF rect_;
     int points_;
     bool black_;

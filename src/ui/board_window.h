@@ -7,12 +7,16 @@
 #include <QMap>
 #include <memory>
 
+class QLabel;
+class QTimer;
+
 namespace sw::ui {
 
 class BoardScene;
+class MenuRows;
 
-// Shows the scene in the window's whole client area: every control scaled by W/10365 across and
-// H/10515 down.
+// Shows the scene in the window's client area: every control scaled by one factor for both axes,
+// the board centred with margins where the window has other proportions than the design.
 class BoardView : public QGraphicsView {
     Q_OBJECT
   public:
@@ -24,6 +28,8 @@ class BoardView : public QGraphicsView {
     void resized();
     // A key typed while the board has the keyboard.
     void keyTyped(char key);
+    // Space or Enter pressed while no box of the board takes the keyboard.
+    void clickKey();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,8 +47,14 @@ class BoardWindow : public QMainWindow {
     Game& game() { return *game_; }
     BoardScene& scene() { return *scene_; }
     BoardView& view() { return *view_; }
-    // A menu entry or parent by its name ("mnurestart", "mnufile").
+    MenuRows& menuRows() { return *menuRows_; }
+    // A menu entry or parent by its name ("mnurestart", "mnufile"; "mnuabout" the About box).
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
+    // The note the window shows for a moment at the foot of the board ("GAME SAVED ...").
+    const QLabel& notice() const { return *notice_; }
+    // The size the window opens at on a screen with this much room: the largest with the board's
+    // proportions that fits, menu rows and window frame included.
+    QSize openingSize(const QRect& available) const;
 
     // Where the TURNS label's top-left corner is on the screen.
     QPoint turnsLabelTopLeft() const;
@@ -66,11 +78,24 @@ class BoardWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    void showAbout();
+    // The window's size and place of the last run where they fit a screen of today, else the
+    // opening size centred on the screen.
+    void placeOnScreen();
+    // After every handled event: the caption, the ON/OFF check marks and a save just written.
+    void drawWindowState();
+    void showNotice(const QString& text);
+    // The note stands at the foot of the board picture, in the middle.
+    void placeNotice();
 
     std::unique_ptr<Game> game_;
     BoardScene* scene_ = nullptr;
     BoardView* view_ = nullptr;
+    MenuRows* menuRows_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QTimer* noticeTimer_ = nullptr;
     QMap<QString, QAction*> actions_;
+    int savesSeen_ = 0;
 };
 
 } // namespace sw::ui

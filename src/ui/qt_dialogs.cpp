@@ -1,6 +1,9 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/settings.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -87,19 +90,24 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     return ok ? s.toStdString() : std::string{};
 }
 
+// The dialogs open in the folder the player used last.
 std::string QtDialogs::openFile(const std::string& title, const std::string& extension) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), QString(),
-                                        filterFor(extension))
-        .toStdString();
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title),
+                                                        settings::lastFolder(), filterFor(extension));
+    settings::rememberFolder(chosen);
+    return chosen.toStdString();
 }
 
 std::string QtDialogs::saveFile(const std::string& title, const std::string& extension,
                                 const std::string& proposedName) {
-    QFileDialog dialog(QApplication::activeWindow(), q(title), q(proposedName), filterFor(extension));
+    QFileDialog dialog(QApplication::activeWindow(), q(title),
+                       QDir(settings::lastFolder()).filePath(q(proposedName)), filterFor(extension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!extension.empty()) dialog.setDefaultSuffix(q(extension).remove(QLatin1Char('.')));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst().toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    settings::rememberFolder(chosen);
+    return chosen.toStdString();
 }
 
 } // namespace sw::ui

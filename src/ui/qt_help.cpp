@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace sw::ui {
@@ -24,6 +25,19 @@ int toPixels(int twips) {
 }
 int toTwips(int pixels) {
     return static_cast<int>(std::lround(pixels * layout::twipsPerPixel));
+}
+// The page's title, which is its file name without ".htm", for an address of a rule page; the
+// address as it stands for any other.
+QString pageTitle(const QString& address) {
+    QString name = address.mid(
+        std::max(address.lastIndexOf(QLatin1Char('/')), address.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)) return name.chopped(4);
+    return address;
+}
+// The file an address of ours names.
+QString addressFile(const QString& address) {
+    const QLatin1String filePrefix("file://");
+    return address.startsWith(filePrefix, Qt::CaseInsensitive) ? address.mid(filePrefix.size()) : address;
 }
 // Runs f from the event loop, while the window is still there.
 template <typename F> void later(QObject* context, F f) {
@@ -92,10 +106,15 @@ HelpBrowserWindow& QtHelpWindow::make() {
         });
     }
     QObject::connect(&w->addressList(), &QComboBox::activated, w, [this, w](int index) {
-        if (onAddressChosen) onAddressChosen(w->addressList().itemText(index).toStdString());
+        if (onAddressChosen) onAddressChosen(w->addressList().itemData(index).toString().toStdString());
     });
-    // Every page shown, by the game, a link or the history, tells the game once the event is over.
-    QObject::connect(&w->page(), &QTextBrowser::sourceChanged, w, [this, w] {
+    // Every page shown, by the game, a link or the history, tells the game once the event is over;
+    // the address list shows the page, wherever it came from.
+    QObject::connect(&w->page(), &QTextBrowser::sourceChanged, w, [this, w](const QUrl& source) {
+        QComboBox& list = w->addressList();
+        const QFileInfo shown(source.toLocalFile());
+        for (int i = 0; i < list.count(); ++i)
+            if (QFileInfo(addressFile(list.itemData(i).toString())) == shown) list.setCurrentIndex(i);
         later(w, [this] {
             if (onPageLoaded) onPageLoaded();
         });
@@ -123,11 +142,15 @@ void QtHelpWindow::hide() {
 void QtHelpWindow::setAddresses(const std::vector<std::string>& addresses) {
     QComboBox& list = make().addressList();
     list.clear();
-    for (const std::string& a : addresses) list.addItem(QString::fromStdString(a));
+    // The list shows the pages by their titles and keeps their addresses.
+    for (const std::string& a : addresses) {
+        const QString address = QString::fromStdString(a);
+        list.addItem(pageTitle(address), address);
+    }
 }
 
 std::string QtHelpWindow::addressText() const {
-    return window_ ? window_->addressList().currentText().toStdString() : std::string();
+    return window_ ? window_->addressList().currentData().toString().toStdString() : std::string();
 }
 
 void QtHelpWindow::navigate(const std::string& address) {
@@ -156,9 +179,7 @@ void QtHelpWindow::load() {
     }
     // Our pages' addresses are the folder and the file name as they stand, blanks and all: the path
     // is read as it is written, never decoded as a web address would be.
-    const QLatin1String filePrefix("file://");
-    const QString file =
-        address.startsWith(filePrefix, Qt::CaseInsensitive) ? address.mid(filePrefix.size()) : address;
+    const QString file = addressFile(address);
     if (QFileInfo(file).isFile()) {
         page.setSource(QUrl::fromLocalFile(file));
         return;

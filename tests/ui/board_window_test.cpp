@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -161,7 +162,9 @@ TEST_F(BoardWindowTest, PointerOverTheOrderPictureTurnsTheWaitIntoTryAgain) {
 
 TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
     QStringList top;
-    for (QAction* a : window.menuBar()->actions()) top << a->text();
+    for (const QMenuBar* row : window.menuRows().rows())
+        if (row->isVisibleTo(&window))
+            for (QAction* a : row->actions()) top << a->text();
     EXPECT_EQ(top, (QStringList{"&FILE", "NEW GAME/FLIP/SNOWBALL", "GAME STATUS", "&RULES",
                                 "HOW TO  &NAVIGATE", "STARWEFT", "COSMIC  RANKING", "INTERNET", "EXIT"}));
     const auto& built = menuCommands();
@@ -183,18 +186,6 @@ TEST_F(BoardWindowTest, MenuBarHasEveryEntryAndOnlyBuiltCommandsAreEnabled) {
     EXPECT_TRUE(window.menuAction("mnufile")->menu()->actions().contains(window.menuAction("mnuscore")));
 }
 
-TEST_F(BoardWindowTest, EveryControlScalesWithItsOwnAxis) {
-    const QRectF die = layout::die();
-    for (const QSize size : {QSize(400, 700), QSize(1036, 420)}) {
-        window.view().resize(size);
-        QCoreApplication::processEvents();
-        const QRectF shown = window.view().mapFromScene(die).boundingRect();
-        EXPECT_NEAR(shown.width(), die.width() * size.width() / layout::designWidth, 1.5);
-        EXPECT_NEAR(shown.left(), die.left() * size.width() / layout::designWidth, 1.5);
-        EXPECT_NEAR(shown.height(), die.height() * size.height() / layout::designHeight, 1.5);
-    }
-}
-
 class SessionTest : public ::testing::Test {
   protected:
     test::Platform platform;
@@ -205,7 +196,16 @@ TEST_F(SessionTest, StartNewGameOpensTheBoardAndNewGameReplacesItInALocalGame) {
     session.start();
     EXPECT_TRUE(session.startWindow().isVisible());
     EXPECT_EQ(session.startWindow().windowTitle(), QStringLiteral("WELCOME! THE UNIVERSE IS AND ONE"));
-    EXPECT_EQ(session.startWindow().centralWidget()->size(), QSize(798, 593));
+    // The picture has its design size where the screen has room, and shrinks in its proportions
+    // where it has not.
+    EXPECT_EQ(StartWindow::pictureSize(QRect(0, 0, 1920, 1048), 25), QSize(798, 593));
+    const QSize small = StartWindow::pictureSize(QRect(0, 0, 640, 448), 25);
+    EXPECT_LE(small.height() + 25 + 48, 448);
+    EXPECT_NEAR(static_cast<double>(small.width()) / small.height(), 798.0 / 593, 0.01);
+    const QScreen* screen = session.startWindow().screen();
+    EXPECT_EQ(
+        session.startWindow().centralWidget()->size(),
+        StartWindow::pictureSize(screen->availableGeometry(), session.startWindow().menuBar()->height()));
     const QImage welcome = session.startWindow().grab().toImage();
     QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR));
     EXPECT_TRUE(welcome.save(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/start-window.png")));

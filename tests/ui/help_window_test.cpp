@@ -82,7 +82,9 @@ TEST_F(HelpGameTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
     EXPECT_EQ(help.window()->size(), QSize(570, 455));
     EXPECT_EQ(game.hep, 1);
     EXPECT_EQ(help.window()->addressList().count(), 23);
-    EXPECT_EQ(help.window()->addressList().currentText().toStdString(), pageOf("Philosophy of Game"));
+    // The list shows the pages by title and keeps their addresses.
+    EXPECT_EQ(help.window()->addressList().currentText(), QStringLiteral("Philosophy of Game"));
+    EXPECT_EQ(help.addressText(), pageOf("Philosophy of Game"));
     onTimer(game, TimerId::HelpPoll);
     EXPECT_EQ(help.caption(), "Working...");
     QTRY_VERIFY(!help.busy());
@@ -90,13 +92,23 @@ TEST_F(HelpGameTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
     EXPECT_EQ(help.caption(), "To Begin");
     EXPECT_FALSE(fakes.timers.isEnabled(TimerId::HelpPoll));
 
-    // A page chosen in the address list, then the toolbar's Back; each loaded page names the caption.
+    // A page chosen in the address list, then the toolbar's Back and Home; each loaded page names the
+    // caption, and the address list follows the page shown.
     QComboBox& list = help.window()->addressList();
+    EXPECT_EQ(list.currentText(), QStringLiteral("To Begin"));
     list.setCurrentIndex(17);
     emit list.activated(17);
     QTRY_COMPARE(help.caption(), std::string("Black Holes"));
+    EXPECT_EQ(list.currentText(), QStringLiteral("Black Holes"));
     help.window()->findChild<QAction*>(QStringLiteral("Back"))->trigger();
     QTRY_COMPARE(help.caption(), std::string("To Begin"));
+    EXPECT_EQ(list.currentText(), QStringLiteral("To Begin"));
+    list.setCurrentIndex(17);
+    emit list.activated(17);
+    QTRY_COMPARE(help.caption(), std::string("Black Holes"));
+    help.window()->findChild<QAction*>(QStringLiteral("Home"))->trigger();
+    QTRY_COMPARE(help.caption(), std::string("To Begin"));
+    EXPECT_EQ(list.currentText(), QStringLiteral("To Begin"));
     EXPECT_FALSE(help.window()->findChild<QAction*>(QStringLiteral("Search"))->isEnabled());
 
     help.window()->showNormal();

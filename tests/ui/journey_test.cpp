@@ -6,6 +6,7 @@
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"
 #include "ui/board_window.h"
+#include "ui/menu_rows.h"
 #include "ui/qt_timers.h"
 
 #include <QDir>
@@ -110,7 +111,7 @@ class JourneyTest : public ::testing::Test {
         game().activated = 1;
         game().event.battleOn = 0;
         window.move(0, 0);
-        window.resize(900, 912 + window.menuBar()->sizeHint().height());
+        window.resize(900, 912 + window.menuRows().heightFor(900));
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -168,7 +169,8 @@ class JourneyTest : public ::testing::Test {
         QAction* action = window.menuAction(QString::fromLatin1(entry));
         ASSERT_TRUE(opener && opener->menu() && action);
         QMenu* menu = opener->menu();
-        QMenuBar* bar = window.menuBar();
+        QMenuBar* bar = window.menuRows().rowOf(opener);
+        ASSERT_TRUE(bar) << "the menu is not in the menu bar";
         ASSERT_NO_FATAL_FAILURE(clickAt(bar->mapToGlobal(bar->actionGeometry(opener).center())));
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << "the menu did not open";
         ASSERT_NO_FATAL_FAILURE(clickAt(menu->mapToGlobal(menu->actionGeometry(action).center())));

@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -33,6 +36,34 @@ template <typename Dialog, typename F> void whenShown(F act) {
         else if (QWidget* other = QApplication::activeModalWidget())
             other->close(); // some other box: close it rather than hang the test
     });
+}
+
+// The file dialogs open in the folder of the file chosen last, in this run or an earlier one.
+TEST(QtDialogsTest, FileDialogsOpenInTheFolderUsedLast) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString game = QDir(folder.path()).filePath(QStringLiteral("game.dat"));
+    QtDialogs dialogs;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        d.selectFile(game);
+        static_cast<QDialog&>(d).accept();
+    });
+    EXPECT_EQ(dialogs.saveFile("SAVE", ".dat", "Ann Scores"), game.toStdString());
+    QString opensIn, proposed;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        opensIn = d.directory().absolutePath();
+        d.reject();
+    });
+    EXPECT_EQ(dialogs.openFile("OPEN", ".dat"), "");
+    EXPECT_EQ(opensIn, QDir(folder.path()).absolutePath());
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        opensIn = d.directory().absolutePath();
+        proposed = d.selectedFiles().value(0);
+        d.reject();
+    });
+    EXPECT_EQ(dialogs.saveFile("SAVE", ".dat", "Bo Scores"), "");
+    EXPECT_EQ(opensIn, QDir(folder.path()).absolutePath());
+    EXPECT_TRUE(QFileInfo(proposed).fileName().startsWith(QStringLiteral("Bo Scores")));
 }
 
 TEST(QtDialogsTest, MessageBoxShowsTitleTextButtonsPreselectionAndIcon) {
@@ -65,7 +96,7 @@ TEST(QtDialogsTest, InputBoxGivesTheTextOrEmptyOnCancel) {
     whenShown<QInputDialog>([&](QInputDialog& d) {
         label = d.labelText();
         d.setTextValue(QStringLiteral("Ada"));
-        d.accept();
+        static_cast<QDialog&>(d).accept();
     });
     EXPECT_EQ(dialogs.input("ENTER YOUR NAME", "NEW PLAYER NAME", "Player"), "Ada");
     EXPECT_EQ(label, QStringLiteral("ENTER YOUR NAME"));

@@ -9,57 +9,69 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
     Game& g = window.game();
     DisplayModel& d = g.display;
     const QImage before = screenshot(QStringLiteral("board-start.png"));
-    const std::array<std::pair<int, int>, 4> stands{{{0, 9}, {1, 27}, {2, 45}, {3, 17}}};
-    for (const auto& [i, s] : stands) {
-        d.space[static_cast<std::size_t>(s)].visible = true;
-        d.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 2 + i);
-        d.Image1[static_cast<std::size_t>(i)].picture = Picture::icon(i, 2 + i);
-        g.userNames[static_cast<std::size_t>(i)] =
-            std::array{"Ada", "Max", "Lin", "Sol"}[static_cast<std::size_t>(i)];
-    }
-    d.Image1[2].raised = true;
-    d.Image5[2].raised = true;
-    d.space[45].raised = true;
-    const std::array<Picture, 4> faces{Picture{PicKind::CardFace, 3, 0}, Picture{PicKind::CardBlank, 0, 0},
-                                       Picture{PicKind::CardFace, 8, 0}, Picture{PicKind::CardFace, 5, 0}};
-    const std::array<Picture, 4> stacks{Picture{PicKind::CardNumber, -4, 0},
-                                        Picture{PicKind::CardNumber, 7, 0}, Picture{PicKind::CardBlank, 1, 0},
-                                        Picture{PicKind::CardNumber, -2, 0}};
-    const std::array<const char*, 4> counts{"2", "1", "1", "3"}, points{"-1", "7", "8", "-9"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        d.Image5[i].picture = faces[i];
-        d.Image12[i].picture = stacks[i];
-        d.Label21[i].text = counts[i];
-        d.Label22[i].text = points[i];
-    }
-    d.Image6.visible = true;
-    d.Image6.picture = {PicKind::CardFace, 6, 0};
-    d.Image13.visible = true;
-    d.Image13.picture = {PicKind::CardNumber, 1, 0};
-    d.Label30[0] = Control{};
-    d.Label30[0].text = "31";
-    d.Label30[1].text = "2";
-    d.Label30[1].visible = true;
-    d.Picture2[0].visible = true;
-    d.Picture3[0].visible = true;
-    d.Picture2[3].visible = true;
-    d.nxt.visible = true;
-    d.Image9.visible = true;
-    d.Image9.picture = Picture::icon(2, 1);
-    d.Label[4].text = "KING'S TURN TO ROLL";
-    d.Label[8].text = "LEVEL 6";
-    d.Label[25].text = "HUMAN";
-    d.Label[26].text = "KING";
-    d.Label[27].text = "KING'S KARMIC INNERGY 120 OMS";
-    d.Label[14].text = "DRAW";
-    d.Label[15].text = "MUST";
-    d.Label[16].text = "BLACK HOLE 11";
-    d.Image2.picture = Picture::dieFace(5);
-    g.changed();
+    const auto midGame = [&g, &d] {
+        const std::array<std::pair<int, int>, 4> stands{{{0, 9}, {1, 27}, {2, 45}, {3, 17}}};
+        for (const auto& [i, s] : stands) {
+            d.space[static_cast<std::size_t>(s)].visible = true;
+            d.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 2 + i);
+            d.Image1[static_cast<std::size_t>(i)].picture = Picture::icon(i, 2 + i);
+            g.userNames[static_cast<std::size_t>(i)] =
+                std::array{"Ada", "Max", "Lin", "Sol"}[static_cast<std::size_t>(i)];
+        }
+        d.Image1[2].raised = true;
+        d.Image5[2].raised = true;
+        d.space[45].raised = true;
+        const std::array<Picture, 4> faces{
+            Picture{PicKind::CardFace, 3, 0}, Picture{PicKind::CardBlank, 0, 0},
+            Picture{PicKind::CardFace, 8, 0}, Picture{PicKind::CardFace, 5, 0}};
+        const std::array<Picture, 4> stacks{
+            Picture{PicKind::CardNumber, -4, 0}, Picture{PicKind::CardNumber, 7, 0},
+            Picture{PicKind::CardBlank, 1, 0}, Picture{PicKind::CardNumber, -2, 0}};
+        const std::array<const char*, 4> counts{"2", "1", "1", "3"}, points{"-1", "7", "8", "-9"};
+        for (std::size_t i = 0; i < 4; ++i) {
+            d.Image5[i].picture = faces[i];
+            d.Image12[i].picture = stacks[i];
+            d.Label21[i].text = counts[i];
+            d.Label22[i].text = points[i];
+        }
+        d.Image6.visible = true;
+        d.Image6.picture = {PicKind::CardFace, 6, 0};
+        d.Image13.visible = true;
+        d.Image13.picture = {PicKind::CardNumber, 1, 0};
+        d.Label30[0] = Control{};
+        d.Label30[0].text = "31";
+        d.Label30[1].text = "2";
+        d.Label30[1].visible = true;
+        d.Picture2[0].visible = true;
+        d.Picture3[0].visible = true;
+        d.Picture2[3].visible = true;
+        d.nxt.visible = true;
+        d.Image9.visible = true;
+        d.Image9.picture = Picture::icon(2, 1);
+        d.Label[4].text = "KING'S TURN TO ROLL";
+        d.Label[2].text = "4 PLAYERS";
+        d.Label[8].text = "LEVEL 6";
+        d.Label[25].text = "HUMAN";
+        d.Label[26].text = "KING";
+        d.Label[27].text = "KING'S KARMIC INNERGY 120 OMS";
+        d.Label[14].text = "DRAW";
+        d.Label[15].text = "MUST";
+        d.Label[16].text = "BLACK HOLE 11";
+        d.Image2.picture = Picture::dieFace(5);
+        g.changed();
+    };
+    midGame();
     const QImage mid = screenshot(QStringLiteral("board-midgame.png"));
     for (const QRectF& r : {layout::faceCard(0), layout::numberStack(1), layout::deckCard(),
                             layout::discardStack(), layout::powerSquare(1, 0)})
         EXPECT_GT(changedPixels(before, mid, onScreen(r)), 100) << "a card display is not drawn";
+
+    // The same board as software centres show it: the window as it opens on a 1920 x 1080 screen.
+    window.resize(window.openingSize(QRect(0, 0, 1920, 1048)));
+    QTest::qWait(50);
+    midGame();
+    QDir().mkpath(QStringLiteral(STARWEFT_SCREENSHOT_DIR "/appstream"));
+    screenshot(QStringLiteral("appstream/starweft.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"
 #include "ui/board_window.h"
+#include "ui/menu_rows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,7 @@ class BoardWindowTest : public ::testing::Test {
   protected:
     BoardWindowTest() : window(platform.ports()) {
         // A third above the design size, where the whole menu bar fits.
-        window.resize(900, 912 + window.menuBar()->sizeHint().height());
+        window.resize(900, 912 + window.menuRows().heightFor(900));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The welcome box has its own test; here the pointer may cross the board freely.

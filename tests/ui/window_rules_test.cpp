@@ -1,5 +1,7 @@
 #include "core/input.h"
 #include "core/state_vars.h"
+#include "persistence/whole_file.h"
+#include "scoring/start_file.h"
 #include "support/boxes.h"
 #include "ui/data_paths.h"
 #include "ui/session.h"
@@ -7,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -55,23 +59,33 @@ class WindowRulesTest : public BoardWindowTest {
     }
 };
 
-TEST_F(WindowRulesTest, HalfWidthHalvesWidthsAndLeftsAndResizingBackRestoresTheDesign) {
+// The board keeps its proportions in a window of any shape: every control and the fonts scale by
+// one factor, set by the tighter side, and the board is centred in the room left over. Resizing
+// back restores the first picture exactly.
+TEST_F(WindowRulesTest, AWindowOfOtherProportionsLetterboxesTheBoardAndResizingBackRestoresIt) {
     const Placed before = placed();
     const QSize full = window.size();
-    const QSize viewBefore = window.view().viewport()->size();
-    window.resize(full.width() / 2, full.height());
-    const Placed half = placed();
-    const QSize viewHalf = window.view().viewport()->size();
-    ASSERT_EQ(viewHalf.width() * 2, viewBefore.width());
-    const double ry = static_cast<double>(viewHalf.height()) / viewBefore.height();
-    for (const auto& [name, r] : before.rects) {
-        const QRectF& h = half.rects.at(name);
-        EXPECT_NEAR(h.width(), r.width() / 2, 0.01) << name;
-        EXPECT_NEAR(h.left(), r.left() / 2, 0.01) << name;
-        EXPECT_NEAR(h.height(), r.height() * ry, 0.01) << name;
+    for (const QSize size :
+         {QSize(full.width() / 2, full.height()), QSize(full.width() * 2, full.height())}) {
+        window.resize(size);
+        const Placed now = placed();
+        const QSize room = window.view().viewport()->size();
+        const QRectF board = window.view().viewportTransform().mapRect(
+            QRectF(0, 0, layout::designWidth, layout::designHeight));
+        const double k = board.width() / layout::designWidth;
+        EXPECT_NEAR(board.height() / layout::designHeight, k, 1e-9) << "the board is stretched";
+        EXPECT_NEAR(k, std::min(room.width() / layout::designWidth, room.height() / layout::designHeight),
+                    1e-9);
+        EXPECT_NEAR(board.left(), (room.width() - board.width()) / 2, 1.0) << "not centred across";
+        EXPECT_NEAR(board.top(), (room.height() - board.height()) / 2, 1.0) << "not centred down";
+        const double ratio = k / (before.rects.at("die").width() / layout::die().width());
+        for (const auto& [name, r] : before.rects) {
+            const QRectF& h = now.rects.at(name);
+            EXPECT_NEAR(h.width(), r.width() * ratio, 0.01) << name;
+            EXPECT_NEAR(h.height(), r.height() * ratio, 0.01) << name;
+        }
+        EXPECT_NEAR(now.font, before.font * ratio, 1.0) << "fonts follow the scale";
     }
-    EXPECT_NEAR(half.font, before.font * (0.5 + ry) / 2, 1.0) << "fonts follow the mean of the two ratios";
-
     window.resize(full);
     const Placed back = placed();
     for (const auto& [name, r] : before.rects) EXPECT_EQ(back.rects.at(name), r) << name;
@@ -193,13 +207,22 @@ TEST_F(WindowRulesTest, ExitAnsweredNoLeavesTheGameUntouched) {
     EXPECT_EQ(window.grab().toImage(), shotBefore);
 }
 
-TEST(WindowExitTest, ExitAnsweredYesEndsTheProgramWithoutTheClosingSteps) {
+// EXIT answered Yes ends the program at once, without the closing questions, but a score listed
+// during the game is kept: start.dat holds it afterwards.
+TEST(WindowExitTest, ExitAnsweredYesEndsTheProgramAndKeepsTheHighScores) {
     test::Platform platform;
     Session session(platform.ports());
     session.start();
     session.startWindow().startAction()->trigger();
     BoardWindow* board = session.boardWindow();
     ASSERT_NE(board, nullptr);
+    board->game().highScores = HighScoreTable{};
+    board->game().level.karmicSynergy = 807;
+    platform.dialogs.expectInput({"ENTER YOUR NAME", "PLAYER NAME", {}, "Alice"});
+    platform.dialogs.expect(okBox("HIGH SCORES", "Alice 807\n"));
+    board->menuAction("mnuadd")->trigger();
+    const auto startFile = std::filesystem::path(board->game().userDataFolder) / "start.dat";
+    std::filesystem::remove(startFile);
     platform.sound.playing = true;
     platform.dialogs.expect(
         ExpectedBox{"EXIT STRATEGY", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::Yes});
@@ -212,6 +235,108 @@ TEST(WindowExitTest, ExitAnsweredYesEndsTheProgramWithoutTheClosingSteps) {
     board->close();
     EXPECT_TRUE(platform.sound.playing) << "the closing steps ran";
     for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;
+    const auto bytes = readFileWhole(startFile, 4096);
+    ASSERT_TRUE(bytes) << "start.dat was not written";
+    const auto table = decodeStartFile(*bytes);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->nameSlots[0], TypedValue::text("Alice"));
+    EXPECT_EQ(table->scoreSlots[0], TypedValue::int32(807));
+}
+
+// Closing the window in the middle of a game offers to save it; Cancel keeps the window open.
+TEST_F(WindowRulesTest, ClosingTheWindowDuringAGameOffersToSaveIt) {
+    Game& g = window.game();
+    g.players[1].orderPos = 1;
+    g.turnSlot = 1;
+    platform.dialogs.expect(
+        ExpectedBox{"WARNING", {}, Buttons::YesNoCancel, Answer::No, BoxIcon::None, Answer::Cancel});
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    platform.dialogs.expect(
+        ExpectedBox{"WARNING", {}, Buttons::YesNoCancel, Answer::No, BoxIcon::None, Answer::No});
+    EXPECT_TRUE(window.close());
+}
+
+// The ON/OFF entries show their switch with a check mark, whoever changed it.
+TEST_F(WindowRulesTest, OnOffEntriesShowTheirSwitchesWithCheckMarks) {
+    Game& g = window.game();
+    QAction* battle = window.menuAction(QStringLiteral("mnubattle"));
+    ASSERT_TRUE(battle->isCheckable());
+    EXPECT_TRUE(battle->isChecked());
+    battle->trigger();
+    EXPECT_EQ(g.event.battleOn, 0);
+    EXPECT_FALSE(battle->isChecked());
+    battle->trigger();
+    EXPECT_TRUE(battle->isChecked());
+    for (const char* name : {"mnumusic", "mnuoff", "mnucdsonoff", "mnujonly", "mnusuper", "mnuques"})
+        EXPECT_TRUE(window.menuAction(QString::fromLatin1(name))->isCheckable()) << name;
+    EXPECT_FALSE(window.menuAction(QStringLiteral("mnumusic"))->isChecked()) << "music starts off";
+    EXPECT_TRUE(window.menuAction(QStringLiteral("mnuoff"))->isChecked()) << "entropy starts on";
+    g.cardsOn = 1;
+    g.changed();
+    EXPECT_TRUE(window.menuAction(QStringLiteral("mnucdsonoff"))->isChecked());
+}
+
+// The desktop's keys stand beside the game's own: F1 the rules, Ctrl+S, Ctrl+N, Ctrl+Q; Space and
+// Enter click the die only while it waits for a click.
+TEST_F(WindowRulesTest, DesktopKeysAndSpaceOrEnterOnTheDie) {
+    const auto keys = [this](const char* name) {
+        return window.menuAction(QString::fromLatin1(name))->shortcuts();
+    };
+    EXPECT_TRUE(keys("mnuweb").contains(QKeySequence(Qt::Key_F1)));
+    EXPECT_TRUE(keys("mnusave").contains(QKeySequence(QStringLiteral("Ctrl+S"))));
+    EXPECT_TRUE(keys("mnuexit").contains(QKeySequence(QStringLiteral("Ctrl+Q"))));
+    EXPECT_EQ(keys("mnurestart").value(0), QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_TRUE(keys("mnurestart").contains(QKeySequence(QStringLiteral("Ctrl+N"))));
+    EXPECT_EQ(keys("mnuoff"), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+O"))});
+    // Every key belongs to one entry only.
+    QList<QKeySequence> all;
+    for (QAction* a : window.findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) {
+            EXPECT_FALSE(all.contains(k)) << k.toString().toStdString();
+            all << k;
+        }
+    ASSERT_NE(window.menuAction(QStringLiteral("mnuabout")), nullptr);
+
+    Game& g = window.game();
+    window.view().setFocus();
+    platform.random.push(0.5);
+    QTest::keyClick(window.view().viewport(), Qt::Key_Space);
+    EXPECT_EQ(g.rollLog, "*PLAYER-1 ROLLED 4") << "Space clicks the waiting die";
+    g.display.Label[6].visible = false;
+    g.changed();
+    QTest::keyClick(window.view().viewport(), Qt::Key_Return);
+    EXPECT_EQ(g.rollLog, "*PLAYER-1 ROLLED 4") << "a die that waits for no click stays";
+    g.display.Label[6].visible = true;
+    g.changed();
+    platform.random.push(0.9);
+    QTest::keyClick(window.view().viewport(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(g.rollLog, "*PLAYER-1 ROLLED 4*PLAYER-1 ROLLED 6");
+}
+
+// A save written whole is told at the foot of the board for a moment.
+TEST_F(WindowRulesTest, ASaveWrittenIsToldAtTheFootOfTheBoard) {
+    Game& g = window.game();
+    EXPECT_FALSE(window.notice().isVisible());
+    ++g.save.savesWritten;
+    g.save.savedTo = "/home/ann/games/game.dat";
+    g.changed();
+    EXPECT_TRUE(window.notice().isVisible());
+    EXPECT_EQ(window.notice().text(), QStringLiteral("GAME SAVED IN /home/ann/games/game.dat"));
+    EXPECT_TRUE(window.view().viewport()->rect().contains(window.notice().geometry()));
+    screenshot(QStringLiteral("board-saved.png"));
+    window.resize(480, 560);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.view().viewport()->rect().contains(window.notice().geometry())) << "left behind";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window.notice().isVisible(); }, 8000)) << "the note stays";
+}
+
+// The window opens where and as large as it was left.
+TEST_F(WindowRulesTest, TheWindowOpensWhereItWasLeft) {
+    window.resize(640, 700);
+    ASSERT_TRUE(window.close());
+    BoardWindow again(platform.ports());
+    EXPECT_EQ(again.size(), QSize(640, 700));
 }
 
 // The guru's editor floats over the board: what is typed reaches the game, CHANGE takes it.

@@ -115,6 +115,10 @@ TEST_F(TurnTest, HoverShowsThePlayerAndLoadsItsSwitches) {
     hoverIcon(game, 1, false); // tagged once only
     EXPECT_EQ(labelText(lbl::hyper), tagged);
     hoverIcon(game, 7, true); // no such icon
+    // An icon no computer has taken keeps the hint it was drawn with: there is no player number to
+    // name.
+    hoverIcon(game, 0, true);
+    EXPECT_EQ(game.display.Image1[0].hint, "CLICK AND DRAG TO BIG BANG");
 }
 
 } // namespace

@@ -261,9 +261,14 @@ TEST_F(SavingTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     menuCommand(game, "mnusave");
     EXPECT_EQ(readAll(gameFile), (Bytes{1, 2, 3}));
     EXPECT_TRUE(std::filesystem::exists(other));
+    // The window tells the player of every save written.
+    EXPECT_EQ(game.save.savesWritten, 1);
+    EXPECT_EQ(game.save.savedTo, other.string());
     platform.dialogs.expect(yesNoBox("FILE ERASE", "DO YOU WANT TO REPLACE game.dat!", Answer::Yes));
     save(gameFile);
     EXPECT_EQ(readAll(gameFile).size(), readAll(other).size());
+    EXPECT_EQ(game.save.savesWritten, 2);
+    EXPECT_EQ(game.save.savedTo, gameFile.string());
 }
 
 TEST_F(SavingTest, AFailedSaveIsReportedAndNotCounted) {
@@ -276,6 +281,7 @@ TEST_F(SavingTest, AFailedSaveIsReportedAndNotCounted) {
     save(nowhere);
     EXPECT_EQ(game.savesMade, 0);
     EXPECT_EQ(game.level.savesCount, 3);
+    EXPECT_EQ(game.save.savesWritten, 0);
 }
 
 TEST_F(SavingTest, AnOpenedGameHasTheAnswerListsOfItsOwnSave) {

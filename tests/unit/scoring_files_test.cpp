@@ -1,5 +1,6 @@
 #include "core/input.h"
 #include "core/new_game.h"
+#include "core/window_rules.h"
 #include "persistence/typed_value.h"
 #include "persistence/whole_file.h"
 #include "scoring/score_file.h"
@@ -9,10 +10,12 @@
 #include "support/temp_folder.h"
 
 #include <fstream>
+#include <functional>
 
 namespace sw {
 namespace {
 
+using test::ExpectedBox;
 using test::GameTest;
 using test::okBox;
 using test::readAll;
@@ -192,6 +195,39 @@ TEST_F(StartFileTest, ProgramEndOffersToListTheScoreThenWrites) {
 
     platform.dialogs.expect(yesNoBox("LIST SCORE", "DO YOU WANT TO LIST YOUR SCORE!", Answer::No));
     endProgram(game);
+}
+
+// A score listed during the game is in start.dat after every way out of the window: EXIT answered
+// Yes, which ends the program at once, closing the window, and NEW GAME.
+TEST_F(StartFileTest, EveryWayOutKeepsTheScoresListedInTheGame) {
+    const std::vector<std::pair<const char*, std::function<void()>>> waysOut{
+        {"EXIT",
+         [this] {
+             platform.dialogs.expect(
+                 ExpectedBox{"EXIT STRATEGY", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::Yes});
+             menuCommand(game, "mnuexit");
+             EXPECT_EQ(game.exitChosen, 1);
+         }},
+        {"closing the window", [this] { EXPECT_TRUE(closeWindow(game)); }},
+        {"NEW GAME",
+         [this] {
+             platform.random.push(dealDraw);
+             newGame(game);
+         }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        std::filesystem::remove(file());
+        loadHighScores(game);
+        game.level.karmicSynergy = 807;
+        platform.dialogs.expectInput({"ENTER YOUR NAME", "PLAYER NAME", {}, "Alice"});
+        platform.dialogs.expect(okBox("HIGH SCORES", "Alice 807\n"));
+        menuCommand(game, "mnuadd");
+        leave();
+        game.highScores = HighScoreTable{};
+        loadHighScores(game);
+        EXPECT_EQ(game.highScores.nameSlots[0], TypedValue::text("Alice")) << way;
+        EXPECT_EQ(game.highScores.scoreSlots[0], TypedValue::int32(807)) << way;
+    }
 }
 
 TEST_F(StartFileTest, ANewGameKeepsTheTableAndWritesIt) {

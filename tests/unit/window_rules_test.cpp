@@ -42,6 +42,34 @@ TEST_F(WindowRulesTest, ResizeDuringAMoveKeepsItsTarget) {
     EXPECT_FALSE(game.display.space[24].visible);
 }
 
+// Closing the window leaves a running game as NEW GAME does: it may be saved first, and Cancel
+// keeps the window open with nothing written; an empty board closes without a word.
+TEST_F(WindowRulesTest, ClosingTheWindowDuringAGameOffersToSaveIt) {
+    platform.sound.playing = true;
+    EXPECT_TRUE(closeWindow(game));
+    EXPECT_FALSE(platform.sound.playing);
+
+    place(1, 20);
+    game.turnSlot = 1;
+    game.players[1].orderPos = 1;
+    const auto ask = [this](Answer a) {
+        platform.dialogs.expect({"WARNING", "DO YOU WANT TO SAVE CURRENT GAME\n      BEFORE YOU QUIT",
+                                 Buttons::YesNoCancel, Answer::No, BoxIcon::None, a});
+    };
+    platform.sound.playing = true;
+    ask(Answer::Cancel);
+    EXPECT_FALSE(closeWindow(game));
+    EXPECT_TRUE(platform.sound.playing) << "a window that stays keeps its sound";
+
+    ask(Answer::Yes);
+    platform.dialogs.expectFile(""); // the save dialog, cancelled: only the save ends
+    EXPECT_TRUE(closeWindow(game));
+    EXPECT_FALSE(platform.sound.playing);
+
+    ask(Answer::No);
+    EXPECT_TRUE(closeWindow(game));
+}
+
 TEST_F(WindowRulesTest, EndingTheProgramOffersTheScoreThenSwitchesTheTimersOffAndClosesTheSound) {
     platform.timers.setEnabled(TimerId::Timer1, true);
     platform.timers.setEnabled(TimerId::Timer4, true);
