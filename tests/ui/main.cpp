@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -9,8 +10,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The high-score file of a test run goes to the test folders, never to the user's own.
     QStandardPaths::setTestModeEnabled(true);
-    // What an earlier run remembered (the window's place, the last folder) does not reach this one.
-    QSettings(QStringLiteral("starweft"), QStringLiteral("starweft")).clear();
+    // What the window remembers (its place, the last folder) is kept in a folder of this run's own:
+    // an earlier run does not reach it, nor does a run of the tests beside it.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
