@@ -86,7 +86,13 @@ void move(Game& g, const std::vector<std::string>& m) {
         g.dieNumber = t + 43 - s; // a move of one to six past 43 (40 to 2 is a five)
     else if (g.cardAction == 1)
         store(g.dieNumber, number(m, 8, -lastSpace, lastSpace));
-    replayPress(g, s, g.moveButton);
+    // The press belongs to the space the dragged piece stood on. An icon dragged from the players'
+    // area stands on no space, and its drop alone enters it: taking its number for a space would
+    // press the Big Bang (icon 0) or another space and pass the turn on this board only.
+    if (kind == DragSource::Space)
+        replayPress(g, s, g.moveButton);
+    else if (!iconOffBoard(g, s))
+        replayPress(g, iconSpace(g, s), g.moveButton);
     replayDrop(g, t, s, m[3]);
 }
 

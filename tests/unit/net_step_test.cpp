@@ -1,0 +1,108 @@
+// Computers of one game joined through the relay by in-memory links: what one does, every other
+// repeats, and once nothing is under way every board agrees on the game.
+#include "core/input.h"
+#include "core/new_game.h"
+#include "core/queries.h"
+#include "net/receive.h"
+#include "net/snapshot.h"
+#include "support/agreement.h"
+#include "support/doubles.h"
+#include "support/fixture.h"
+#include "support/net_table.h"
+
+#include <gtest/gtest.h>
+
+namespace sw {
+namespace {
+
+// One computer: its own stand-ins and game, connected through the table's link.
+struct Computer {
+    explicit Computer(test::LinkSocket& link)
+        : socket(link), game(Ports{dialogs, random, timers, sound, help, viewer, link, relay}) {
+        random.push(test::freshDealDraw);
+        initialiseGame(game);
+        game.event.questionSwitch = 0;
+        game.event.battleOn = 0;
+        link.setReceiver([this](const std::string& m) { receiveMessage(game, m); });
+    }
+    bool walking() const { return timers.isEnabled(TimerId::Timer1) || timers.isEnabled(TimerId::Timer2); }
+    void walk() {
+        for (int k = 0; k < 400 && walking(); ++k)
+            onTimer(game, timers.isEnabled(TimerId::Timer1) ? TimerId::Timer1 : TimerId::Timer2);
+    }
+    void roll(int d) {
+        random.push((d - 0.5) / 6.0);
+        clickDie(game);
+    }
+    // The icon is dragged from the players' area onto the Big Bang by a player who has played here
+    // before and takes the dragon.
+    void join(int i) {
+        dialogs.expect({"NEW PLAYER", "ARE YOU A NEW PLAYER?", {}, {}, {}, Answer::No});
+        dialogs.expect({"NEW PLAYER", {}, {}, {}, {}, Answer::No});
+        ASSERT_TRUE(pressIcon(game, i));
+        dropOnSpace(game, 0, DragSource{DragSource::Icon, i});
+    }
+    test::ScriptedDialogs dialogs;
+    test::ScriptedRandom random;
+    test::ManualTimers timers;
+    test::FakeSound sound;
+    test::FakeHelp help;
+    test::FakeViewer viewer;
+    test::FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
+    test::LinkSocket& socket;
+    Game game;
+};
+
+class NetStepTest : public ::testing::Test {
+  protected:
+    NetStepTest() : table(2), a(table.socket(0)), b(table.socket(1)) {
+        a.socket.connectTo("localhost", 5432);
+        b.socket.connectTo("localhost", 5432);
+        settle();
+    }
+    void TearDown() override {
+        for (Computer* c : {&a, &b}) {
+            for (const auto& f : c->dialogs.failures()) ADD_FAILURE() << f;
+            for (const auto& f : c->random.failures()) ADD_FAILURE() << f;
+        }
+    }
+    // Every message delivered and every walk ended, on both boards, until nothing moves.
+    void settle() {
+        for (int round = 0; round < 50; ++round) {
+            ASSERT_TRUE(table.deliverAll());
+            a.walk();
+            b.walk();
+            if (table.inFlight() == 0 && !a.walking() && !b.walking()) return;
+        }
+        FAIL() << "the boards do not settle";
+    }
+    void expectAgree() {
+        for (const auto& d : test::disagreements(a.game, b.game)) ADD_FAILURE() << d;
+    }
+    test::NetTable table;
+    Computer a, b;
+};
+
+TEST_F(NetStepTest, EachComputerHasItsConnectionNumber) {
+    EXPECT_EQ(a.game.netNumber, 1);
+    EXPECT_EQ(b.game.netNumber, 2);
+}
+
+// An icon dragged from the players' area has no board space: its MOVE replays the drop only, and
+// the turn stays with the player whose turn it is on every board.
+TEST_F(NetStepTest, AnIconDraggedOntoTheBigBangJoinsWithoutPassingTheTurn) {
+    b.join(1);
+    settle();
+    b.roll(2);
+    ASSERT_FALSE(pressSpace(b.game, 0, 1)); // held back: the turn passes
+    settle();
+    a.join(0);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.players[0].orderPos, a.game.players[0].orderPos);
+    EXPECT_EQ(turnIcon(b.game), turnIcon(a.game));
+}
+
+} // namespace
+} // namespace sw
