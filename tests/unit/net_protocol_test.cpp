@@ -199,6 +199,7 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
     auto withField = [&full](std::size_t k, const std::string& v) {
         auto m = full;
         m[k] = v;
+        m[436] = "1.2,3,4,5,6.7"; // answer lists that must not come across with a refused state
         std::string text = m[0];
         for (std::size_t i = 1; i < m.size(); ++i) text += "/" + m[i];
         return text;
@@ -239,6 +240,8 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         EXPECT_EQ(game.turnPlayer, before.turnPlayer);
         EXPECT_EQ(game.level.levelStep, before.level.levelStep);
         EXPECT_EQ(game.netNumber, 2);
+        EXPECT_EQ(game.event.correctAnswers, before.event.correctAnswers);
+        EXPECT_EQ(game.event.askedQuestions, before.event.askedQuestions);
         expectConsistent();
     }
     EXPECT_TRUE(platform.socket.sent.empty());

@@ -104,5 +104,40 @@ TEST_F(NetStepTest, AnIconDraggedOntoTheBigBangJoinsWithoutPassingTheTurn) {
     EXPECT_EQ(turnIcon(b.game), turnIcon(a.game));
 }
 
+// SENDGAME brings a board that connected late to the game played so far, the very first moment of
+// a game included, whatever the turns counted there.
+TEST_F(NetStepTest, ASentGameLoadedWithYesIsTheSendersGame) {
+    enum Moment { Start, Rolled, Moved };
+    for (const Moment moment : {Start, Rolled, Moved}) {
+        SCOPED_TRACE(moment == Start    ? "at the very start"
+                     : moment == Rolled ? "after a roll"
+                                        : "after a move");
+        b.socket.close();
+        settle();
+        a.join(0);
+        if (moment != Start) a.roll(5);
+        if (moment == Moved) {
+            ASSERT_TRUE(pressSpace(a.game, 0, 1));
+            dropOnSpace(a.game, 5, DragSource{DragSource::Space, 0});
+        }
+        settle();
+        b.game.level.turnsTaken = 9; // the newer count of an old game of its own
+        b.socket.connectTo("localhost", 5432);
+        windowActivated(b.game); // the opening show of a fresh window is under way
+        settle();
+        b.dialogs.expect({"LOAD GAME", {}, Buttons::YesNo, Answer::No, {}, Answer::Yes});
+        ASSERT_TRUE(menuCommand(a.game, "mnusendgme"));
+        settle();
+        for (int k = 0; k < 400 && b.timers.isEnabled(TimerId::Timer3); ++k) onTimer(b.game, TimerId::Timer3);
+        expectAgree();
+        EXPECT_EQ(iconSpace(b.game, 0), moment == Moved ? 5 : 0);
+        a.random.push(test::freshDealDraw);
+        initialiseGame(a.game);
+        b.random.push(test::freshDealDraw);
+        initialiseGame(b.game);
+        for (Computer* c : {&a, &b}) c->game.event.questionSwitch = c->game.event.battleOn = 0;
+    }
+}
+
 } // namespace
 } // namespace sw
