@@ -115,7 +115,7 @@ bool press(Game& g, int s, int button, bool remote) {
     }
     g.advanceTurn = 1;
     g.pathLength = 0;
-    if (!remote && validPlayer(g.currentPlayer)) {
+    if (validPlayer(g.currentPlayer)) {
         auto& journey = g.players[static_cast<std::size_t>(g.currentPlayer)].journey;
         if (journey == 0) journey = 1;
     }

@@ -9,6 +9,7 @@
 #include "core/state_vars.h"
 #include "movement/die.h"
 #include "movement/moving.h"
+#include "movement/walk.h"
 #include "net/hosting.h"
 #include "net/outbox.h"
 #include "net/relay.h"
@@ -201,7 +202,10 @@ void receiveMessage(Game& g, const std::string& text) {
     // The icon that walks here is the one the move announced: what the other computer did after the
     // move (its full state, the next player's roll) waits until it has arrived.
     if (walking(g) || !g.net.held.empty()) {
-        if (g.net.held.size() < NetState::heldLimit) g.net.held.push_back(text);
+        g.net.held.push_back(text);
+        // More than a walk ever brings: the icon arrives at once and what waited is taken, so that
+        // nothing is lost and the waiting room stays small.
+        if (g.net.held.size() > NetState::heldLimit) finishWalks(g);
         takeHeldMessages(g);
         return;
     }

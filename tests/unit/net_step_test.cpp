@@ -139,5 +139,26 @@ TEST_F(NetStepTest, ASentGameLoadedWithYesIsTheSendersGame) {
     }
 }
 
+// What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
+// ends the walk at once and is taken in order.
+TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
+    b.join(1);
+    b.roll(5);
+    ASSERT_TRUE(pressSpace(b.game, 0, 1));
+    dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    ASSERT_TRUE(b.walking());
+    constexpr int lines = 3 * static_cast<int>(NetState::heldLimit);
+    for (int k = 0; k < lines; ++k) a.socket.send("8/line " + std::to_string(k) + "/");
+    ASSERT_TRUE(table.deliverAll());
+    EXPECT_LE(b.game.net.held.size(), NetState::heldLimit);
+    b.walk();
+    EXPECT_TRUE(b.game.net.held.empty());
+    for (int k = 0; k < lines; ++k)
+        EXPECT_NE(b.relay.window.log.find("line " + std::to_string(k) + "\n"), std::string::npos) << k;
+    EXPECT_EQ(b.game.players[1].position, 5);
+    settle();
+    expectAgree();
+}
+
 } // namespace
 } // namespace sw
