@@ -359,7 +359,10 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
         return x == Group::Cards || x == Group::PerPlayer ||
                (!cardsOnly && (x == Group::Players || x == Group::General));
     };
+    const int turnBefore = g.turnPlayer;
     if (!takeState(g, m, !cardsOnly, picked)) return;
+    // The sender's turn player is marked here as well.
+    if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
     refreshAllCards(g);
 }
 

@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/state_vars.h"
+#include "net/receive.h"
 #include "support/scenario.h"
 
 namespace sw::scenario {
@@ -243,6 +244,7 @@ const std::vector<Command>& commands() {
         {"hover board icon <int>", K::Event,
          [](Runner& r, const Args& a) { hoverIcon(r.game, asInt(a[0]), false); }},
         {"menu <menu>", K::Event, [](Runner& r, const Args& a) { menuCommand(r.game, a[0].text); }},
+        {"receive <text>", K::Event, [](Runner& r, const Args& a) { receiveMessage(r.game, a[0].text); }},
         {"tick <timer> <count>", K::Event,
          [](Runner& r, const Args& a) {
              const auto t = static_cast<TimerId>(a[0].n);
