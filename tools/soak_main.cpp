@@ -88,10 +88,11 @@ int playNetworked(long long games, long long seed, int computers, const std::str
         }
         if (r.failure.empty()) continue;
         ++failures;
-        std::cout << "FAILED: seed " << s << " (" << r.computers << " computers, " << sw::soak::modeName(o.mode)
-                  << "): " << r.failure << "\n";
+        std::cout << "FAILED: seed " << s << " (" << r.computers << " computers, "
+                  << sw::soak::modeName(o.mode) << "): " << r.failure << "\n";
         for (std::size_t c = 0; c < r.scenarios.size(); ++c) {
-            const std::string path = out + "/soak-net-" + std::to_string(s) + "-computer" + std::to_string(c) + ".scn";
+            const std::string path =
+                out + "/soak-net-" + std::to_string(s) + "-computer" + std::to_string(c) + ".scn";
             std::ofstream f(path, std::ios::binary);
             f << r.scenarios[c];
             std::cout << (f ? "  computer " + std::to_string(c) + ": starweft-scenario " + path

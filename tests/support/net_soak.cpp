@@ -58,7 +58,8 @@ class Table {
             mine[static_cast<std::size_t>(k % computers_)].push_back(icons[static_cast<std::size_t>(k)]);
         for (int c = 0; c < computers_; ++c) {
             test::LinkSocket& link = table_->socket(c);
-            bots_.push_back(std::make_unique<Bot>(seed * 4 + static_cast<std::uint64_t>(c), bo, GameHost{}, &link));
+            bots_.push_back(
+                std::make_unique<Bot>(seed * 4 + static_cast<std::uint64_t>(c), bo, GameHost{}, &link));
             Bot& bot = *bots_.back();
             bot.playIcons(mine[static_cast<std::size_t>(c)]);
             link.setReceiver([this, c](const std::string& text) {
@@ -110,9 +111,11 @@ class Table {
         out.failure = failure_;
         for (int c = 0; c < computers_; ++c) {
             GameResult& r = result(c);
-            if (r.failure.empty() && !failure_.empty()) r.failure = "computer " + std::to_string(c) + ": " + failure_;
-            std::string text = header_ + "# computer " + std::to_string(c) + " of " + std::to_string(computers_) +
-                               " (connection " + std::to_string(bot(c).game().netNumber) + ")\n";
+            if (r.failure.empty() && !failure_.empty())
+                r.failure = "computer " + std::to_string(c) + ": " + failure_;
+            std::string text = header_ + "# computer " + std::to_string(c) + " of " +
+                               std::to_string(computers_) + " (connection " +
+                               std::to_string(bot(c).game().netNumber) + ")\n";
             out.scenarios.push_back(text + bot(c).written(r).scenario);
             out.traffic.push_back(meters_[static_cast<std::size_t>(c)].t);
         }
@@ -131,8 +134,9 @@ class Table {
     // One step of the table: a line delivered, or one computer's tick or action.
     void step() {
         table_->advance();
-        if (table_->inFlight() > 0 && chance(rng_, 50) &&
-            table_->deliverOne([this](std::size_t n) { return static_cast<std::size_t>(pick(rng_, static_cast<int>(n))); })) {
+        if (table_->inFlight() > 0 && chance(rng_, 50) && table_->deliverOne([this](std::size_t n) {
+                return static_cast<std::size_t>(pick(rng_, static_cast<int>(n)));
+            })) {
             ++delivered_;
             return;
         }
@@ -168,7 +172,8 @@ class Table {
         for (int c = 1; c < computers_; ++c) {
             const auto diff = test::disagreements(bot(0).game(), bot(c).game());
             if (diff.empty()) continue;
-            failure_ = "boards 0 and " + std::to_string(c) + " disagree after action " + std::to_string(actions()) + ":";
+            failure_ = "boards 0 and " + std::to_string(c) + " disagree after action " +
+                       std::to_string(actions()) + ":";
             for (const auto& d : diff) failure_ += " " + d + ";";
             return;
         }

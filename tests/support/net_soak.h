@@ -35,9 +35,9 @@ struct NetResult {
     long long delivered = 0;
     int quietChecks = 0; // quiet moments at which every board was compared
     bool finished = false;
-    std::string failure;                 // empty when every board agreed and held together
-    std::vector<std::string> scenarios;  // each computer's game as a scenario (its receives included)
-    std::vector<Traffic> traffic;        // by computer
+    std::string failure;                // empty when every board agreed and held together
+    std::vector<std::string> scenarios; // each computer's game as a scenario (its receives included)
+    std::vector<Traffic> traffic;       // by computer
 };
 
 NetResult playNetGame(std::uint64_t seed, const NetOptions& options);

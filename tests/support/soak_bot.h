@@ -183,7 +183,8 @@ class Bot {
     int unjoined() const {
         for (int i : mine_)
             if (game_.players[static_cast<std::size_t>(i)].orderPos == 0 &&
-                game_.players[static_cast<std::size_t>(i)].position >= 0 && !everJoined_[static_cast<std::size_t>(i)])
+                game_.players[static_cast<std::size_t>(i)].position >= 0 &&
+                !everJoined_[static_cast<std::size_t>(i)])
                 return i;
         return -1;
     }
@@ -197,7 +198,8 @@ class Bot {
     }
     void joinIcon(GameResult& r, int i) {
         join(r, i);
-        if (game_.players[static_cast<std::size_t>(i)].orderPos > 0) everJoined_[static_cast<std::size_t>(i)] = true;
+        if (game_.players[static_cast<std::size_t>(i)].orderPos > 0)
+            everJoined_[static_cast<std::size_t>(i)] = true;
     }
     // A tick of the walk or the show under way here, or an action of this computer's player when
     // the turn is his; false when there was nothing to do.
@@ -524,6 +526,5 @@ class Bot {
     std::string header_;
     std::vector<Event> events_;
 };
-
 
 } // namespace sw::soak

@@ -3,6 +3,8 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "movement/moving.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
 #include "support/agreement.h"
@@ -158,6 +160,52 @@ TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
     EXPECT_EQ(b.game.players[1].position, 5);
     settle();
     expectAgree();
+}
+
+// A card jump is announced once: repeating it at the press and again at the drop moved the icon
+// twice on the other boards, or passed the turn there while it stayed here.
+TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
+    for (const bool missFirst : {false, true}) {
+        SCOPED_TRACE(missFirst ? "after a missed drop" : "at once");
+        for (Computer* c : {&a, &b}) {
+            Game& g = c->game;
+            const int net = g.netNumber;
+            c->random.push(test::freshDealDraw);
+            initialiseGame(g);
+            g.netNumber = net;
+            g.event.questionSwitch = g.event.battleOn = 0;
+            auto put = [&g](int i, int s, int slot, int owner) {
+                g.display.space[static_cast<std::size_t>(s)].visible = true;
+                g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
+                auto& pl = g.players[static_cast<std::size_t>(i)];
+                pl.position = static_cast<std::int16_t>(s);
+                pl.orderPos = static_cast<std::int16_t>(slot);
+                pl.journey = 1;
+                pl.owner = static_cast<std::int16_t>(owner);
+                g.journeyState[static_cast<std::size_t>(i)] = 1;
+            };
+            put(0, 0, 1, 1);
+            put(1, 24, 2, 2);
+            g.turnPlayer = g.currentPlayer = 0;
+            g.turnSlot = 1;
+            g.advanceTurn = 0;
+            afterAction(g);
+            g.cardAction = 1; // a card sends PRINCE 5 spaces on
+            g.dieNumber = g.rollKept = 5;
+            g.turnPhase = 8;
+        }
+        ASSERT_TRUE(pressSpace(a.game, 0, 1));
+        const int t = moveTarget(a.game, 0, a.game.dieNumber, 0);
+        if (missFirst) {
+            dropOnSpace(a.game, t + 9, DragSource{DragSource::Space, 0});
+            settle();
+            ASSERT_TRUE(pressSpace(a.game, 0, 1));
+        }
+        dropOnSpace(a.game, t, DragSource{DragSource::Space, 0});
+        settle();
+        expectAgree();
+        EXPECT_EQ(iconSpace(b.game, 0), iconSpace(a.game, 0));
+    }
 }
 
 } // namespace
