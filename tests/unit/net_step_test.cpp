@@ -208,5 +208,16 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
     }
 }
 
+// The deck card on show is the one a draw takes: stepping through the deck shows the same card on
+// every board, whether the step shows a card or runs past the last place.
+TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
+    for (int k = 0; k < 42; ++k) {
+        ASSERT_TRUE(menuCommand(a.game, "Command4"));
+        settle();
+        ASSERT_EQ(b.game.card.deckPos, a.game.card.deckPos) << "after " << k + 1 << " steps";
+    }
+    expectAgree();
+}
+
 } // namespace
 } // namespace sw
