@@ -52,7 +52,8 @@ int usage() {
                  "  --wait-for-walks  the bots never act while an icon walks\n"
                  "  --shrink FILE  write a smaller scenario that fails as FILE does to standard output\n"
                  "  --net          play each game on two to four computers joined through the relay\n"
-                 "  --computers C  computers of a networked game, 2..4 (default: each game's seed chooses)\n";
+                 "  --computers C  computers of a networked game, 2..4 (default: each game's seed chooses)\n"
+                 "  --keep-going   a networked game goes on after its boards disagree (to measure traffic)\n";
     return 2;
 }
 
@@ -65,8 +66,8 @@ bool number(const char* s, long long& out) {
 // Networked games: every quiet moment compares the boards; a disagreement names its seed and
 // writes each computer's game as a scenario. The busiest second of any connection is reported for
 // the relay's flood limits.
-int playNetworked(long long games, long long seed, int computers, const std::string& out) {
-    long long played = 0, finished = 0, actions = 0, delivered = 0, checks = 0, failures = 0;
+int playNetworked(long long games, long long seed, int computers, const std::string& out, bool keepGoing) {
+    long long played = 0, finished = 0, actions = 0, delivered = 0, checks = 0, failures = 0, differing = 0;
     sw::soak::Traffic busiest;
     for (long long k = 0; k < games; ++k) {
         const auto s = static_cast<std::uint64_t>(seed + k);
@@ -75,7 +76,9 @@ int playNetworked(long long games, long long seed, int computers, const std::str
         sw::soak::NetOptions o;
         o.mode = static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
         o.computers = computers;
+        o.stopAtDisagreement = !keepGoing;
         const auto r = sw::soak::playNetGame(s, o);
+        differing += r.disagreements;
         ++played;
         finished += r.finished;
         actions += r.actions;
@@ -103,8 +106,8 @@ int playNetworked(long long games, long long seed, int computers, const std::str
                   << (computers ? " --computers " + std::to_string(computers) : std::string()) << "\n";
     }
     std::cout << "networked games played " << played << " (finished " << finished << "), actions " << actions
-              << ", lines delivered " << delivered << ", quiet moments compared " << checks << ", failures "
-              << failures << "\n"
+              << ", lines delivered " << delivered << ", quiet moments compared " << checks
+              << " (boards differing at " << differing << "), failures " << failures << "\n"
               << "busiest connection: " << busiest.busiestLines << " lines/s, " << busiest.busiestBytes
               << " bytes/s, largest line " << busiest.largest << " bytes\n";
     return failures == 0 ? 0 : 1;
@@ -115,7 +118,7 @@ int playNetworked(long long games, long long seed, int computers, const std::str
 int main(int argc, char** argv) {
     long long games = 1000, seed = 1, players = 0;
     std::string out = ".", shrink;
-    bool writeAll = false, waitForWalks = false, net = false;
+    bool writeAll = false, waitForWalks = false, net = false, keepGoing = false;
     long long computers = 0;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -136,6 +139,8 @@ int main(int argc, char** argv) {
             waitForWalks = true;
         else if (a == "--net")
             net = true;
+        else if (a == "--keep-going")
+            keepGoing = true;
         else if (a == "--computers" && hasValue && number(argv[k + 1], computers) && computers >= 2 &&
                  computers <= 4)
             ++k;
@@ -163,7 +168,7 @@ int main(int argc, char** argv) {
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, onCrash);
 #endif
 
-    if (net) return playNetworked(games, seed, static_cast<int>(computers), out);
+    if (net) return playNetworked(games, seed, static_cast<int>(computers), out, keepGoing);
     long long played = 0, finished = 0, actions = 0, turns = 0, journeys = 0, deaths = 0, failures = 0;
     for (long long k = 0; k < games; ++k) {
         const auto s = static_cast<std::uint64_t>(seed + k);

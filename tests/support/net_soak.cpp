@@ -172,6 +172,8 @@ class Table {
         for (int c = 1; c < computers_; ++c) {
             const auto diff = test::disagreements(bot(0).game(), bot(c).game());
             if (diff.empty()) continue;
+            ++out.disagreements;
+            if (!options_.stopAtDisagreement) return;
             failure_ = "boards 0 and " + std::to_string(c) + " disagree after action " +
                        std::to_string(actions()) + ":";
             for (const auto& d : diff) failure_ += " " + d + ";";

@@ -17,6 +17,8 @@ struct NetOptions {
     int maxActions = 4000; // the users' actions, all computers together
     int maxDelay = 4;      // a line waits up to this many steps of the table's clock
     bool checkInvariants = true;
+    // false: a disagreement is counted and the game goes on (to measure the traffic of whole games)
+    bool stopAtDisagreement = true;
 };
 
 // The busiest second of one computer's connection, on the game's own clock (a user's action
@@ -33,7 +35,8 @@ struct NetResult {
     int players = 0;
     long long actions = 0;
     long long delivered = 0;
-    int quietChecks = 0; // quiet moments at which every board was compared
+    int quietChecks = 0;   // quiet moments at which every board was compared
+    int disagreements = 0; // quiet moments at which two boards differed
     bool finished = false;
     std::string failure;                // empty when every board agreed and held together
     std::vector<std::string> scenarios; // each computer's game as a scenario (its receives included)
