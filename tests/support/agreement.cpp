@@ -2,6 +2,8 @@
 
 #include "core/state_vars.h"
 
+#include <optional>
+
 namespace sw::test {
 
 const std::vector<std::string>& sharedGameNames() {
@@ -39,10 +41,21 @@ const std::vector<std::string>& sharedGameNames() {
     return names;
 }
 
+namespace {
+
+// A cut not yet begun starts at the card on show: every rule that reads the cut's place takes -1
+// as the deck's place, and a press on the deck card (which no other board hears of) writes it.
+std::optional<std::string> sharedValue(const Game& g, const std::string& name) {
+    if (name == "lastCutPos" && g.card.lastCutPos == -1) return std::to_string(g.card.deckPos);
+    return readVar(g, name);
+}
+
+} // namespace
+
 std::vector<std::string> disagreements(const Game& here, const Game& there) {
     std::vector<std::string> out;
     for (const auto& name : sharedGameNames()) {
-        const auto a = readVar(here, name), b = readVar(there, name);
+        const auto a = sharedValue(here, name), b = sharedValue(there, name);
         if (!a || !b)
             out.push_back(name + ": no such value");
         else if (*a != *b)
