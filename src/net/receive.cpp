@@ -126,9 +126,14 @@ void roster(Game& g, const std::vector<std::string>& m) {
     if (g.display.lblhosting.visible && g.netNumber < 1) return;
     g.display.lblhosting.text = "GAME" + std::to_string(gameNumberOf(g.netNumber));
     g.display.lblhosting.visible = true;
+    const auto before = g.net.slotConnected;
     for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
         if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
     g.io.relay.rebuildClientList(g.net.slotConnected);
+    if (joined && *joined != g.netNumber && gameNumberOf(*joined) == gameNumberOf(g.netNumber)) {
+        const auto k = static_cast<std::size_t>(*joined);
+        if (before[k] == -1 && g.net.slotConnected[k] == 0) noticeLeaver(g, *joined);
+    }
 }
 
 void dish(Game& g, const std::vector<std::string>& m) {

@@ -119,6 +119,7 @@ void NetTable::deliver(int link, bool upward) {
             s.state_ = SocketState::Closed;
             s.slot_ = 0;
             ++s.epoch_;
+            if (s.closed_) s.closed_();
         }
         return;
     }

@@ -30,6 +30,8 @@ class LinkSocket : public GameSocket {
     void send(const std::string& text) override;
     void close() override;
     void setReceiver(std::function<void(const std::string&)> r) { receiver_ = std::move(r); }
+    // Called when the relay's end closes the connection.
+    void setClosedHandler(std::function<void()> h) { closed_ = std::move(h); }
     int id() const { return id_; }
 
   private:
@@ -41,6 +43,7 @@ class LinkSocket : public GameSocket {
     int slot_ = 0;  // the relay's connection number, 0 before the relay placed the link
     int epoch_ = 0; // a connection of an earlier connect never speaks for this one
     std::function<void(const std::string&)> receiver_;
+    std::function<void()> closed_;
 };
 
 // The relay's sockets at the table's end of the links.

@@ -5,6 +5,7 @@
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "movement/moving.h"
+#include "net/hosting.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
 #include "support/agreement.h"
@@ -26,6 +27,7 @@ struct Computer {
         game.event.questionSwitch = 0;
         game.event.battleOn = 0;
         link.setReceiver([this](const std::string& m) { receiveMessage(game, m); });
+        link.setClosedHandler([this] { connectionLost(game); });
     }
     bool walking() const { return timers.isEnabled(TimerId::Timer1) || timers.isEnabled(TimerId::Timer2); }
     void walk() {
@@ -217,6 +219,31 @@ TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
         ASSERT_EQ(b.game.card.deckPos, a.game.card.deckPos) << "after " << k + 1 << " steps";
     }
     expectAgree();
+}
+
+// A computer that leaves is noticed on every board of its game, which names the icons it played;
+// a board whose connection is lost is told and goes on as a local game.
+TEST_F(NetStepTest, BoardsNoticeAComputerThatLeavesAndALostConnection) {
+    b.join(1);
+    settle();
+    b.socket.close();
+    settle();
+    EXPECT_NE(a.relay.window.log.find("GAME1 Player2 LEFT: PRINCESS PLAYED THERE."), std::string::npos)
+        << a.relay.window.log;
+    EXPECT_TRUE(a.relay.window.visible);
+    EXPECT_EQ(a.game.netNumber, 1); // nothing else changes here
+    EXPECT_TRUE(b.dialogs.failures().empty()) << "closing on purpose is no lost connection";
+
+    a.dialogs.expect(
+        {"CONNECTION NOTICE",
+         "THE CONNECTION TO THE GAME IS LOST.\nTHIS BOARD GOES ON AS A LOCAL GAME: SAVE IT TO KEEP IT.",
+         Buttons::OK, Answer::OK, BoxIcon::Exclamation, Answer::OK});
+    table.relay().closeAll(true); // the host is gone
+    settle();
+    EXPECT_TRUE(a.game.io.socket.isClosed());
+    EXPECT_EQ(a.game.netNumber, 0);
+    EXPECT_FALSE(a.game.display.lblConnected.visible);
+    EXPECT_EQ(isLocalPlayer(a.game, 1), 1); // the PRINCESS can be played here now
 }
 
 } // namespace
