@@ -63,6 +63,19 @@ bool number(const char* s, long long& out) {
     return ec == std::errc{} && p == end && *s != '\0';
 }
 
+// The seed of game k, named in the crash note while the game is played.
+std::uint64_t startGame(long long seed, long long k, const char* kind) {
+    const auto s = static_cast<std::uint64_t>(seed + k);
+    std::snprintf(crashNote, sizeof crashNote, "starweft-soak: crashed in %sgame seed %llu\n", kind,
+                  static_cast<unsigned long long>(s));
+    return s;
+}
+
+// A game's mode follows from its seed, so that one seed plays one game.
+sw::soak::Mode modeOf(std::uint64_t s) {
+    return static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
+}
+
 // Networked games: every quiet moment compares the boards; a disagreement names its seed and
 // writes each computer's game as a scenario. The busiest second of any connection is reported for
 // the relay's flood limits.
@@ -70,11 +83,9 @@ int playNetworked(long long games, long long seed, int computers, const std::str
     long long played = 0, finished = 0, actions = 0, delivered = 0, checks = 0, failures = 0, differing = 0;
     sw::soak::Traffic busiest;
     for (long long k = 0; k < games; ++k) {
-        const auto s = static_cast<std::uint64_t>(seed + k);
-        std::snprintf(crashNote, sizeof crashNote, "starweft-soak: crashed in networked game seed %llu\n",
-                      static_cast<unsigned long long>(s));
+        const auto s = startGame(seed, k, "networked ");
         sw::soak::NetOptions o;
-        o.mode = static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
+        o.mode = modeOf(s);
         o.computers = computers;
         o.stopAtDisagreement = !keepGoing;
         const auto r = sw::soak::playNetGame(s, o);
@@ -171,11 +182,9 @@ int main(int argc, char** argv) {
     if (net) return playNetworked(games, seed, static_cast<int>(computers), out, keepGoing);
     long long played = 0, finished = 0, actions = 0, turns = 0, journeys = 0, deaths = 0, failures = 0;
     for (long long k = 0; k < games; ++k) {
-        const auto s = static_cast<std::uint64_t>(seed + k);
-        std::snprintf(crashNote, sizeof crashNote, "starweft-soak: crashed in game seed %llu\n",
-                      static_cast<unsigned long long>(s));
+        const auto s = startGame(seed, k, "");
         sw::soak::Options o;
-        o.mode = static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
+        o.mode = modeOf(s);
         o.players = static_cast<int>(players);
         o.actDuringWalks = !waitForWalks;
         const auto r = sw::soak::playGame(s, o);
