@@ -1,8 +1,10 @@
 // Plays whole games at random and reports what they did and every inconsistency they ran into. Each
 // game is seeded on its own (the base seed plus its number) and its mode follows from its seed, so
 // `--games 1 --seed S` plays game S again; a failing game is written as a scenario file.
+#include "support/net_soak.h"
 #include "support/soak.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdint>
@@ -40,6 +42,7 @@ extern "C" void onCrash(int sig) {
 int usage() {
     std::cerr << "usage: starweft-soak [--games N] [--seed S] [--players P] [--out DIR] [--write-all] "
                  "[--wait-for-walks]\n"
+                 "       starweft-soak --net [--computers C] [--games N] [--seed S] [--out DIR]\n"
                  "       starweft-soak --shrink FILE\n"
                  "  --games N      games to play (default 1000)\n"
                  "  --seed S       seed of the first game; game k is seeded S + k (default 1)\n"
@@ -47,7 +50,10 @@ int usage() {
                  "  --out DIR      folder for the scenario files of failing games (default .)\n"
                  "  --write-all    write every game's scenario, not only the failing ones\n"
                  "  --wait-for-walks  the bots never act while an icon walks\n"
-                 "  --shrink FILE  write a smaller scenario that fails as FILE does to standard output\n";
+                 "  --shrink FILE  write a smaller scenario that fails as FILE does to standard output\n"
+                 "  --net          play each game on two to four computers joined through the relay\n"
+                 "  --computers C  computers of a networked game, 2..4 (default: each game's seed chooses)\n"
+                 "  --keep-going   a networked game goes on after its boards disagree (to measure traffic)\n";
     return 2;
 }
 
@@ -57,12 +63,74 @@ bool number(const char* s, long long& out) {
     return ec == std::errc{} && p == end && *s != '\0';
 }
 
+// The seed of game k, named in the crash note while the game is played.
+std::uint64_t startGame(long long seed, long long k, const char* kind) {
+    const auto s = static_cast<std::uint64_t>(seed + k);
+    std::snprintf(crashNote, sizeof crashNote, "starweft-soak: crashed in %sgame seed %llu\n", kind,
+                  static_cast<unsigned long long>(s));
+    return s;
+}
+
+// A game's mode follows from its seed, so that one seed plays one game.
+sw::soak::Mode modeOf(std::uint64_t s) {
+    return static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
+}
+
+// Networked games: every quiet moment compares the boards; a disagreement names its seed and
+// writes each computer's game as a scenario. The busiest second of any connection is reported for
+// the relay's flood limits.
+int playNetworked(long long games, long long seed, int computers, const std::string& out, bool keepGoing) {
+    long long played = 0, finished = 0, actions = 0, delivered = 0, checks = 0, failures = 0, differing = 0;
+    sw::soak::Traffic busiest;
+    for (long long k = 0; k < games; ++k) {
+        const auto s = startGame(seed, k, "networked ");
+        sw::soak::NetOptions o;
+        o.mode = modeOf(s);
+        o.computers = computers;
+        o.stopAtDisagreement = !keepGoing;
+        const auto r = sw::soak::playNetGame(s, o);
+        differing += r.disagreements;
+        ++played;
+        finished += r.finished;
+        actions += r.actions;
+        delivered += r.delivered;
+        checks += r.quietChecks;
+        for (const auto& t : r.traffic) {
+            busiest.busiestLines = std::max(busiest.busiestLines, t.busiestLines);
+            busiest.busiestBytes = std::max(busiest.busiestBytes, t.busiestBytes);
+            busiest.largest = std::max(busiest.largest, t.largest);
+        }
+        if (r.failure.empty()) continue;
+        ++failures;
+        std::cout << "FAILED: seed " << s << " (" << r.computers << " computers, "
+                  << sw::soak::modeName(o.mode) << "): " << r.failure << "\n";
+        for (std::size_t c = 0; c < r.scenarios.size(); ++c) {
+            const std::string path =
+                out + "/soak-net-" + std::to_string(s) + "-computer" + std::to_string(c) + ".scn";
+            std::ofstream f(path, std::ios::binary);
+            f << r.scenarios[c];
+            std::cout << (f ? "  computer " + std::to_string(c) + ": starweft-scenario " + path
+                            : "  the scenario could not be written to " + path)
+                      << "\n";
+        }
+        std::cout << "  again: starweft-soak --net --games 1 --seed " << s
+                  << (computers ? " --computers " + std::to_string(computers) : std::string()) << "\n";
+    }
+    std::cout << "networked games played " << played << " (finished " << finished << "), actions " << actions
+              << ", lines delivered " << delivered << ", quiet moments compared " << checks
+              << " (boards differing at " << differing << "), failures " << failures << "\n"
+              << "busiest connection: " << busiest.busiestLines << " lines/s, " << busiest.busiestBytes
+              << " bytes/s, largest line " << busiest.largest << " bytes\n";
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     long long games = 1000, seed = 1, players = 0;
     std::string out = ".", shrink;
-    bool writeAll = false, waitForWalks = false;
+    bool writeAll = false, waitForWalks = false, net = false, keepGoing = false;
+    long long computers = 0;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         const bool hasValue = k + 1 < argc;
@@ -80,6 +148,13 @@ int main(int argc, char** argv) {
             shrink = argv[++k];
         else if (a == "--wait-for-walks")
             waitForWalks = true;
+        else if (a == "--net")
+            net = true;
+        else if (a == "--keep-going")
+            keepGoing = true;
+        else if (a == "--computers" && hasValue && number(argv[k + 1], computers) && computers >= 2 &&
+                 computers <= 4)
+            ++k;
         else
             return usage();
     }
@@ -104,13 +179,12 @@ int main(int argc, char** argv) {
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, onCrash);
 #endif
 
+    if (net) return playNetworked(games, seed, static_cast<int>(computers), out, keepGoing);
     long long played = 0, finished = 0, actions = 0, turns = 0, journeys = 0, deaths = 0, failures = 0;
     for (long long k = 0; k < games; ++k) {
-        const auto s = static_cast<std::uint64_t>(seed + k);
-        std::snprintf(crashNote, sizeof crashNote, "starweft-soak: crashed in game seed %llu\n",
-                      static_cast<unsigned long long>(s));
+        const auto s = startGame(seed, k, "");
         sw::soak::Options o;
-        o.mode = static_cast<sw::soak::Mode>(s % sw::soak::modeCount);
+        o.mode = modeOf(s);
         o.players = static_cast<int>(players);
         o.actDuringWalks = !waitForWalks;
         const auto r = sw::soak::playGame(s, o);

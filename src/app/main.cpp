@@ -23,6 +23,9 @@ int main(int argc, char* argv[]) {
     platform.socket.setReceiver([&session](const std::string& text) {
         if (auto* board = session.boardWindow()) board->receive(text);
     });
+    platform.socket.setClosedHandler([&session] {
+        if (auto* board = session.boardWindow()) board->connectionLost();
+    });
     sw::ui::connectHelp(platform.help, platform.viewer, [&session]() -> sw::Game* {
         auto* board = session.boardWindow();
         return board ? &board->game() : nullptr;

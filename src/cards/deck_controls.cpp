@@ -50,10 +50,12 @@ void selectCard(Game& g) {
         if (c != 0 && g.card.cardTable[c].pilePos == cs.deckPos) {
             showCard(g, HOLDER_DECK, k);
             cs.deckPos = k;
-            return;
+            break;
         }
     }
-    sendGameState(g); // the step ran past the last place
+    // The card on show is the one a draw takes: every board shows the same, also when the step
+    // showed a card and did not run past the last place.
+    sendGameState(g);
 }
 
 void flipDiscards(GameState& g) {

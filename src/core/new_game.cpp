@@ -189,7 +189,14 @@ void enterBigBang(Game& g, int i, bool local) {
     bigBang.picture = Picture::icon(i, pictureVariant(0));
     g.display.Image1[pi].picture = bigBang.picture;
     if (p.orderPos == 0) {
-        if (local) newPlayerDialogue(g, i);
+        if (local) {
+            newPlayerDialogue(g, i);
+        } else if (validPlayer(g.currentPlayer)) {
+            // The joiner's answers stay on his computer, but his journey starts on every board:
+            // the innergy grows with it.
+            auto& journey = g.players[static_cast<std::size_t>(g.currentPlayer)].journey;
+            if (journey == 0) journey = 1;
+        }
         joinOrder(g, i);
     }
     // A returning avatar gets its notice and miracle; a winning hand may end the journey at once.

@@ -31,8 +31,8 @@ bool isStandingText(const std::string& s) {
     return s == "AVATAR" || s == "BODHISATTVA" || s == "HUMAN";
 }
 
-// Every shown space with the picture of the turn player's space is raised, the rest lowered; the
-// turn icon and its face-up card are the only raised ones of their rows.
+} // namespace
+
 void raiseTurnPlayer(Game& g) {
     const int t = g.turnPlayer;
     if (!validPlayer(t)) return;
@@ -45,6 +45,8 @@ void raiseTurnPlayer(Game& g) {
         g.display.Image5[i].raised = static_cast<int>(i) == t;
     }
 }
+
+namespace {
 
 void showTurnPlayerOnBigBang(Game& g, int acted) {
     const int t = g.turnPlayer;

@@ -11,6 +11,9 @@ struct GameState;
 void afterAction(Game& g);
 // The same routine for an action that arrived from another computer.
 void afterRemoteAction(Game& g);
+// Every shown space with the picture of the turn player's space is raised, the rest lowered; the
+// turn icon and its face-up card are the only raised ones of their rows.
+void raiseTurnPlayer(Game& g);
 // The ADVANCE PLAYER and SELECT CARD buttons with the anthropic player's number, the icon count
 // and the small board image beside them, shown or hidden together.
 void showAdvanceControls(GameState& g, bool show);

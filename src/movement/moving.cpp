@@ -115,7 +115,7 @@ bool press(Game& g, int s, int button, bool remote) {
     }
     g.advanceTurn = 1;
     g.pathLength = 0;
-    if (!remote && validPlayer(g.currentPlayer)) {
+    if (validPlayer(g.currentPlayer)) {
         auto& journey = g.players[static_cast<std::size_t>(g.currentPlayer)].journey;
         if (journey == 0) journey = 1;
     }
@@ -189,7 +189,6 @@ bool press(Game& g, int s, int button, bool remote) {
         departureRules(g, s);
     } else {
         cardJumpRules(g, s, JumpStage::Press);
-        if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
     }
     if (s == 0 && g.dieNumber < 4 && !isAvatar(g, g.currentPlayer) && g.cardAction != 1) {
         // The Big Bang cannot be left with 1, 2 or 3: the press passes the turn.
@@ -339,13 +338,17 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     const bool wrapped = remote && s > 33 && s < 44 && s + g.dieNumber > 43 && s + g.dieNumber != 50;
     if (d == t || wrapped) {
         g.missedDrop = 0;
-        if (g.cardAction != 1) {
+        const bool jump = g.cardAction == 1;
+        if (!jump) {
             dropRules(g, s);
         } else {
+            // A card jump is announced once, when it lands, with the number it goes: announced at
+            // the press, a missed drop tried again would move the icon twice on the other boards.
+            if (!remote) sendMove(g, d, s, "space", g.dieNumber);
             g.turnPhase = 9;
             cardJumpRules(g, s, JumpStage::Drop);
         }
-        if (g.cardAction != 1 && !remote) sendMove(g, d, s, "space", g.cardAction);
+        if (!jump && g.cardAction != 1 && !remote) sendMove(g, d, s, "space", g.cardAction);
         if (g.moveButton == 1)
             landLeft(g, s);
         else

@@ -23,10 +23,13 @@ void connectGameSocket(Game& g) {
 // DISCONNECT's first, second and last steps: the connection closes, the flags (and on the hosting
 // computer every relay connection) go, and the labels are a guest's again.
 void closeConnection(Game& g) {
+    // The number goes first: the close this board asked for is not taken for a lost connection.
+    const int n = g.netNumber;
+    g.netNumber = 0;
     g.io.socket.close();
     if (!g.display.lblhosting.visible) {
-        if (g.netNumber >= 0 && static_cast<std::size_t>(g.netNumber) < g.net.slotConnected.size())
-            g.net.slotConnected[static_cast<std::size_t>(g.netNumber)] = 0;
+        if (n >= 0 && static_cast<std::size_t>(n) < g.net.slotConnected.size())
+            g.net.slotConnected[static_cast<std::size_t>(n)] = 0;
     } else {
         g.io.relay.closeAll(true);
         for (std::size_t k = 1; k < g.net.slotConnected.size(); ++k) g.net.slotConnected[k] = 0;
@@ -142,6 +145,29 @@ void dropConnection(Game& g) {
 
 void showRelayWindow(Game& g) {
     g.io.relay.show(false);
+}
+
+void connectionLost(Game& g) {
+    if (g.netNumber <= 0) return; // this board let go of it itself
+    dropConnection(g);
+    g.io.dialogs.message("CONNECTION NOTICE",
+                         "THE CONNECTION TO THE GAME IS LOST.\n"
+                         "THIS BOARD GOES ON AS A LOCAL GAME: SAVE IT TO KEEP IT.",
+                         Buttons::OK, Answer::OK, BoxIcon::Exclamation);
+    g.changed();
+}
+
+void noticeLeaver(Game& g, int n) {
+    std::string icons;
+    for (std::size_t i = 0; i < g.players.size(); ++i)
+        if (g.players[i].owner == n && g.players[i].orderPos > 0)
+            icons += (icons.empty() ? "" : ", ") + g.iconNames[i];
+    std::string text = "GAME" + std::to_string(gameNumberOf(n)) + " Player" + std::to_string(n % 5) + " LEFT";
+    if (!icons.empty())
+        text += ": " + icons +
+                " PLAYED THERE. WAIT FOR IT TO COME BACK, OR DOUBLE-CLICK AN ICON TO PLAY IT HERE.";
+    g.io.relay.logLine(text);
+    showRelayWindow(g);
 }
 
 void receiveChat(Game& g, int code, const std::vector<std::string>& m) {

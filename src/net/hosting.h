@@ -21,6 +21,11 @@ inline constexpr const char* publicAddressPage = "https://api.ipify.org/";
 void dropConnection(Game& g);
 // The chat window comes up beside the board.
 void showRelayWindow(Game& g);
+// The game connection ended without this board asking (the host or the network is gone): the
+// board goes on as a local game, and says so.
+void connectionLost(Game& g);
+// Another computer of this game (connection n) left: the chat window says whose icons it played.
+void noticeLeaver(Game& g, int n);
 
 // A BROADCAST or PRIVATE that reached this board window.
 void receiveChat(Game& g, int code, const std::vector<std::string>& m);

@@ -20,7 +20,8 @@ struct NetState {
     std::string listsText;                  // the guru's answer lists as a full state carries them
     std::string snapshotText;               // a full state kept for the second chance
     int storeSnapshot = 0;                  // 1: the full state is kept in snapshotText instead of sent
-    // Messages that came while an icon walked here, taken in order once it has arrived.
+    // Messages that came while an icon walked here, taken in order once it has arrived; past the
+    // limit the walk ends at once.
     std::deque<std::string> held;
     static constexpr std::size_t heldLimit = 256;
 };

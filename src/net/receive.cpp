@@ -9,6 +9,7 @@
 #include "core/state_vars.h"
 #include "movement/die.h"
 #include "movement/moving.h"
+#include "movement/walk.h"
 #include "net/hosting.h"
 #include "net/outbox.h"
 #include "net/relay.h"
@@ -86,7 +87,13 @@ void move(Game& g, const std::vector<std::string>& m) {
         g.dieNumber = t + 43 - s; // a move of one to six past 43 (40 to 2 is a five)
     else if (g.cardAction == 1)
         store(g.dieNumber, number(m, 8, -lastSpace, lastSpace));
-    replayPress(g, s, g.moveButton);
+    // The press belongs to the space the dragged piece stood on. An icon dragged from the players'
+    // area stands on no space, and its drop alone enters it: taking its number for a space would
+    // press the Big Bang (icon 0) or another space and pass the turn on this board only.
+    if (kind == DragSource::Space)
+        replayPress(g, s, g.moveButton);
+    else if (!iconOffBoard(g, s))
+        replayPress(g, iconSpace(g, s), g.moveButton);
     replayDrop(g, t, s, m[3]);
 }
 
@@ -119,9 +126,14 @@ void roster(Game& g, const std::vector<std::string>& m) {
     if (g.display.lblhosting.visible && g.netNumber < 1) return;
     g.display.lblhosting.text = "GAME" + std::to_string(gameNumberOf(g.netNumber));
     g.display.lblhosting.visible = true;
+    const auto before = g.net.slotConnected;
     for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
         if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
     g.io.relay.rebuildClientList(g.net.slotConnected);
+    if (joined && *joined != g.netNumber && gameNumberOf(*joined) == gameNumberOf(g.netNumber)) {
+        const auto k = static_cast<std::size_t>(*joined);
+        if (before[k] == -1 && g.net.slotConnected[k] == 0) noticeLeaver(g, *joined);
+    }
 }
 
 void dish(Game& g, const std::vector<std::string>& m) {
@@ -195,7 +207,10 @@ void receiveMessage(Game& g, const std::string& text) {
     // The icon that walks here is the one the move announced: what the other computer did after the
     // move (its full state, the next player's roll) waits until it has arrived.
     if (walking(g) || !g.net.held.empty()) {
-        if (g.net.held.size() < NetState::heldLimit) g.net.held.push_back(text);
+        g.net.held.push_back(text);
+        // More than a walk ever brings: the icon arrives at once and what waited is taken, so that
+        // nothing is lost and the waiting room stays small.
+        if (g.net.held.size() > NetState::heldLimit) finishWalks(g);
         takeHeldMessages(g);
         return;
     }

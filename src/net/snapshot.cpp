@@ -17,8 +17,10 @@
 #include "persistence/saved_game.h"
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
+#include "scoring/points.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace sw {
 
@@ -126,6 +128,15 @@ constexpr int listsElement = 436;
 constexpr int secondChanceElement = 445;
 constexpr int gameSentElement = 84;
 constexpr int turnsTakenElement = 53;
+constexpr int dieNumberElement = 71;
+constexpr int turnPhaseElement = 78;
+constexpr int cardActionElement = 79;
+
+std::string elementName(int index) {
+    for (const Element& e : layout())
+        if (e.index == index) return e.name;
+    return {};
+}
 
 bool fullOnly(Group g) {
     return g == Group::Battle || g == Group::GameSent || g == Group::Extra;
@@ -160,11 +171,13 @@ bool intAt(const std::vector<std::string>& m, int k, long long& out) {
     return f && parseInt(*f, out);
 }
 
-template <typename Pick> void copyGroups(Game& g, const std::vector<std::string>& m, Pick picked) {
+// False when a field is there but is no value of its element: the state is then refused whole.
+template <typename Pick> bool copyGroups(Game& g, const std::vector<std::string>& m, Pick picked) {
+    bool whole = true;
     for (const Element& e : layout())
         if (picked(e.group))
-            if (const std::string* f = field(m, e.index))
-                writeVar(g, e.name, *f); // a bad field stays as it was
+            if (const std::string* f = field(m, e.index)) whole = writeVar(g, e.name, *f) && whole;
+    return whole;
 }
 
 std::vector<int> numbers(const std::string& text) {
@@ -188,18 +201,30 @@ void receiveLists(Game& g, const std::vector<std::string>& m) {
 // Applies the picked groups of a received state to a copy of the game, and keeps the copy only when
 // it holds together: a message either changes the game as a whole or not at all.
 template <typename Pick>
-bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
+std::optional<Game> trialState(const Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
     Game trial(g);
     trial.onChanged = nullptr;
     if (hideDeck) {
         setDeckCardVisible(trial, false);
         setDiscardStackVisible(trial, false);
     }
-    copyGroups(trial, m, picked);
+    if (!copyGroups(trial, m, picked)) return std::nullopt;
     trial.card.lookupMiss = 0;
-    if (!receivedStateFaults(trial).empty()) return false;
-    static_cast<GameState&>(g) = static_cast<const GameState&>(trial);
+    if (!receivedStateFaults(trial).empty()) return std::nullopt;
+    return trial;
+}
+
+template <typename Pick>
+bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
+    const auto trial = trialState(g, m, hideDeck, picked);
+    if (!trial) return false;
+    static_cast<GameState&>(g) = static_cast<const GameState&>(*trial);
     return true;
+}
+
+bool fullStateGroup(Group x) {
+    return x == Group::Players || x == Group::General || x == Group::Battle || x == Group::Cards ||
+           x == Group::PerPlayer || x == Group::Turn || x == Group::Extra;
 }
 
 } // namespace
@@ -245,6 +270,10 @@ void sendGameState(Game& g) {
 }
 
 void sendGame(Game& g) {
+    // A board that loads the game counts the turn player's points as its after-action routine does:
+    // they are brought up to date here first, so that both count the same.
+    if (validPlayer(g.turnPlayer) && g.players[static_cast<std::size_t>(g.turnPlayer)].entropy == 1)
+        refreshPoints(g, g.turnPlayer);
     g.gameSent = 1;
     broadcastState(g);
     g.gameSent = 0;
@@ -275,9 +304,12 @@ void redrawAfterState(GameState& g) {
 }
 
 void receiveFullState(Game& g, const std::vector<std::string>& m) {
+    // A state that does not hold together is refused whole: not even its answer lists come across.
+    if (!trialState(g, m, true, fullStateGroup)) return;
     receiveLists(g, m);
     long long n = 0;
-    if (intAt(m, gameSentElement, n) && n == 1) {
+    const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
+    if (sentGame) {
         const Answer a = g.io.dialogs.message("LOAD GAME",
                                               "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
                                               "                    IF YES\n"
@@ -287,11 +319,8 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
         return; // an older state never overwrites a newer one
     }
-    const auto picked = [](Group x) {
-        return x == Group::Players || x == Group::General || x == Group::Battle || x == Group::Cards ||
-               x == Group::PerPlayer || x == Group::Turn || x == Group::Extra;
-    };
-    if (!takeState(g, m, true, picked)) return;
+    // The box let other events in: the state is checked against the board as it is now.
+    if (!takeState(g, m, true, fullStateGroup)) return;
     redrawAfterState(g);
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
@@ -317,6 +346,11 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     g.event.battlePick = 2;
     label(g, 31).text = text::goal;
     afterRemoteAction(g);
+    // A game sent in the middle of a turn is taken at that moment: a number rolled there is still to
+    // be moved, here as there.
+    if (sentGame)
+        for (const int k : {dieNumberElement, turnPhaseElement, cardActionElement})
+            if (const std::string* f = field(m, k)) writeVar(g, elementName(k), *f);
 }
 
 void receiveUpdate(Game& g, const std::vector<std::string>& m) {
@@ -325,7 +359,10 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
         return x == Group::Cards || x == Group::PerPlayer ||
                (!cardsOnly && (x == Group::Players || x == Group::General));
     };
+    const int turnBefore = g.turnPlayer;
     if (!takeState(g, m, !cardsOnly, picked)) return;
+    // The sender's turn player is marked here as well.
+    if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
     refreshAllCards(g);
 }
 

@@ -3,6 +3,7 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
+#include "net/hosting.h"
 #include "net/receive.h"
 #include "scoring/start_file.h"
 #include "ui/board_layout.h"
@@ -324,6 +325,10 @@ void BoardWindow::tick(TimerId t) {
 
 void BoardWindow::receive(const std::string& text) {
     receiveMessage(*game_, text);
+}
+
+void BoardWindow::connectionLost() {
+    sw::connectionLost(*game_);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {

@@ -62,6 +62,8 @@ class BoardWindow : public QMainWindow {
     void tick(TimerId t);
     // A whole message from the game connection.
     void receive(const std::string& text);
+    // The game connection ended without this board asking.
+    void connectionLost();
     // A menu command by name, as the menu bar runs it.
     void command(const std::string& name);
     // The program ends: the last steps of the game, unless EXIT already ended it at once.

@@ -49,11 +49,16 @@ void QtGameSocket::close() {
 }
 
 void QtGameSocket::readFrames() {
+    // A read already under way (a box opened by one of its lines) takes what comes meanwhile itself,
+    // in order.
+    if (reading_) return;
+    reading_ = true;
     framing::readLines(socket_, pending_, [this](const std::string& frame) {
         if (receiver_) receiver_(frame);
         // The receiver may have closed the connection.
         return socket_.state() == QAbstractSocket::ConnectedState;
     });
+    reading_ = false;
 }
 
 } // namespace sw::ui

@@ -26,6 +26,7 @@ class QtGameSocket : public GameSocket {
     void readFrames();
     QTcpSocket socket_;
     QByteArray pending_;
+    bool reading_ = false;
     std::function<void(const std::string&)> receiver_;
     std::function<void()> closed_;
 };

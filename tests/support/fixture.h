@@ -56,6 +56,19 @@ class QuietGameTest : public GameTest {
     static constexpr double guruDraw = 0.5;
 };
 
+// Icon i stands visibly on space s in slot `slot` of the order of play, on its journey, played by
+// the computer with connection number `owner`.
+inline void seatPlayer(GameState& g, int i, int s, int slot, int owner) {
+    g.display.space[static_cast<std::size_t>(s)].visible = true;
+    g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
+    auto& pl = g.players[static_cast<std::size_t>(i)];
+    pl.position = static_cast<std::int16_t>(s);
+    pl.orderPos = static_cast<std::int16_t>(slot);
+    pl.journey = 1;
+    pl.owner = static_cast<std::int16_t>(owner);
+    g.journeyState[static_cast<std::size_t>(i)] = 1;
+}
+
 // Another computer's game, dealt as a fresh game is, connected as computer `netNumber`.
 struct OtherComputer {
     explicit OtherComputer(int netNumber) : game(platform.ports()) {

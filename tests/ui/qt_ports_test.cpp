@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -164,6 +165,29 @@ TEST_F(QtGameSocketTest, MessagesArriveWholeHoweverTheBytesAreSplit) {
 
     socket.close();
     EXPECT_TRUE(QTest::qWaitFor([this] { return socket.isClosed(); }, 3000));
+}
+
+// A received message that opens a box lets events run while the box is open, but the connection
+// reports no new data meanwhile: what came during the box is still read, whole and in order, once
+// the box closes, without waiting for another packet.
+TEST_F(QtGameSocketTest, LinesThatArriveWhileABoxIsOpenAreReadWhenItCloses) {
+    socket.setReceiver([this](const std::string& m) {
+        received.push_back(m);
+        if (m != "first") return;
+        peer->write("second\nthi");
+        peer->flush();
+        QTimer::singleShot(50, peer, [this] {
+            peer->write("rd\n");
+            peer->flush();
+        });
+        QEventLoop box;
+        QTimer::singleShot(400, &box, &QEventLoop::quit);
+        box.exec();
+    });
+    peer->write("first\n");
+    peer->flush();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return received.size() == 3; }, 2000));
+    EXPECT_EQ(received, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(QtGameSocketTest, EndlessLineCutsTheConnection) {

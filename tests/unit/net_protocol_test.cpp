@@ -15,18 +15,8 @@ class ProtocolTest : public TurnTest {
   protected:
     void SetUp() override { seatBoth(game, platform, 1); }
     void seatBoth(Game& g, test::Platform& p, int net, int princeOn = 20) {
-        auto put = [&g](int i, int s, int slot, int owner) {
-            g.display.space[static_cast<std::size_t>(s)].visible = true;
-            g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
-            auto& pl = g.players[static_cast<std::size_t>(i)];
-            pl.position = static_cast<std::int16_t>(s);
-            pl.orderPos = static_cast<std::int16_t>(slot);
-            pl.journey = 1;
-            pl.owner = static_cast<std::int16_t>(owner);
-            g.journeyState[static_cast<std::size_t>(i)] = 1;
-        };
-        put(0, princeOn, 1, 1);
-        put(1, 24, 2, 2);
+        test::seatPlayer(g, 0, princeOn, 1, 1);
+        test::seatPlayer(g, 1, 24, 2, 2);
         g.turnPlayer = g.currentPlayer = 0;
         g.turnSlot = 1;
         g.advanceTurn = 0;
@@ -199,6 +189,7 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
     auto withField = [&full](std::size_t k, const std::string& v) {
         auto m = full;
         m[k] = v;
+        m[436] = "1.2,3,4,5,6.7"; // answer lists that must not come across with a refused state
         std::string text = m[0];
         for (std::size_t i = 1; i < m.size(); ++i) text += "/" + m[i];
         return text;
@@ -239,6 +230,8 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         EXPECT_EQ(game.turnPlayer, before.turnPlayer);
         EXPECT_EQ(game.level.levelStep, before.level.levelStep);
         EXPECT_EQ(game.netNumber, 2);
+        EXPECT_EQ(game.event.correctAnswers, before.event.correctAnswers);
+        EXPECT_EQ(game.event.askedQuestions, before.event.askedQuestions);
         expectConsistent();
     }
     EXPECT_TRUE(platform.socket.sent.empty());

@@ -1,0 +1,242 @@
+// Computers of one game joined through the relay by in-memory links: what one does, every other
+// repeats, and once nothing is under way every board agrees on the game.
+#include "core/input.h"
+#include "core/new_game.h"
+#include "core/queries.h"
+#include "core/turn_cycle.h"
+#include "movement/moving.h"
+#include "net/hosting.h"
+#include "net/receive.h"
+#include "net/snapshot.h"
+#include "support/agreement.h"
+#include "support/doubles.h"
+#include "support/fixture.h"
+#include "support/net_table.h"
+
+#include <gtest/gtest.h>
+
+namespace sw {
+namespace {
+
+// One computer: its own stand-ins and game, connected through the table's link.
+struct Computer {
+    explicit Computer(test::LinkSocket& link)
+        : socket(link), game(Ports{dialogs, random, timers, sound, help, viewer, link, relay}) {
+        random.push(test::freshDealDraw);
+        initialiseGame(game);
+        game.event.questionSwitch = 0;
+        game.event.battleOn = 0;
+        // The guru still picks his question number at every change of turn.
+        random.unscripted = 0.5;
+        link.setReceiver([this](const std::string& m) { receiveMessage(game, m); });
+        link.setClosedHandler([this] { connectionLost(game); });
+    }
+    bool walking() const { return timers.isEnabled(TimerId::Timer1) || timers.isEnabled(TimerId::Timer2); }
+    void walk() {
+        for (int k = 0; k < 400 && walking(); ++k)
+            onTimer(game, timers.isEnabled(TimerId::Timer1) ? TimerId::Timer1 : TimerId::Timer2);
+    }
+    void roll(int d) {
+        random.push((d - 0.5) / 6.0);
+        clickDie(game);
+    }
+    // The icon is dragged from the players' area onto the Big Bang by a player who has played here
+    // before and takes the dragon.
+    void join(int i) {
+        dialogs.expect({"NEW PLAYER", "ARE YOU A NEW PLAYER?", {}, {}, {}, Answer::No});
+        dialogs.expect({"NEW PLAYER", {}, {}, {}, {}, Answer::No});
+        ASSERT_TRUE(pressIcon(game, i));
+        dropOnSpace(game, 0, DragSource{DragSource::Icon, i});
+    }
+    test::ScriptedDialogs dialogs;
+    test::ScriptedRandom random;
+    test::ManualTimers timers;
+    test::FakeSound sound;
+    test::FakeHelp help;
+    test::FakeViewer viewer;
+    test::FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
+    test::LinkSocket& socket;
+    Game game;
+};
+
+class NetStepTest : public ::testing::Test {
+  protected:
+    NetStepTest() : table(2), a(table.socket(0)), b(table.socket(1)) {
+        a.socket.connectTo("localhost", 5432);
+        b.socket.connectTo("localhost", 5432);
+        settle();
+    }
+    void TearDown() override {
+        for (Computer* c : {&a, &b}) {
+            for (const auto& f : c->dialogs.failures()) ADD_FAILURE() << f;
+            for (const auto& f : c->random.failures()) ADD_FAILURE() << f;
+        }
+    }
+    // Every message delivered and every walk ended, on both boards, until nothing moves.
+    void settle() {
+        for (int round = 0; round < 50; ++round) {
+            ASSERT_TRUE(table.deliverAll());
+            a.walk();
+            b.walk();
+            if (table.inFlight() == 0 && !a.walking() && !b.walking()) return;
+        }
+        FAIL() << "the boards do not settle";
+    }
+    void expectAgree() {
+        for (const auto& d : test::disagreements(a.game, b.game)) ADD_FAILURE() << d;
+    }
+    test::NetTable table;
+    Computer a, b;
+};
+
+TEST_F(NetStepTest, EachComputerHasItsConnectionNumber) {
+    EXPECT_EQ(a.game.netNumber, 1);
+    EXPECT_EQ(b.game.netNumber, 2);
+}
+
+// An icon dragged from the players' area has no board space: its MOVE replays the drop only, and
+// the turn stays with the player whose turn it is on every board.
+TEST_F(NetStepTest, AnIconDraggedOntoTheBigBangJoinsWithoutPassingTheTurn) {
+    b.join(1);
+    settle();
+    b.roll(2);
+    ASSERT_FALSE(pressSpace(b.game, 0, 1)); // held back: the turn passes
+    settle();
+    a.join(0);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.players[0].orderPos, a.game.players[0].orderPos);
+    EXPECT_EQ(turnIcon(b.game), turnIcon(a.game));
+}
+
+// SENDGAME brings a board that connected late to the game played so far, the very first moment of
+// a game included, whatever the turns counted there.
+TEST_F(NetStepTest, ASentGameLoadedWithYesIsTheSendersGame) {
+    enum Moment { Start, Rolled, Moved };
+    for (const Moment moment : {Start, Rolled, Moved}) {
+        SCOPED_TRACE(moment == Start    ? "at the very start"
+                     : moment == Rolled ? "after a roll"
+                                        : "after a move");
+        b.socket.close();
+        settle();
+        a.join(0);
+        if (moment != Start) a.roll(5);
+        if (moment == Moved) {
+            ASSERT_TRUE(pressSpace(a.game, 0, 1));
+            dropOnSpace(a.game, 5, DragSource{DragSource::Space, 0});
+        }
+        settle();
+        b.game.level.turnsTaken = 9; // the newer count of an old game of its own
+        b.socket.connectTo("localhost", 5432);
+        windowActivated(b.game); // the opening show of a fresh window is under way
+        settle();
+        b.dialogs.expect({"LOAD GAME", {}, Buttons::YesNo, Answer::No, {}, Answer::Yes});
+        ASSERT_TRUE(menuCommand(a.game, "mnusendgme"));
+        settle();
+        for (int k = 0; k < 400 && b.timers.isEnabled(TimerId::Timer3); ++k) onTimer(b.game, TimerId::Timer3);
+        expectAgree();
+        EXPECT_EQ(iconSpace(b.game, 0), moment == Moved ? 5 : 0);
+        a.random.push(test::freshDealDraw);
+        initialiseGame(a.game);
+        b.random.push(test::freshDealDraw);
+        initialiseGame(b.game);
+        for (Computer* c : {&a, &b}) c->game.event.questionSwitch = c->game.event.battleOn = 0;
+    }
+}
+
+// What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
+// ends the walk at once and is taken in order.
+TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
+    b.join(1);
+    b.roll(5);
+    ASSERT_TRUE(pressSpace(b.game, 0, 1));
+    dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    ASSERT_TRUE(b.walking());
+    constexpr int lines = 3 * static_cast<int>(NetState::heldLimit);
+    for (int k = 0; k < lines; ++k) a.socket.send("8/line " + std::to_string(k) + "/");
+    ASSERT_TRUE(table.deliverAll());
+    EXPECT_LE(b.game.net.held.size(), NetState::heldLimit);
+    b.walk();
+    EXPECT_TRUE(b.game.net.held.empty());
+    for (int k = 0; k < lines; ++k)
+        EXPECT_NE(b.relay.window.log.find("line " + std::to_string(k) + "\n"), std::string::npos) << k;
+    EXPECT_EQ(b.game.players[1].position, 5);
+    settle();
+    expectAgree();
+}
+
+// A card jump is announced once: repeating it at the press and again at the drop moved the icon
+// twice on the other boards, or passed the turn there while it stayed here.
+TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
+    for (const bool missFirst : {false, true}) {
+        SCOPED_TRACE(missFirst ? "after a missed drop" : "at once");
+        for (Computer* c : {&a, &b}) {
+            Game& g = c->game;
+            const int net = g.netNumber;
+            c->random.push(test::freshDealDraw);
+            initialiseGame(g);
+            g.netNumber = net;
+            g.event.questionSwitch = g.event.battleOn = 0;
+            test::seatPlayer(g, 0, 0, 1, 1);
+            test::seatPlayer(g, 1, 24, 2, 2);
+            g.turnPlayer = g.currentPlayer = 0;
+            g.turnSlot = 1;
+            g.advanceTurn = 0;
+            afterAction(g);
+            g.cardAction = 1; // a card sends PRINCE 5 spaces on
+            g.dieNumber = g.rollKept = 5;
+            g.turnPhase = 8;
+        }
+        ASSERT_TRUE(pressSpace(a.game, 0, 1));
+        const int t = moveTarget(a.game, 0, a.game.dieNumber, 0);
+        if (missFirst) {
+            dropOnSpace(a.game, t + 9, DragSource{DragSource::Space, 0});
+            settle();
+            ASSERT_TRUE(pressSpace(a.game, 0, 1));
+        }
+        dropOnSpace(a.game, t, DragSource{DragSource::Space, 0});
+        settle();
+        expectAgree();
+        EXPECT_EQ(iconSpace(b.game, 0), iconSpace(a.game, 0));
+    }
+}
+
+// The deck card on show is the one a draw takes: stepping through the deck shows the same card on
+// every board, whether the step shows a card or runs past the last place.
+TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
+    for (int k = 0; k < 42; ++k) {
+        ASSERT_TRUE(menuCommand(a.game, "Command4"));
+        settle();
+        ASSERT_EQ(b.game.card.deckPos, a.game.card.deckPos) << "after " << k + 1 << " steps";
+    }
+    expectAgree();
+}
+
+// A computer that leaves is noticed on every board of its game, which names the icons it played;
+// a board whose connection is lost is told and goes on as a local game.
+TEST_F(NetStepTest, BoardsNoticeAComputerThatLeavesAndALostConnection) {
+    b.join(1);
+    settle();
+    b.socket.close();
+    settle();
+    EXPECT_NE(a.relay.window.log.find("GAME1 Player2 LEFT: PRINCESS PLAYED THERE."), std::string::npos)
+        << a.relay.window.log;
+    EXPECT_TRUE(a.relay.window.visible);
+    EXPECT_EQ(a.game.netNumber, 1); // nothing else changes here
+    EXPECT_TRUE(b.dialogs.failures().empty()) << "closing on purpose is no lost connection";
+
+    a.dialogs.expect(
+        {"CONNECTION NOTICE",
+         "THE CONNECTION TO THE GAME IS LOST.\nTHIS BOARD GOES ON AS A LOCAL GAME: SAVE IT TO KEEP IT.",
+         Buttons::OK, Answer::OK, BoxIcon::Exclamation, Answer::OK});
+    table.relay().closeAll(true); // the host is gone
+    settle();
+    EXPECT_TRUE(a.game.io.socket.isClosed());
+    EXPECT_EQ(a.game.netNumber, 0);
+    EXPECT_FALSE(a.game.display.lblConnected.visible);
+    EXPECT_EQ(isLocalPlayer(a.game, 1), 1); // the PRINCESS can be played here now
+}
+
+} // namespace
+} // namespace sw
