@@ -9,7 +9,7 @@ QByteArray frameOf(const std::string& text) {
     return frame;
 }
 
-void readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool(const std::string&)>& take) {
+bool readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool(const std::string&)>& take) {
     pending.append(socket.readAll());
     qsizetype start = 0;
     for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
@@ -18,14 +18,15 @@ void readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool
         if (frame.endsWith('\r')) frame.chop(1);
         if (!take(frame.toStdString())) {
             pending.clear();
-            return;
+            return true;
         }
     }
     pending.remove(0, start);
     if (pending.size() > maxFrame) {
         pending.clear();
-        socket.abort();
+        return false;
     }
+    return true;
 }
 
 } // namespace sw::ui::framing

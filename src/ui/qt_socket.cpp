@@ -49,11 +49,12 @@ void QtGameSocket::close() {
 }
 
 void QtGameSocket::readFrames() {
-    framing::readLines(socket_, pending_, [this](const std::string& frame) {
+    const bool fits = framing::readLines(socket_, pending_, [this](const std::string& frame) {
         if (receiver_) receiver_(frame);
         // The receiver may have closed the connection.
         return socket_.state() == QAbstractSocket::ConnectedState;
     });
+    if (!fits) socket_.abort();
 }
 
 } // namespace sw::ui
