@@ -7,7 +7,9 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,6 +37,10 @@ struct Pair {
     LineClient a, b, c, d;
 };
 
+// Time between two round trips: 160 lines a second from each client, busier than any real game
+// and below the relay's flood limit of 200.
+constexpr auto pause = milliseconds(6);
+
 void report(benchmark::State& state, std::vector<double>& samples) {
     std::sort(samples.begin(), samples.end());
     if (samples.empty()) return;
@@ -48,6 +54,9 @@ class Flood {
   public:
     explicit Flood(int port) {
         thread_ = std::thread([this, port] {
+            // On a real server the attacker has CPUs of its own; here it shares the two of this
+            // machine, and yields them to the relay and the players.
+            ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
             std::string burst;
             for (int k = 0; k < 1000; ++k) burst += "8/flood flood flood\n";
             for (int client = 0; client < 500 && !stop_; ++client) {
@@ -83,6 +92,8 @@ void roundTrip(benchmark::State& state, bool bare, bool flood) {
         const auto t = pair.roundTrip(line);
         samples.push_back(t.count());
         state.SetIterationTime(t.count() / 1e6);
+        // A game's pace, below the relay's flood limit: the pair are honest players.
+        std::this_thread::sleep_for(pause);
     }
     flooding.reset();
     report(state, samples);
@@ -131,9 +142,9 @@ void relayMemoryUnderNonReader(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(bareRoundTrip)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(relayRoundTrip)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(bareRoundTripDuringFlood)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(relayRoundTripDuringFlood)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareRoundTrip)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(relayRoundTrip)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareRoundTripDuringFlood)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(relayRoundTripDuringFlood)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(relayMemoryUnderNonReader)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -75,6 +75,9 @@ void QtRelaySockets::accept(int n) {
     Slot& slot = slots_[static_cast<std::size_t>(n)];
     slot.socket = s;
     slot.pending.clear();
+    // What one peer sends is taken a piece at a time (the longest line fits), so that a flood waits
+    // in its own connection and every other connection has its turn in between.
+    s->setReadBufferSize(2 * framing::maxFrame);
     QObject::connect(s, &QTcpSocket::readyRead, s, [this, n, s] {
         if (onHeard) onHeard(n);
         if (at(n) != s) return;
@@ -132,6 +135,8 @@ void QtRelaySockets::drop(int n, bool now) {
         return;
     }
     QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    // Nothing more is read from it: what it still sends waits in its own connection.
+    s->setReadBufferSize(1);
     QTimer::singleShot(lingerMs, s, [s] {
         s->abort();
         s->deleteLater();
