@@ -21,8 +21,9 @@ struct RelayLimits {
     // A connection that has sent something must have sent a message within this time of its
     // arrival; one byte at a time, or text that is no message, does not hold a seat.
     std::chrono::milliseconds firstLineWithin{5000};
-    // A connection that sends nothing at all for this long is closed.
-    std::chrono::milliseconds idleWithin{std::chrono::minutes(30)};
+    // A connection that sends nothing at all for this long is closed: long enough for a player who
+    // only watches a slow game, short enough that silent connections do not hold seats all day.
+    std::chrono::milliseconds idleWithin{std::chrono::minutes(60)};
     // The longest line; a longer one cuts its connection.
     static constexpr std::size_t lineCap = 256 * 1024;
 };
