@@ -16,8 +16,22 @@ const std::string hostPrompt =
     "unnecessary spaces etc or error message will be generated.";
 constexpr const char* notFound = "SERVER NOT FOUND";
 
+const char* const badPort = "THE PORT AFTER THE COLON MUST BE A NUMBER FROM 1 TO 65535";
+
 void connectGameSocket(Game& g) {
-    g.io.socket.connectTo(g.net.hostAddress, NetState::remotePort);
+    g.io.socket.connectTo(g.net.hostAddress, g.net.hostPort);
+}
+
+// The answer to the host prompt as host and port; false (after saying why) when the port is none.
+bool takeHostAnswer(Game& g, const std::string& answer, const char* title) {
+    const auto hp = splitHostPort(answer, NetState::remotePort);
+    if (!hp) {
+        g.io.dialogs.message(title, badPort, Buttons::OK, Answer::OK, BoxIcon::Exclamation);
+        return false;
+    }
+    g.net.hostAddress = hp->host;
+    g.net.hostPort = hp->port;
+    return true;
 }
 
 // DISCONNECT's first, second and last steps: the connection closes, the flags (and on the hosting
@@ -69,10 +83,15 @@ void host(Game& g) {
     }
     relay.sockets().closeListener();
     g.display.lblhosting.text.clear();
-    g.net.hostAddress = g.io.dialogs.input(hostPrompt, "", defaultHostName);
+    if (!takeHostAnswer(g, g.io.dialogs.input(hostPrompt, "", defaultHostName), "HOSTING NOTICE")) return;
     if (g.display.lblConnected.visible || g.display.lblhosting.visible) return;
-    if (!relay.restart(Relay::port)) {
+    if (!relay.restart(g.net.hostPort)) {
         g.display.lblhosting.text = "SERVER NOT STARTED";
+        const std::string why = relay.sockets().listenError();
+        g.io.dialogs.message("HOSTING NOTICE",
+                             "SERVER NOT STARTED: PORT " + std::to_string(g.net.hostPort) +
+                                 " IS IN USE OR CANNOT BE OPENED" + (why.empty() ? "" : "\n(" + why + ")"),
+                             Buttons::OK, Answer::OK, BoxIcon::Exclamation);
         return;
     }
     if (!relay.createSlots())
@@ -94,8 +113,8 @@ void connect(Game& g) {
                              BoxIcon::Exclamation);
         return;
     }
-    g.net.hostAddress = g.io.dialogs.input(hostPrompt, "CONNECT", defaultHostName);
-    if (g.net.hostAddress.empty()) return;
+    const std::string answer = g.io.dialogs.input(hostPrompt, "CONNECT", defaultHostName);
+    if (answer.empty() || !takeHostAnswer(g, answer, "CONNECT")) return;
     connectGameSocket(g);
     g.display.lblConnected.text = notFound;
     g.display.lblConnected.visible = true;
@@ -137,6 +156,28 @@ void getMyIp(Game& g) {
 }
 
 } // namespace
+
+std::optional<HostAndPort> splitHostPort(const std::string& text, int defaultPort) {
+    std::string host = text;
+    std::optional<std::string> port;
+    const std::size_t colon = text.rfind(':');
+    if (!text.empty() && text.front() == '[' && text.find(']') != std::string::npos) {
+        const std::size_t close = text.find(']');
+        host = text.substr(1, close - 1);
+        if (close + 1 < text.size()) {
+            if (text[close + 1] != ':') return std::nullopt;
+            port = text.substr(close + 2);
+        }
+    } else if (colon != std::string::npos && text.find(':') == colon) {
+        // One colon: the port follows it. More than one: an IPv6 address without a port.
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+    }
+    if (!port) return HostAndPort{host, defaultPort};
+    long long p = 0;
+    if (!parseInt(*port, p) || p < 1 || p > 65535) return std::nullopt;
+    return HostAndPort{host, static_cast<int>(p)};
+}
 
 void dropConnection(Game& g) {
     closeConnection(g);

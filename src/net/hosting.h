@@ -1,6 +1,7 @@
 #pragma once
 #include "core/input.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ inline constexpr const char* defaultHostName = "localhost";
 // address.
 inline constexpr const char* portForwardingPage = "https://portforward.com/";
 inline constexpr const char* publicAddressPage = "https://api.ipify.org/";
+
+// What CONNECT and HOST take: "host", or "host:port" with a port from 1 to 65535 (an IPv6 address
+// with a port in brackets, "[::1]:5432"). Nothing when the port is not one.
+struct HostAndPort {
+    std::string host;
+    int port = 0;
+};
+std::optional<HostAndPort> splitHostPort(const std::string& text, int defaultPort);
 
 // The game connection closed and the relay's connections with it, the labels back to a guest's;
 // DISCONNECT without the new client list. The game master's "player disconnected" calls it.

@@ -17,6 +17,7 @@ struct NetState {
     std::array<int, 21> slotConnected{};
     static constexpr int remotePort = 5432; // the relay's port the game connection goes to
     std::string hostAddress;                // the host last typed at CONNECT or HOST
+    int hostPort = remotePort;              // and its port ("host:port"; 5432 when none was typed)
     std::string listsText;                  // the guru's answer lists as a full state carries them
     std::string snapshotText;               // a full state kept for the second chance
     int storeSnapshot = 0;                  // 1: the full state is kept in snapshotText instead of sent

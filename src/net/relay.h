@@ -1,7 +1,10 @@
 #pragma once
+#include "net/relay_limits.h"
+#include "ports/clock.h"
 #include "ports/relay_sockets.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@ struct Game;
 // the user typed and chose.
 struct RelayWindowModel {
     std::string log;                  // only appended to
+    std::uint64_t logAppended = 0;    // characters ever appended: the window draws only the new ones
     std::vector<std::string> clients; // "GAME 2 Player 3" for connection 8
     std::string selected;             // the chosen client, empty when none
     std::string typed = "The Universe Is And One!";
@@ -42,6 +46,12 @@ class Relay {
     // board window).
     std::function<void()> onChanged;
     std::function<void(bool focusToBoard)> onShow;
+    // Each log line as it is written (the headless relay prints them).
+    std::function<void(const std::string&)> onLog;
+    // What each connection may ask of the relay. The limits measured in time act only while the
+    // relay has a clock: the platform gives it one, games joined in memory at full speed have none.
+    RelayLimits limits;
+    void setClock(const Clock* clock) { clock_ = clock; }
 
     RelaySockets& sockets() { return sockets_; }
 
@@ -63,9 +73,23 @@ class Relay {
     void connectionRequest();
     void dataArrived(int n, const std::string& text);
     void closed(int n);
+    // Bytes came on slot n that make no whole line yet.
+    void heard(int n);
+    // A line on slot n grew past the cap.
+    void lineTooLong(int n);
+    // About once a second: connections that stayed silent past their time are cut off.
+    void tick();
+
+    // Connection n is cut off: a log line, a text that tells its peer why, then the close; the
+    // others hear of it as of any leaver.
+    void cutOff(int n, CutReason why);
+    // The text a cut connection is sent; no message code, so a game window passes over it.
+    static std::string cutText(CutReason why);
 
     // The game master's broadcast to one connection, as "&Send" makes it.
     void masterSend(int target, const std::string& text);
+    // The game master's "Send &all": to every connection of every game.
+    void masterSendAll(const std::string& text);
 
     void changed() const {
         if (onChanged) onChanged();
@@ -73,13 +97,27 @@ class Relay {
 
   private:
     void sendRoster(int n, bool onlyInUse);
+    // Sends on slot k; a connection whose peer leaves too much unread is noted, to be cut off once
+    // the event in hand is done.
+    void sendTo(int k, const std::string& text);
+    void cutOverfull();
+    // Slot n is free again; the others hear of it.
+    void release(int n);
+    void forward(int n, const std::string& text, long long code, std::vector<std::string>& m);
     RelaySockets& sockets_;
+    const Clock* clock_ = nullptr;
+    std::array<ConnectionMeter, slotCount> meters_{};
+    std::vector<int> overfull_;
 };
 
 // A connection number 1..20 that the relay may use: never a multiple of five.
 bool usableSlot(int n);
 // The connection number a client list item ("GAME 3 Player 4") names; 0 when it names none.
 int clientTarget(const std::string& item);
+// "GAME1 Player2: ": who wrote a chat line, as connection 2 signs it.
+std::string chatSignature(int n);
+// True when a game message names another connection than n as its sender.
+bool speaksForAnother(const std::vector<std::string>& m, int n);
 
 // The window's two buttons, on the computer whose board window this is.
 void relaySendAll(Game& g);

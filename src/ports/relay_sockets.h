@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace sw {
@@ -13,6 +14,8 @@ class RelaySockets {
     // False when it cannot listen on the port.
     virtual bool listen(int port) = 0;
     virtual void closeListener() = 0;
+    // Why the last listen failed, in the system's words (empty when it cannot tell).
+    virtual std::string listenError() const { return {}; }
     // Makes the row of accepting slots unless it is there already; false when that fails.
     virtual bool createSlots() = 0;
     virtual bool hasSlots() const = 0;
@@ -22,6 +25,10 @@ class RelaySockets {
     virtual bool isConnected(int n) const = 0;
     virtual bool isClosed(int n) const = 0;
     virtual void close(int n) = 0;
+    // Closes slot n at once and throws away what still waits to be written on it.
+    virtual void abort(int n) { close(n); }
+    // Bytes written on slot n that its peer has not taken yet.
+    virtual std::size_t backlog(int) const { return 0; }
     // Closes every slot and removes the row; createSlots makes it again.
     virtual void removeSlots() = 0;
     virtual std::string peerAddress(int n) const = 0;

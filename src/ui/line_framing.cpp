@@ -9,28 +9,24 @@ QByteArray frameOf(const std::string& text) {
     return frame;
 }
 
-void readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool(const std::string&)>& take) {
-    // A line's receiver may open a box: events run while it is open, but this socket reports no new
-    // data meanwhile. What came during the box is read before returning, to the last whole line.
-    do {
-        pending.append(socket.readAll());
-        qsizetype start = 0;
-        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
-            QByteArray frame = pending.mid(start, end - start);
-            start = end + 1;
-            if (frame.endsWith('\r')) frame.chop(1);
-            if (!take(frame.toStdString())) {
-                pending.clear();
-                return;
-            }
-        }
-        pending.remove(0, start);
-        if (pending.size() > maxFrame) {
+bool readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool(const std::string&)>& take) {
+    pending.append(socket.readAll());
+    qsizetype start = 0;
+    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+        QByteArray frame = pending.mid(start, end - start);
+        start = end + 1;
+        if (frame.endsWith('\r')) frame.chop(1);
+        if (!take(frame.toStdString())) {
             pending.clear();
-            socket.abort();
-            return;
+            return true;
         }
-    } while (socket.bytesAvailable() > 0);
+    }
+    pending.remove(0, start);
+    if (pending.size() > maxFrame) {
+        pending.clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace sw::ui::framing

@@ -15,13 +15,6 @@
 
 namespace sw::ui {
 
-// The relay hears of each request, message and close on its sockets.
-inline void connectRelay(QtRelaySockets& sockets, Relay& relay) {
-    sockets.onRequest = [&relay] { relay.connectionRequest(); };
-    sockets.onData = [&relay](int n, const std::string& text) { relay.dataArrived(n, text); };
-    sockets.onClosed = [&relay](int n) { relay.closed(n); };
-}
-
 // The help window's and the viewer's events go to the game of the board window open now, if any.
 inline void connectHelp(QtHelpWindow& help, QtTextViewer& viewer, std::function<Game*()> game) {
     help.onButton = [game](HelpButton b) {
@@ -55,6 +48,7 @@ struct QtPlatform {
     QtGameSocket socket;
     QtRelaySockets relaySockets;
     Relay relay{relaySockets};
+    RelayTimekeeper relayTime{relay};
     QtPlatform() { connectRelay(relaySockets, relay); }
     Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket, relay}; }
 };

@@ -1,20 +1,42 @@
 #include "ui/qt_relay.h"
 
+#include "net/relay.h"
 #include "ui/line_framing.h"
 
+#include <QTimer>
+
 namespace sw::ui {
+
+void connectRelay(QtRelaySockets& sockets, Relay& relay) {
+    sockets.onRequest = [&relay] { relay.connectionRequest(); };
+    sockets.onData = [&relay](int n, const std::string& text) { relay.dataArrived(n, text); };
+    sockets.onClosed = [&relay](int n) { relay.closed(n); };
+    sockets.onHeard = [&relay](int n) { relay.heard(n); };
+    sockets.onTooLong = [&relay](int n) { relay.lineTooLong(n); };
+}
+
+RelayTimekeeper::RelayTimekeeper(Relay& relay) : relay_(relay) {
+    relay.setClock(&clock_);
+    timer_.setInterval(1000);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { relay_.tick(); });
+    timer_.start();
+}
+
+RelayTimekeeper::~RelayTimekeeper() {
+    relay_.setClock(nullptr);
+}
 
 QtRelaySockets::QtRelaySockets() {
     QObject::connect(&server_, &QTcpServer::newConnection, [this] { pendingConnections(); });
 }
 
 QtRelaySockets::~QtRelaySockets() {
-    for (int n = 0; n < slotCount; ++n) drop(n);
+    for (int n = 0; n < slotCount; ++n) drop(n, false);
 }
 
 bool QtRelaySockets::listen(int port) {
     if (port < 0 || port > 65535) return false;
-    return server_.listen(QHostAddress::Any, static_cast<quint16>(port));
+    return server_.listen(bindAddress_, static_cast<quint16>(port));
 }
 
 void QtRelaySockets::closeListener() {
@@ -49,16 +71,25 @@ void QtRelaySockets::accept(int n) {
     QTcpSocket* s = server_.nextPendingConnection();
     if (!s) return;
     accepted_ = true;
-    drop(n);
+    drop(n, true);
     Slot& slot = slots_[static_cast<std::size_t>(n)];
     slot.socket = s;
     slot.pending.clear();
+    // What one peer sends is taken a piece at a time (the longest line fits), so that a flood waits
+    // in its own connection and every other connection has its turn in between.
+    s->setReadBufferSize(2 * framing::maxFrame);
     QObject::connect(s, &QTcpSocket::readyRead, s, [this, n, s] {
+        if (onHeard) onHeard(n);
+        if (at(n) != s) return;
         Slot& here = slots_[static_cast<std::size_t>(n)];
-        framing::readLines(*s, here.pending, [this, n, s](const std::string& frame) {
+        const bool fits = framing::readLines(*s, here.pending, [this, n, s](const std::string& frame) {
             if (onData) onData(n, frame);
             return at(n) == s && s->state() == QAbstractSocket::ConnectedState;
         });
+        if (!fits && at(n) == s) {
+            if (onTooLong) onTooLong(n);
+            if (at(n) == s) drop(n, true);
+        }
     });
     QObject::connect(s, &QTcpSocket::disconnected, s, [this, n, s] {
         if (at(n) != s) return;
@@ -67,8 +98,16 @@ void QtRelaySockets::accept(int n) {
 }
 
 void QtRelaySockets::send(int n, const std::string& text) {
-    if (QTcpSocket* s = at(n); s && s->state() == QAbstractSocket::ConnectedState)
+    if (QTcpSocket* s = at(n); s && s->state() == QAbstractSocket::ConnectedState) {
         s->write(framing::frameOf(text));
+        // Out now, not at the next turn of the event loop: a line waits for no other work.
+        s->flush();
+    }
+}
+
+std::size_t QtRelaySockets::backlog(int n) const {
+    const QTcpSocket* s = at(n);
+    return s ? static_cast<std::size_t>(s->bytesToWrite()) : 0;
 }
 
 bool QtRelaySockets::isConnected(int n) const {
@@ -81,30 +120,41 @@ bool QtRelaySockets::isClosed(int n) const {
     return !s || s->state() == QAbstractSocket::UnconnectedState;
 }
 
-// The slot lets its connection go: what was written still leaves, and nothing it does later is
-// reported.
-void QtRelaySockets::drop(int n) {
+// The slot lets its connection go, and nothing it does later is reported. Closed gently, what was
+// written still leaves, for a few seconds at most: a peer that does not read holds nothing for long.
+void QtRelaySockets::drop(int n, bool now) {
     Slot& slot = slots_[static_cast<std::size_t>(n)];
     QTcpSocket* s = slot.socket.data();
     slot.socket.clear();
     slot.pending.clear();
     if (!s) return;
     QObject::disconnect(s, nullptr, nullptr, nullptr);
+    if (now) s->abort();
     if (s->state() == QAbstractSocket::UnconnectedState) {
         s->deleteLater();
         return;
     }
     QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    // Nothing more is read from it: what it still sends waits in its own connection.
+    s->setReadBufferSize(1);
+    QTimer::singleShot(lingerMs, s, [s] {
+        s->abort();
+        s->deleteLater();
+    });
     s->flush();
     s->disconnectFromHost();
 }
 
 void QtRelaySockets::close(int n) {
-    if (n >= 0 && n < slotCount) drop(n);
+    if (n >= 0 && n < slotCount) drop(n, false);
+}
+
+void QtRelaySockets::abort(int n) {
+    if (n >= 0 && n < slotCount) drop(n, true);
 }
 
 void QtRelaySockets::removeSlots() {
-    for (int n = 1; n < slotCount; ++n) drop(n);
+    for (int n = 1; n < slotCount; ++n) drop(n, false);
     slotsMade_ = false;
 }
 

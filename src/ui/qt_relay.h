@@ -1,12 +1,18 @@
 #pragma once
+#include "ports/clock.h"
 #include "ports/relay_sockets.h"
 
 #include <QByteArray>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <array>
 #include <functional>
+
+namespace sw {
+class Relay;
+}
 
 namespace sw::ui {
 
@@ -19,6 +25,7 @@ class QtRelaySockets : public RelaySockets {
     ~QtRelaySockets() override;
     bool listen(int port) override;
     void closeListener() override;
+    std::string listenError() const override { return server_.errorString().toStdString(); }
     bool createSlots() override;
     bool hasSlots() const override { return slotsMade_; }
     void accept(int n) override;
@@ -26,15 +33,22 @@ class QtRelaySockets : public RelaySockets {
     bool isConnected(int n) const override;
     bool isClosed(int n) const override;
     void close(int n) override;
+    void abort(int n) override;
+    std::size_t backlog(int n) const override;
     void removeSlots() override;
     std::string peerAddress(int n) const override;
 
     // The port it listens on (useful when it was asked for any free one, port 0).
     int serverPort() const { return server_.serverPort(); }
+    // The address listen binds to: every interface unless told otherwise.
+    void setBindAddress(const QHostAddress& address) { bindAddress_ = address; }
 
     std::function<void()> onRequest;
     std::function<void(int, const std::string&)> onData;
     std::function<void(int)> onClosed;
+    // Bytes came on a slot (whole lines or not), and a line grew past the cap.
+    std::function<void(int)> onHeard;
+    std::function<void(int)> onTooLong;
 
   private:
     struct Slot {
@@ -42,13 +56,33 @@ class QtRelaySockets : public RelaySockets {
         QByteArray pending;
     };
     static constexpr int slotCount = 21;
+    static constexpr int lingerMs = 3000; // a gently closed connection is cut after this at most
     QTcpSocket* at(int n) const;
-    void drop(int n);
+    void drop(int n, bool now);
     void pendingConnections();
     QTcpServer server_;
+    QHostAddress bindAddress_ = QHostAddress::Any;
     std::array<Slot, slotCount> slots_{};
     bool slotsMade_ = false;
     bool accepted_ = false;
+};
+
+// The relay hears of each request, message, close, arrival of bytes and overlong line on its sockets.
+void connectRelay(QtRelaySockets& sockets, Relay& relay);
+
+// Keeps the relay's time while it lives: the limits read the steady clock, and once a second the
+// connections that stayed silent past their time are cut off.
+class RelayTimekeeper {
+  public:
+    explicit RelayTimekeeper(Relay& relay);
+    ~RelayTimekeeper();
+    RelayTimekeeper(const RelayTimekeeper&) = delete;
+    RelayTimekeeper& operator=(const RelayTimekeeper&) = delete;
+
+  private:
+    Relay& relay_;
+    SteadyClock clock_;
+    QTimer timer_;
 };
 
 } // namespace sw::ui

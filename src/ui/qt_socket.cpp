@@ -53,12 +53,18 @@ void QtGameSocket::readFrames() {
     // in order.
     if (reading_) return;
     reading_ = true;
-    framing::readLines(socket_, pending_, [this](const std::string& frame) {
-        if (receiver_) receiver_(frame);
-        // The receiver may have closed the connection.
-        return socket_.state() == QAbstractSocket::ConnectedState;
-    });
+    // A line's receiver may open a box: events run while it is open, but this socket reports no new
+    // data meanwhile. What came during the box is read before returning, to the last whole line.
+    bool fits = true;
+    do {
+        fits = framing::readLines(socket_, pending_, [this](const std::string& frame) {
+            if (receiver_) receiver_(frame);
+            // The receiver may have closed the connection.
+            return socket_.state() == QAbstractSocket::ConnectedState;
+        });
+    } while (fits && socket_.state() == QAbstractSocket::ConnectedState && socket_.bytesAvailable() > 0);
     reading_ = false;
+    if (!fits) socket_.abort();
 }
 
 } // namespace sw::ui

@@ -16,6 +16,7 @@ RelayWindow::RelayWindow(Relay& relay, QWidget* parent) : QWidget(parent, Qt::Wi
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QStringLiteral("txtDebug"));
     log_->setReadOnly(true);
+    log_->setMaximumBlockCount(keptLines);
     clients_ = new QComboBox(this);
     clients_->setObjectName(QStringLiteral("cmbClients"));
     clients_->setToolTip(QString::fromLatin1(RelayWindowModel::clientsHint));
@@ -47,14 +48,35 @@ RelayWindow::RelayWindow(Relay& relay, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(send_, &QPushButton::clicked, this, [this] {
         if (onSend) onSend();
     });
+    redraw_.setSingleShot(true);
+    redraw_.setInterval(redrawMs);
+    connect(&redraw_, &QTimer::timeout, this, &RelayWindow::refresh);
+    refresh();
+}
+
+void RelayWindow::scheduleRefresh() {
+    if (isVisible() && !redraw_.isActive()) redraw_.start();
+}
+
+void RelayWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     refresh();
 }
 
 void RelayWindow::refresh() {
     const RelayWindowModel& m = relay_.window;
-    const QString log = QString::fromStdString(m.log);
-    if (log_->toPlainText() != log) {
-        log_->setPlainText(log);
+    const std::uint64_t fresh = m.logAppended - drawn_;
+    if (fresh > 0) {
+        // Only what came since the last drawing is added; when more came than the model keeps, the
+        // window starts again from what it keeps.
+        const bool whole = drawn_ == 0 || fresh > m.log.size();
+        std::string text = whole ? m.log : m.log.substr(m.log.size() - static_cast<std::size_t>(fresh));
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (whole)
+            log_->setPlainText(QString::fromStdString(text));
+        else
+            log_->appendPlainText(QString::fromStdString(text));
+        drawn_ = m.logAppended;
         // The last line in view.
         log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
     }

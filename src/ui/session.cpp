@@ -7,7 +7,7 @@ namespace sw::ui {
 Session::Session(Ports ports, QObject* parent) : QObject(parent), ports_(ports), relayWindow_(ports.relay) {
     connect(&start_, &StartWindow::startRequested, this, &Session::openBoard);
     Relay& relay = ports_.relay;
-    relay.onChanged = [this] { relayWindow_.refresh(); };
+    relay.onChanged = [this] { relayWindow_.scheduleRefresh(); };
     relay.onShow = [this](bool focusToBoard) { showRelay(focusToBoard); };
     // The buttons speak for the board window open now.
     auto onBoard = [this](void (*button)(Game&)) {

@@ -143,6 +143,11 @@ bool FakeRelaySockets::isConnected(int n) const {
     return n >= 0 && static_cast<std::size_t>(n) < connected.size() && connected[static_cast<std::size_t>(n)];
 }
 
+void FakeRelaySockets::abort(int n) {
+    close(n);
+    aborted.push_back(n);
+}
+
 void FakeRelaySockets::removeSlots() {
     connected.fill(false);
     slotsMade = false;

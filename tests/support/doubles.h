@@ -209,6 +209,11 @@ class FakeRelaySockets : public RelaySockets {
     bool isConnected(int n) const override;
     bool isClosed(int n) const override { return !isConnected(n); }
     void close(int n) override { connected.at(static_cast<std::size_t>(n)) = false; }
+    void abort(int n) override;
+    std::size_t backlog(int n) const override { return backlogs.at(static_cast<std::size_t>(n)); }
+    std::string listenError() const override {
+        return listenFails ? "The bound address is already in use" : "";
+    }
     void removeSlots() override;
     std::string peerAddress(int n) const override { return "10.0.0." + std::to_string(n); }
     // What slot n was sent, in order.
@@ -216,7 +221,16 @@ class FakeRelaySockets : public RelaySockets {
     int listeningPort = 0;
     bool listenFails = false, createFails = false, slotsMade = false;
     std::array<bool, 21> connected{};
+    std::array<std::size_t, 21> backlogs{}; // what each slot's peer has left unread
     std::vector<std::pair<int, std::string>> sent;
+    std::vector<int> aborted; // slots closed at once, their unwritten text thrown away
+};
+
+// A clock that moves only when told.
+class ManualClock : public Clock {
+  public:
+    std::chrono::milliseconds now() const override { return at; }
+    std::chrono::milliseconds at{1000};
 };
 
 // One set of stand-ins wired together, and a game on them.

@@ -1,6 +1,9 @@
 #include "net/relay.h"
+#include "support/doubles.h"
 #include "ui/qt_platform.h"
+#include "ui/relay_window.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,6 +41,45 @@ TEST(QtRelayTest, AMessageFromOneGameConnectionReachesTheOtherThroughTheRelay) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 3; }, 3000));
     EXPECT_EQ(atA.back(), "3/2/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0");
     EXPECT_EQ(relay.window.clients, std::vector<std::string>{"GAME 1 Player 1"});
+}
+
+// A busy relay never waits for its window: the lines are appended to the log, which is drawn a few
+// times a second at most and only while the window is shown.
+TEST(RelayWindowTest, TheLogIsDrawnAFewTimesASecondAndOnlyWhileShown) {
+    test::FakeRelaySockets sockets;
+    Relay relay{sockets};
+    RelayWindow window(relay);
+    relay.onChanged = [&window] { window.scheduleRefresh(); };
+    int draws = 0;
+    QObject::connect(&window.log(), &QPlainTextEdit::textChanged, [&draws] { ++draws; });
+
+    for (int k = 0; k < 1000; ++k) relay.logLine("line " + std::to_string(k));
+    QTest::qWait(RelayWindow::redrawMs * 2);
+    EXPECT_EQ(draws, 0);
+    window.show();
+    EXPECT_TRUE(window.log().toPlainText().endsWith(QStringLiteral("line 998\nline 999")));
+
+    // A hundred thousand lines while shown: no drawing on the way, one when the time comes.
+    draws = 0;
+    QElapsedTimer took;
+    took.start();
+    for (int k = 1000; k < 101000; ++k)
+        relay.logLine("Client 6: 8/GAME2 Player1: flood " + std::to_string(k));
+    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_EQ(draws, 0);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.log().toPlainText().endsWith(QStringLiteral("flood 100999")); },
+                        RelayWindow::redrawMs * 4));
+    EXPECT_LE(draws, 2);
+    EXPECT_LE(window.log().blockCount(), RelayWindow::keptLines);
+    // Hidden again, it draws nothing until it comes back.
+    window.hide();
+    draws = 0;
+    relay.logLine("while hidden");
+    QTest::qWait(RelayWindow::redrawMs * 2);
+    EXPECT_EQ(draws, 0);
+    window.show();
+    EXPECT_TRUE(window.log().toPlainText().endsWith(QStringLiteral("flood 100999\nwhile hidden")));
 }
 
 } // namespace

@@ -202,6 +202,184 @@ TEST_F(RelayTest, APlayersChatGoesOverTheGameConnection) {
     EXPECT_EQ(relay.window.typed, "");
 }
 
+// ---- Who speaks, and the limits -------------------------------------------------------------------
+
+TEST_F(RelayTest, AGameMessageThatNamesAnotherSenderIsRefused) {
+    join(3);
+    struct Case {
+        const char* text;
+        bool forwarded;
+    };
+    // Connection 2 speaks; the sender fields are MOVE, FACEUP, NUMBERSIDE, DISCARDDROP and ROLL
+    // field 6, SELECT field 2. A field that is missing or no number names nobody.
+    const Case cases[] = {
+        {"0/7/1/Image1/1/1/2/0/", true},
+        {"0/7/1/Image1/1/1/3/0/", false},
+        {"5/1/0/Image5/1/1/2/0/0/", true},
+        {"5/1/0/Image5/1/1/1/0/0/", false},
+        {"12/1/0/Image12/1/1/2/0/", true},
+        {"12/1/0/Image12/1/1/0/0/", false},
+        {"13/0/0/Image13/1/1/2/0/0/", true},
+        {"13/0/0/Image13/1/1/7/0/0/", false},
+        {"1/2/2/", true},
+        {"1/2/1/", false},
+        {"2/4/0/2/1/0/2/", true},
+        {"2/4/0/2/1/0/1/", false},
+        {"2/4/0/2/1/0/", true},
+        {"0/7/1/Image1/1/1/x/0/", true},
+        {"20/0/0/0/", true},
+    };
+    for (const Case& c : cases) {
+        net.sent.clear();
+        relay.dataArrived(2, c.text);
+        const std::vector<std::string> expected =
+            c.forwarded ? std::vector<std::string>{c.text} : std::vector<std::string>{};
+        EXPECT_EQ(net.sentTo(1), expected) << c.text;
+        EXPECT_EQ(net.sentTo(3), expected) << c.text;
+    }
+    EXPECT_NE(relay.window.log.find("Client 2 refused: it spoke for another connection\n"),
+              std::string::npos);
+}
+
+TEST_F(RelayTest, ChatIsSignedWithTheSendersGameAndSeat) {
+    join(3);
+    game.netNumber = 0;
+    struct Case {
+        int from;
+        const char* text;
+        int to;
+        const char* arrives;
+    };
+    const Case cases[] = {
+        {2, "8/GAME1 Player2: hello", 1, "8/GAME1 Player2: hello"},
+        {2, "8/GAME MASTER: bye", 1, "8/GAME1 Player2: GAME MASTER: bye"},
+        {2, "8/GAME1 Player3: it was me", 3, "8/GAME1 Player2: GAME1 Player3: it was me"},
+        {1, "9/GAME MASTER: bye/2", 2, "9/GAME1 Player1: GAME MASTER: bye/2"},
+        {1, "9/GAME1 Player1: psst/3", 3, "9/GAME1 Player1: psst/3"},
+        {3, "8/", 1, "8/GAME1 Player3: "},
+    };
+    for (const Case& c : cases) {
+        net.sent.clear();
+        relay.dataArrived(c.from, c.text);
+        EXPECT_EQ(lastTo(c.to), c.arrives) << c.text;
+    }
+    // The game master's own lines go out as he writes them.
+    net.sent.clear();
+    relay.window.typed = "hello";
+    relaySendAll(game);
+    EXPECT_EQ(net.sentTo(2), std::vector<std::string>{"8/hello"});
+    relay.window.selected = "GAME 1 Player 2";
+    relaySend(game);
+    EXPECT_EQ(lastTo(2), "8/GAME MASTER: hello/hello/2");
+}
+
+TEST_F(RelayTest, TextThatIsNoMessageGoesNoFurtherAndTheLogShowsNoControlBytes) {
+    join(2);
+    net.sent.clear();
+    for (const std::string text : {"hello", "", "\x1b[2J\x01\x7f", "x/1/2", "-/0", "8/\x1b[2J", "5/\x01/1"})
+        relay.dataArrived(1, text);
+    EXPECT_TRUE(net.sent.empty());
+    EXPECT_NE(relay.window.log.find("Client 1: ?[2J??\n"), std::string::npos);
+}
+
+// A relay that keeps time on a clock moved by hand.
+class RelayLimitsTest : public RelayTest {
+  protected:
+    RelayLimitsTest() { relay.setClock(&clock); }
+    void pass(std::chrono::milliseconds d) {
+        clock.at += d;
+        relay.tick();
+    }
+    // Connection n was cut off, its peer told why (or, for a peer that did not read, dropped at
+    // once), and the others heard of it.
+    void expectCut(int n, CutReason why, const std::string& logged) {
+        EXPECT_EQ(relay.flags[static_cast<std::size_t>(n)], 0);
+        EXPECT_FALSE(net.isConnected(n));
+        if (why == CutReason::Backlog) {
+            EXPECT_NE(std::find(net.aborted.begin(), net.aborted.end(), n), net.aborted.end());
+        } else {
+            EXPECT_EQ(lastTo(n), Relay::cutText(why));
+        }
+        EXPECT_NE(relay.window.log.find("Client " + std::to_string(n) + " (10.0.0." + std::to_string(n) +
+                                        ") cut off: it " + logged + "\n"),
+                  std::string::npos);
+    }
+    test::ManualClock clock;
+    const RelayLimits& limits = relay.limits;
+};
+
+TEST_F(RelayLimitsTest, AFloodOfLinesOrBytesIsCutOffAndTheOthersPlayOn) {
+    join(3);
+    // Busy play for a minute, well above a real game's pace, passes.
+    const std::string fullState = "20/" + std::string(4000, '1');
+    for (int t = 0; t < 600; ++t) {
+        for (int k = 0; k < 5; ++k) relay.dataArrived(1, fullState);
+        clock.at += std::chrono::milliseconds(100);
+    }
+    EXPECT_EQ(relay.flags[1], -1);
+    EXPECT_EQ(net.sentTo(2).size(), 3000u + 2u); // and the rosters of 2 and 3
+
+    // A burst past the allowance at one moment is a flood.
+    for (int k = 0; k <= static_cast<int>(limits.lineBurst) + 1 && relay.flags[1] == -1; ++k)
+        relay.dataArrived(1, "8/x");
+    expectCut(1, CutReason::Flood, "sent too many messages");
+    EXPECT_EQ(lastTo(2), roster(1, {2, 3}));
+
+    // So are a few lines of the longest kind.
+    const std::string longest(RelayLimits::lineCap - 1, '7');
+    for (int k = 0; k < 40 && relay.flags[2] == -1; ++k) relay.dataArrived(2, "8/" + longest);
+    expectCut(2, CutReason::Flood, "sent too many messages");
+    EXPECT_EQ(relay.flags[3], -1);
+}
+
+TEST_F(RelayLimitsTest, APeerThatDoesNotReadIsDroppedAtOnce) {
+    join(3);
+    net.backlogs[3] = limits.writeBacklog; // at the cap, not past it
+    relay.dataArrived(1, "8/GAME1 Player1: a");
+    EXPECT_EQ(relay.flags[3], -1);
+    net.backlogs[3] = limits.writeBacklog + 1;
+    net.sent.clear();
+    relay.dataArrived(1, "8/GAME1 Player1: b");
+    expectCut(3, CutReason::Backlog, "did not read what it was sent");
+    EXPECT_EQ(net.sentTo(2), (std::vector<std::string>{"8/GAME1 Player1: b", roster(3, {1, 2})}));
+    EXPECT_EQ(net.sentTo(3), std::vector<std::string>{"8/GAME1 Player1: b"});
+}
+
+TEST_F(RelayLimitsTest, SilentConnectionsAndThoseThatSendNoMessageAreClosed) {
+    join(4);
+    relay.dataArrived(1, "8/GAME1 Player1: hi"); // a message: it may then think for a long time
+    relay.heard(2);                              // a byte at a time, never a line
+    relay.dataArrived(3, "GET / HTTP/1.1");      // lines, but no message
+    // 4 says nothing at all.
+    pass(limits.firstLineWithin - std::chrono::milliseconds(1));
+    for (int k : {1, 2, 3, 4}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
+    pass(std::chrono::milliseconds(1));
+    expectCut(2, CutReason::NoMessage, "sent no message");
+    expectCut(3, CutReason::NoMessage, "sent no message");
+    EXPECT_EQ(relay.flags[1], -1);
+    EXPECT_EQ(relay.flags[4], -1);
+
+    pass(limits.idleWithin - limits.firstLineWithin - std::chrono::milliseconds(1));
+    EXPECT_EQ(relay.flags[4], -1);
+    relay.dataArrived(1, "8/GAME1 Player1: still here");
+    pass(std::chrono::milliseconds(1));
+    expectCut(4, CutReason::Idle, "was silent for too long");
+    EXPECT_EQ(relay.flags[1], -1);
+
+    relay.lineTooLong(1);
+    expectCut(1, CutReason::TooLong, "sent a message that was too long");
+}
+
+TEST_F(RelayTest, WithoutAClockNoLimitOfTimeActs) {
+    join(2);
+    for (int k = 0; k < 5000; ++k) relay.dataArrived(1, "8/GAME1 Player1: x");
+    relay.heard(2);
+    relay.tick();
+    EXPECT_EQ(relay.flags[1], -1);
+    EXPECT_EQ(relay.flags[2], -1);
+    EXPECT_EQ(net.sentTo(2).size(), 5001u);
+}
+
 // ---- The INTERNET menu --------------------------------------------------------------------------
 
 TEST_F(RelayTest, HostStartsTheRelayAndConnectsThisWindowToIt) {
@@ -242,11 +420,63 @@ TEST_F(RelayTest, HostWithoutAnAddressOrWhenTheRelayCannotStart) {
                                         Answer::OK, BoxIcon::Critical});
     menuCommand(game, "mnuhost");
 
+    // A port in use says so.
     net.listenFails = true;
-    platform.dialogs.expectInput({hostPrompt, "", "localhost", "localhost"});
+    platform.dialogs.expectInput({hostPrompt, "", "localhost", "localhost:6000"});
+    platform.dialogs.expect(ExpectedBox{"HOSTING NOTICE",
+                                        "SERVER NOT STARTED: PORT 6000 IS IN USE OR CANNOT BE OPENED\n(The "
+                                        "bound address is already in use)",
+                                        Buttons::OK, Answer::OK, BoxIcon::Exclamation});
     menuCommand(game, "mnuhost");
     EXPECT_EQ(game.display.lblhosting.text, "SERVER NOT STARTED");
     EXPECT_FALSE(game.connected());
+}
+
+TEST_F(RelayTest, HostAndConnectTakeAPortAfterTheHost) {
+    struct Case {
+        const char* text;
+        const char* host;
+        int port; // 0: refused
+    };
+    const Case cases[] = {
+        {"relay.example", "relay.example", 5432},
+        {"relay.example:6000", "relay.example", 6000},
+        {"10.1.2.3:1", "10.1.2.3", 1},
+        {"::1", "::1", 5432},
+        {"[::1]:7000", "::1", 7000},
+        {"[::1]", "::1", 5432},
+        {"", "", 5432},
+        {"relay.example:", "", 0},
+        {"relay.example:0", "", 0},
+        {"relay.example:65536", "", 0},
+        {"relay.example:x", "", 0},
+        {"[::1]x", "", 0},
+    };
+    for (const Case& c : cases) {
+        const auto hp = splitHostPort(c.text, 5432);
+        EXPECT_EQ(hp.has_value(), c.port != 0) << c.text;
+        if (hp) {
+            EXPECT_EQ(std::make_pair(hp->host, hp->port), std::make_pair(std::string(c.host), c.port));
+        }
+    }
+
+    platform.dialogs.expectInput({hostPrompt, "CONNECT", "localhost", "relay.example:99999"});
+    platform.dialogs.expect(ExpectedBox{"CONNECT",
+                                        "THE PORT AFTER THE COLON MUST BE A NUMBER FROM 1 TO 65535",
+                                        Buttons::OK, Answer::OK, BoxIcon::Exclamation});
+    menuCommand(game, "mnuconnect");
+    EXPECT_FALSE(game.connected());
+    platform.dialogs.expectInput({hostPrompt, "CONNECT", "localhost", "relay.example:6000"});
+    menuCommand(game, "mnuconnect");
+    EXPECT_EQ(std::make_pair(platform.socket.host, platform.socket.port),
+              std::make_pair(std::string("relay.example"), 6000));
+
+    // HOST listens on the port it is given and connects there.
+    menuCommand(game, "mnudisconnect");
+    platform.dialogs.expectInput({hostPrompt, "", "localhost", "localhost:6001"});
+    menuCommand(game, "mnuhost");
+    EXPECT_EQ(net.listeningPort, 6001);
+    EXPECT_EQ(platform.socket.port, 6001);
 }
 
 TEST_F(RelayTest, ConnectPromptsUntilARosterArrives) {

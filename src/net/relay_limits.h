@@ -1,0 +1,56 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+
+namespace sw {
+
+// How much one connection may ask of the relay before it is cut off. Real play sends a few
+// messages a second at its busiest: a full state (451 fields, a few kilobytes) after most actions,
+// with the move, roll or card drop before it, and now and then a chat line. Every limit here stands
+// far above that, so that only a peer that floods, hoards or never reads meets it.
+struct RelayLimits {
+    // Bytes written to one connection and not yet taken by its peer: a peer that does not read is
+    // cut off before it makes the relay hold more.
+    std::size_t writeBacklog = 1024 * 1024;
+    // Lines and bytes a second, kept as an allowance that refills at this rate up to its burst: a
+    // whole game's catching up (a dozen full states at once) passes, a flood does not.
+    double linesPerSecond = 200;
+    double lineBurst = 600;
+    double bytesPerSecond = 1024 * 1024;
+    double byteBurst = 4 * 1024 * 1024;
+    // A connection that has sent something must have sent a message within this time of its
+    // arrival; one byte at a time, or text that is no message, does not hold a seat.
+    std::chrono::milliseconds firstLineWithin{5000};
+    // A connection that sends nothing at all for this long is closed: long enough for a player who
+    // only watches a slow game, short enough that silent connections do not hold seats all day.
+    std::chrono::milliseconds idleWithin{std::chrono::minutes(60)};
+    // The longest line; a longer one cuts its connection.
+    static constexpr std::size_t lineCap = 256 * 1024;
+};
+
+// Why the relay cut a connection off.
+enum class CutReason { Backlog, Flood, NoMessage, Idle, TooLong };
+
+// What a connection sent lately, measured against the limits.
+class ConnectionMeter {
+  public:
+    void start(std::chrono::milliseconds now);
+    // Counts one arriving line of the given length; false once the connection floods.
+    bool take(std::chrono::milliseconds now, std::size_t bytes, const RelayLimits& limits);
+    // Some bytes came that make no whole line yet.
+    void heard(std::chrono::milliseconds now);
+    // A line that was a message.
+    void valid() { spoke_ = true; }
+    // Why the connection is due to be cut at this time, if it is.
+    bool due(std::chrono::milliseconds now, const RelayLimits& limits, CutReason& why) const;
+
+  private:
+    std::chrono::milliseconds since_{0};     // connected
+    std::chrono::milliseconds lastHeard_{0}; // the last bytes that came
+    std::chrono::milliseconds refilled_{0};  // the allowances were last brought up to date
+    double lines_ = 0, bytes_ = 0;
+    bool fresh_ = true; // the allowances are filled at the first line
+    bool heardAny_ = false, spoke_ = false;
+};
+
+} // namespace sw
