@@ -91,19 +91,21 @@ void saveFinalScore(Game& g) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         auto old = readFileWhole(path, scoreFileLimit);
-        if (!old) {
+        if (old) {
+            bytes = std::move(*old);
+        } else if (std::filesystem::exists(path, ec) || ec) {
             tellFailure(g, "SAVE SCORES", "YOUR SCORE COULD NOT BE ADDED TO\n" + path.string());
             return;
         }
-        bytes = std::move(*old);
+        // A file that went away after it was chosen has no lines to keep: the score starts a new one.
     }
     for (const auto& line : finalScoreLines(g)) {
         bytes.insert(bytes.end(), line.begin(), line.end());
         bytes.push_back('\r');
         bytes.push_back('\n');
     }
-    if (!writeFileWhole(path, bytes))
-        tellFailure(g, "SAVE SCORES", "YOUR SCORE COULD NOT BE SAVED IN\n" + path.string());
+    if (const WriteResult written = writeFileWhole(path, bytes); !written)
+        tellFailure(g, "SAVE SCORES", notSavedText("YOUR SCORE", {path}, written));
 }
 
 void listScoreFile(Game& g) {

@@ -269,10 +269,11 @@ TEST_F(SavingTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
 TEST_F(SavingTest, AFailedSaveIsReportedAndNotCounted) {
     setUpGame();
     const auto nowhere = folder.path() / "no such folder" / "game.dat";
-    platform.dialogs.expect(
-        okBox("ERROR BOX",
-              "THE GAME COULD NOT BE SAVED IN\n" + nowhere.string() + "\n" + cardFilePath(nowhere).string(),
-              BoxIcon::Exclamation));
+    platform.dialogs.expect(okBox(
+        "ERROR BOX",
+        "THE GAME COULD NOT BE SAVED IN\n" + nowhere.string() + "\n" + cardFilePath(nowhere).string() +
+            "\nTHE FOLDER OR THE FILE WAS NOT FOUND.\nANY FILES SAVED THERE BEFORE ARE KEPT AS THEY WERE.",
+        BoxIcon::Exclamation));
     save(nowhere);
     EXPECT_EQ(game.savesMade, 0);
     EXPECT_EQ(game.level.savesCount, 3);
