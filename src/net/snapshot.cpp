@@ -325,8 +325,12 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
         return x == Group::Cards || x == Group::PerPlayer ||
                (!cardsOnly && (x == Group::Players || x == Group::General));
     };
+    const GameState before = g;
     if (!takeState(g, m, !cardsOnly, picked)) return;
     refreshAllCards(g);
+    // An update redraws only the cards: one that would leave the game apart (the turn handed to
+    // another player than the one whose icon is raised) is not taken.
+    if (!inconsistencies(g).empty()) static_cast<GameState&>(g) = before;
 }
 
 } // namespace sw

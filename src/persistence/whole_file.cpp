@@ -31,6 +31,10 @@ WriteResult failure(const std::filesystem::path& file, int error) {
     return WriteResult{false, file, reasonFor(error)};
 }
 
+// The names beside the target while it is written: odd enough that no file of the user's has them.
+constexpr const char* newSuffix = ".starweft-new";
+constexpr const char* oldSuffix = ".starweft-old";
+
 std::string withSuffix(const std::filesystem::path& p, const char* suffix) {
     return p.string() + suffix;
 }
@@ -75,7 +79,7 @@ WriteResult writeFilesWhole(std::span<const FileContent> files) {
     };
     // Every new content is whole on the disk before any old file is touched.
     for (std::size_t k = 0; k < n; ++k) {
-        temps[k] = withSuffix(files[k].path, ".tmp");
+        temps[k] = withSuffix(files[k].path, newSuffix);
         if (const int e = writeTemporary(d, temps[k], files[k].bytes)) {
             removeTemps(0);
             return failure(files[k].path, e);
@@ -88,7 +92,7 @@ WriteResult writeFilesWhole(std::span<const FileContent> files) {
         const std::string target = files[k].path.string();
         hadOld[k] = isThere(files[k].path);
         if (n > 1 && hadOld[k]) {
-            kept[k] = withSuffix(files[k].path, ".old");
+            kept[k] = withSuffix(files[k].path, oldSuffix);
             d.remove(kept[k]);
             // A disk without second names (a memory stick's) still takes the files one by one.
             if (d.link(target, kept[k]) != 0) kept[k].clear();

@@ -41,7 +41,7 @@ class FaultyDisk : public Disk {
     int close(int handle) override { return system_.close(handle); }
     int rename(const std::string& from, const std::string& to) override {
         // Only the new files' renames count; putting back an old file always works.
-        if (from.size() > 4 && from.ends_with(".tmp")) {
+        if (from.ends_with(".starweft-new")) {
             if (fault_ == Fault::RenameFails && strikes()) return EXDEV;
             if (fault_ == Fault::TemporaryGone && strikes()) system_.remove(from);
         }

@@ -196,8 +196,10 @@ TEST_F(ProtocolTest, SecondChanceIsKeptNotSentAndAnnouncedWhereItArrives) {
 TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
     broadcastState(game);
     const auto full = splitMessage(sent().at(0));
-    auto withField = [&full](std::size_t k, const std::string& v) {
-        auto m = full;
+    sendGameState(game);
+    const auto update = splitMessage(sent().at(0));
+    auto withField = [&full](std::size_t k, const std::string& v, std::vector<std::string> m = {}) {
+        if (m.empty()) m = full;
         m[k] = v;
         std::string text = m[0];
         for (std::size_t i = 1; i < m.size(); ++i) text += "/" + m[i];
@@ -222,11 +224,13 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         "13/0/0/Image12/1/12/2/0/2/",
         "15/7/2/0/0/0/21/-1/0/",
         "3/5/1/1/",
-        withField(180 + 3, "77"),  // a card held by nobody
-        withField(37, "300"),      // PRINCE far off the board
-        withField(432, "4"),       // no such current player
-        withField(56, "0"),        // no such level
-        withField(29, "99999999"), // an order slot too wide for its field
+        withField(180 + 3, "77"),   // a card held by nobody
+        withField(37, "300"),       // PRINCE far off the board
+        withField(432, "4"),        // no such current player
+        withField(56, "0"),         // no such level
+        withField(29, "99999999"),  // an order slot too wide for its field
+        withField(57, "-256"),      // a negative wait in intergalactic space
+        withField(69, "1", update), // the turn handed to PRINCESS while PRINCE's icon is raised
         truncated,
     };
     game.netNumber = 2; // PRINCE is played elsewhere: every message would act
