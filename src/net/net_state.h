@@ -23,6 +23,7 @@ struct NetState {
     // Messages that came while an icon walked here, taken in order once it has arrived.
     std::deque<std::string> held;
     static constexpr std::size_t heldLimit = 256;
+    friend bool operator==(const NetState&, const NetState&) = default;
 };
 
 } // namespace sw

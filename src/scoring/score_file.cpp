@@ -108,12 +108,7 @@ void saveFinalScore(Game& g) {
         tellFailure(g, "SAVE SCORES", notSavedText("YOUR SCORE", {path}, written));
 }
 
-void listScoreFile(Game& g) {
-    const std::string chosen = g.io.dialogs.openFile("OPEN SCORES", "");
-    if (chosen.empty()) return;
-    const std::filesystem::path path = chosen;
-    const auto bytes = readFileWhole(path, scoreFileLimit);
-    if (!bytes) return; // an unreadable score file is passed over, as a cancelled choice is
+std::string scoreListing(std::span<const std::uint8_t> bytes) {
     std::string text = header;
     std::string line;
     bool any = false;
@@ -122,7 +117,7 @@ void listScoreFile(Game& g) {
         line.clear();
         any = true;
     };
-    for (std::uint8_t b : *bytes) {
+    for (std::uint8_t b : bytes) {
         if (b == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             endLine();
@@ -131,7 +126,17 @@ void listScoreFile(Game& g) {
         }
     }
     if (!line.empty() || !any) endLine();
-    g.io.dialogs.message(path.filename().string(), text, Buttons::OK, Answer::OK, BoxIcon::None);
+    return text;
+}
+
+void listScoreFile(Game& g) {
+    const std::string chosen = g.io.dialogs.openFile("OPEN SCORES", "");
+    if (chosen.empty()) return;
+    const std::filesystem::path path = chosen;
+    const auto bytes = readFileWhole(path, scoreFileLimit);
+    if (!bytes) return; // an unreadable score file is passed over, as a cancelled choice is
+    g.io.dialogs.message(path.filename().string(), scoreListing(*bytes), Buttons::OK, Answer::OK,
+                         BoxIcon::None);
 }
 
 } // namespace sw
