@@ -97,19 +97,10 @@ class SeededRandom : public Random {
 };
 
 // A game on the stand-ins above.
-struct FuzzGame {
-    FuzzGame() : game(ports()) {}
-    Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket, relay}; }
+struct FuzzGame : test::StandIns {
     AnsweringDialogs dialogs;
     SeededRandom random;
-    test::ManualTimers timers;
-    test::FakeSound sound;
-    test::FakeHelp help;
-    test::FakeViewer viewer;
-    test::FakeSocket socket;
-    test::FakeRelaySockets relaySockets;
-    Relay relay{relaySockets};
-    Game game;
+    Game game{StandIns::ports(dialogs, random)};
 };
 
 // A folder of this process's own for the files a target reads, in memory where the system has one.

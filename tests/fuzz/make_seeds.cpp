@@ -128,7 +128,7 @@ void fileSeeds(const fs::path& corpus, const std::vector<Played>& games) {
     };
     Chooser dialogs;
     FuzzGame f;
-    Game g(Ports{dialogs, f.random, f.timers, f.sound, f.help, f.viewer, f.socket, f.relay});
+    Game g(f.ports(dialogs, f.random));
     dialogs.file = (folder / "Ann Scores").string();
     for (std::size_t k = 0; k < games.size(); ++k) {
         static_cast<GameState&>(g) = games[k].state;

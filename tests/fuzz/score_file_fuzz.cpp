@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return std::exchange(offered, {});
         }
     };
-    Chooser dialogs;
-    Game g(Ports{dialogs, f.random, f.timers, f.sound, f.help, f.viewer, f.socket, f.relay});
-    dialogs.offered = path.string();
+    Chooser chooser;
+    Game g(f.ports(chooser, f.random));
+    chooser.offered = path.string();
     g.level.karmicSynergy = static_cast<std::int32_t>(size);
     saveFinalScore(g); // the first box (FILE ERASE) is answered Yes
     const auto now = test::readAll(path);

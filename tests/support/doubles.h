@@ -216,10 +216,8 @@ class FakeRelaySockets : public RelaySockets {
     std::vector<std::pair<int, std::string>> sent;
 };
 
-// One set of stand-ins wired together, and a game on them.
-struct Platform {
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
+// The stand-ins of everything but the user's answers and the random numbers, wired together.
+struct StandIns {
     ManualTimers timers;
     FakeSound sound;
     FakeHelp help;
@@ -227,7 +225,16 @@ struct Platform {
     FakeSocket socket;
     FakeRelaySockets relaySockets;
     Relay relay{relaySockets};
-    Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket, relay}; }
+    Ports ports(Dialogs& dialogs, Random& random) {
+        return Ports{dialogs, random, timers, sound, help, viewer, socket, relay};
+    }
+};
+
+// One set of stand-ins wired together, and a game on them.
+struct Platform : StandIns {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    Ports ports() { return StandIns::ports(dialogs, random); }
 };
 
 } // namespace sw::test
