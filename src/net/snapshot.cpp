@@ -197,7 +197,10 @@ bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick p
     }
     copyGroups(trial, m, picked);
     trial.card.lookupMiss = 0;
-    if (!receivedStateFaults(trial).empty()) return false;
+    // A state cut short keeps some of this game's places in the order: it must hold together too.
+    auto faults = receivedStateFaults(trial);
+    orderInconsistencies(trial, faults);
+    if (!faults.empty()) return false;
     static_cast<GameState&>(g) = static_cast<const GameState&>(trial);
     return true;
 }

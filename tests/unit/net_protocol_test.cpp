@@ -207,6 +207,10 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
     };
     std::string truncated = sent().empty() ? std::string() : std::string();
     for (std::size_t k = 0; k < 300; ++k) truncated += (k ? "/" : "") + full[k];
+    // Cut after the PRINCE's place in the order, which it leaves: the PRINCESS would keep slot 2 alone.
+    std::string cutOutOfOrder;
+    for (std::size_t k = 0; k < 29; ++k) cutOutOfOrder += full[k] + "/";
+    cutOutOfOrder += "0";
     const std::vector<std::string> hostile{
         "",
         "Sorry, server is full!",
@@ -232,6 +236,7 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         withField(57, "-256"),      // a negative wait in intergalactic space
         withField(69, "1", update), // the turn handed to PRINCESS while PRINCE's icon is raised
         truncated,
+        cutOutOfOrder,
     };
     game.netNumber = 2; // PRINCE is played elsewhere: every message would act
     const GameState before = game;
