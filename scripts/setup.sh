@@ -11,6 +11,8 @@ packages=(
   clang-format
   # The checks of the desktop entry and the AppStream metadata.
   desktop-file-utils appstream
+  # The fuzz targets (scripts/fuzz.sh): clang, and libFuzzer with the sanitizers' runtimes.
+  clang libclang-rt-14-dev
   # The pointer tests: a virtual X server and a scripted pointer. Qt's xcb platform plugin and the
   # xcb and xkbcommon libraries it needs come with Qt's own packages.
   xvfb xauth xdotool

@@ -69,6 +69,7 @@ struct CardState {
     int zeroTestResult = 0; // 0 when the last card tested made zero
     int cardMatchMove = 0;  // a card jump of distance 0, read by the landing
     int cardMatchTurn = 0;  // no card is drawn leaving the Big Bang until the turn changes
+    friend bool operator==(const CardState&, const CardState&) = default;
 };
 
 } // namespace sw

@@ -110,6 +110,7 @@ struct DisplayModel {
     std::array<Placed, 2> Image23{}; // the beasts of a battle: 0 the dragon, 1 the tiger
     Placed Image26{};                // the figure that fights for the companion
     Placed Image30{};                // the slash of the figure's weapon
+    friend bool operator==(const DisplayModel&, const DisplayModel&) = default;
 };
 
 } // namespace sw

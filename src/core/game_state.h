@@ -104,6 +104,7 @@ struct GameState {
     SaveState save{};
 
     GameState();
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 } // namespace sw

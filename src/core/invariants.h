@@ -12,6 +12,8 @@ std::vector<std::string> inconsistencies(const GameState& g);
 void orderInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // The turn and the move: spaces, counters and the turn marker.
 void turnInconsistencies(const GameState& g, std::vector<std::string>& faults);
+// The turns still to wait in intergalactic space and the worm hole, and the turns they began with.
+void waitInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // What a state taken from outside (a message, a saved game) may not hold: values the rules use to
 // find a player, a space, a card or a level outside their tables. A state that holds one is not
 // taken.

@@ -47,6 +47,7 @@ struct EventState {
     // The editor panel: 1 a question is being changed, 2 an answer; and which one.
     int editMode = 0;
     int editNumber = 0;
+    friend bool operator==(const EventState&, const EventState&) = default;
 };
 
 } // namespace sw

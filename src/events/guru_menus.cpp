@@ -268,10 +268,13 @@ void saveGuruTexts(Game& g) {
                                  : encodeGuruTexts(std::span(e.guruAnswers));
     std::filesystem::path target = path;
     target += questions ? "ques" : "ans";
-    if (!bytes || !writeFileWhole(target, *bytes))
-        warn(g, "ERROR BOX",
-             std::string(questions ? "THE QUESTIONS" : "THE ANSWERS") + " COULD NOT BE SAVED IN\n" +
-                 target.filename().string());
+    const std::string what = questions ? "THE QUESTIONS" : "THE ANSWERS";
+    if (!bytes) {
+        warn(g, "ERROR BOX", what + " COULD NOT BE SAVED IN\n" + target.filename().string());
+        return;
+    }
+    if (const WriteResult written = writeFileWhole(target, *bytes); !written)
+        warn(g, "ERROR BOX", notSavedText(what, {target.filename()}, written));
 }
 
 void openGuruTexts(Game& g) {

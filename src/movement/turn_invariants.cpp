@@ -6,6 +6,14 @@
 
 namespace sw {
 
+void waitInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    const int waits[3][3] = {{22, g.n22, g.z22}, {43, g.n43, g.z43}, {50, g.n50, g.z50}};
+    for (const auto& w : waits)
+        if (w[1] < 0 || w[2] < 0 || w[2] > 12 || w[1] > w[2])
+            faults.push_back("wait on " + std::to_string(w[0]) + " is " + std::to_string(w[1]) + " of " +
+                             std::to_string(w[2]));
+}
+
 void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
     auto onBoard = [&](const char* name, int v) {
@@ -20,11 +28,7 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     if (g.moveLength < -56 || g.moveLength > 56)
         fault("moveLength " + std::to_string(g.moveLength) + " too long");
     if (std::abs(g.dieNumber) > 56) fault("dieNumber " + std::to_string(g.dieNumber) + " beyond the board");
-    const int waits[3][3] = {{22, g.n22, g.z22}, {43, g.n43, g.z43}, {50, g.n50, g.z50}};
-    for (const auto& w : waits)
-        if (w[1] < 0 || w[2] < 0 || w[2] > 12 || w[1] > w[2])
-            fault("wait on " + std::to_string(w[0]) + " is " + std::to_string(w[1]) + " of " +
-                  std::to_string(w[2]));
+    waitInconsistencies(g, faults);
     for (int c : {g.hdSkip10, g.hdSkip16, g.hdSkip29, g.hdSkip35})
         if (c < 0 || c > 20 || c % 2 != 0) fault("hidden-dimension skip counter " + std::to_string(c));
     // A roll (or an EMF product) sets the number needed to leave a black hole; a card jump sets its

@@ -25,6 +25,7 @@ struct NetState {
     // limit the walk ends at once.
     std::deque<std::string> held;
     static constexpr std::size_t heldLimit = 256;
+    friend bool operator==(const NetState&, const NetState&) = default;
 };
 
 } // namespace sw

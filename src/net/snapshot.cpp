@@ -210,7 +210,10 @@ std::optional<Game> trialState(const Game& g, const std::vector<std::string>& m,
     }
     if (!copyGroups(trial, m, picked)) return std::nullopt;
     trial.card.lookupMiss = 0;
-    if (!receivedStateFaults(trial).empty()) return std::nullopt;
+    // A state cut short keeps some of this game's places in the order: it must hold together too.
+    auto faults = receivedStateFaults(trial);
+    orderInconsistencies(trial, faults);
+    if (!faults.empty()) return std::nullopt;
     return trial;
 }
 
@@ -360,10 +363,14 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
                (!cardsOnly && (x == Group::Players || x == Group::General));
     };
     const int turnBefore = g.turnPlayer;
+    const GameState before = g;
     if (!takeState(g, m, !cardsOnly, picked)) return;
     // The sender's turn player is marked here as well.
     if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
     refreshAllCards(g);
+    // An update redraws only the cards and the turn's marks: one that would still leave the game
+    // apart is not taken.
+    if (!inconsistencies(g).empty()) static_cast<GameState&>(g) = before;
 }
 
 } // namespace sw

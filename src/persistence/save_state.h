@@ -21,6 +21,7 @@ struct SaveState {
     static constexpr std::size_t storedQuestions = 42;
     std::array<std::array<std::int16_t, storedAnswers>, 4> storedCorrectAnswers{};
     std::array<std::int16_t, storedQuestions> storedAskedQuestions{};
+    friend bool operator==(const SaveState&, const SaveState&) = default;
 };
 
 } // namespace sw

@@ -19,6 +19,7 @@
 #include "scoring/points.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,21 +45,17 @@ void takeCaptions(GameState& g) {
     for (auto& count : g.display.Label21) count.text = "0";
 }
 
-// Writes both files of a saved game; the names of those that could not be written.
-std::vector<std::string> writeSavedGame(const GameState& g, const std::filesystem::path& gameFile,
-                                        const std::filesystem::path& cardFileName, bool advanceMarker,
-                                        std::optional<int> netNumber) {
-    std::vector<std::string> failed;
-    if (!writeFileWhole(gameFile, writeGameFile(g, advanceMarker, netNumber)))
-        failed.push_back(gameFile.string());
-    if (!royalsav(g, cardFileName)) failed.push_back(cardFilePath(cardFileName).string());
-    return failed;
-}
-
-std::string failureText(const std::string& what, const std::vector<std::string>& failed) {
-    std::string text = what + " COULD NOT BE SAVED IN";
-    for (const auto& f : failed) text += "\n" + f;
-    return text;
+// Writes both files of a saved game, both or neither; the box tells why when they were not.
+bool writeSavedGame(Game& g, const std::string& what, const std::filesystem::path& gameFile,
+                    const std::filesystem::path& cardFileName, bool advanceMarker,
+                    std::optional<int> netNumber) {
+    const auto gameBytes = writeGameFile(g, advanceMarker, netNumber);
+    const auto cardBytes = writeCardFile(g);
+    const std::filesystem::path cards = cardFilePath(cardFileName);
+    const std::array<FileContent, 2> files{FileContent{gameFile, gameBytes}, FileContent{cards, cardBytes}};
+    const WriteResult written = writeFilesWhole(files);
+    if (!written) tell(g, notSavedText(what, {gameFile, cards}, written));
+    return written.ok;
 }
 
 // The save dialog, asked again while the user will not replace the file chosen. Nothing on cancel.
@@ -91,13 +88,12 @@ void save(Game& g, bool leaving) {
         ++g.level.savesCount;
     }
     g.savedJourneyPoints = g.level.journeyPoints;
-    const auto failed =
-        writeSavedGame(g, *path, *path, marker, leaving ? std::optional<int>(g.netNumber) : std::nullopt);
+    const bool written = writeSavedGame(g, "THE GAME", *path, *path, marker,
+                                        leaving ? std::optional<int>(g.netNumber) : std::nullopt);
     if (charged) --g.level.savesCount;
     g.savedJourneyPoints = 0;
-    if (!failed.empty()) {
+    if (!written) {
         if (charged) --g.savesMade; // a save that did not happen is not counted
-        tell(g, failureText("THE GAME", failed));
         return;
     }
     ++g.save.savesWritten;
@@ -195,10 +191,6 @@ std::filesystem::path cardFilePath(const std::filesystem::path& gameFile) {
     return p;
 }
 
-bool royalsav(const GameState& g, const std::filesystem::path& gameFile) {
-    return writeFileWhole(cardFilePath(gameFile), writeCardFile(g));
-}
-
 bool royalopen(GameState& g, std::span<const std::uint8_t> cardFile) {
     if (!readCardFile(cardFile, g)) return false;
     hocuspocus(g, 1);
@@ -240,8 +232,7 @@ void freezeGame(Game& g) {
         g.save.gameFileName = stem.string();
         std::error_code ec;
         std::filesystem::create_directories(g.userDataFolder, ec);
-        const auto failed = writeSavedGame(g, freezerPath(g), stem, marker, std::nullopt);
-        if (!failed.empty()) tell(g, failureText("THE RUNNING GAME", failed));
+        writeSavedGame(g, "THE RUNNING GAME", freezerPath(g), stem, marker, std::nullopt);
     }
     g.savedJourneyPoints = 0;
 }

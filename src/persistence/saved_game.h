@@ -31,11 +31,10 @@ std::filesystem::path freezerPath(const Game& g);
 // with a box, and the running game stays as it was.
 void openGame(Game& g);
 
-// The card file of a game file: the name with "royal" appended. royalsav writes it (false when it
-// could not be written); royalopen reads one into g and then loads the switches from player 1
-// (false, g partly written, when the bytes are not a card file).
+// The card file of a game file: the name with "royal" appended; it is written together with its
+// game file. royalopen reads one into g and then loads the switches from player 1 (false, g partly
+// written, when the bytes are not a card file).
 std::filesystem::path cardFilePath(const std::filesystem::path& gameFile);
-bool royalsav(const GameState& g, const std::filesystem::path& gameFile);
 bool royalopen(GameState& g, std::span<const std::uint8_t> cardFile);
 
 // The guru's answer lists into the tables a saved game and a full state keep, and back.

@@ -64,7 +64,7 @@ bool writeWav(const std::filesystem::path& path, std::span<const std::int16_t> s
               std::uint32_t sampleRate) {
     // A whole file's sizes must fit the header's 32-bit fields.
     if (samples.size() > (0xffffffffu - 36) / 2) return false;
-    return writeFileWhole(path, wavBytes(samples, sampleRate));
+    return writeFileWhole(path, wavBytes(samples, sampleRate)).ok;
 }
 
 std::optional<WavInfo> readWavInfo(const std::filesystem::path& path) {

@@ -27,6 +27,7 @@ struct LevelState {
     std::array<int, 4> hyperPassFlag{};
     // The guru's reincarnation hint is given once per space reached.
     std::array<int, 57> guruHintShown{};
+    friend bool operator==(const LevelState&, const LevelState&) = default;
 };
 
 } // namespace sw

@@ -91,27 +91,24 @@ void saveFinalScore(Game& g) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         auto old = readFileWhole(path, scoreFileLimit);
-        if (!old) {
+        if (old) {
+            bytes = std::move(*old);
+        } else if (std::filesystem::exists(path, ec) || ec) {
             tellFailure(g, "SAVE SCORES", "YOUR SCORE COULD NOT BE ADDED TO\n" + path.string());
             return;
         }
-        bytes = std::move(*old);
+        // A file that went away after it was chosen has no lines to keep: the score starts a new one.
     }
     for (const auto& line : finalScoreLines(g)) {
         bytes.insert(bytes.end(), line.begin(), line.end());
         bytes.push_back('\r');
         bytes.push_back('\n');
     }
-    if (!writeFileWhole(path, bytes))
-        tellFailure(g, "SAVE SCORES", "YOUR SCORE COULD NOT BE SAVED IN\n" + path.string());
+    if (const WriteResult written = writeFileWhole(path, bytes); !written)
+        tellFailure(g, "SAVE SCORES", notSavedText("YOUR SCORE", {path}, written));
 }
 
-void listScoreFile(Game& g) {
-    const std::string chosen = g.io.dialogs.openFile("OPEN SCORES", "");
-    if (chosen.empty()) return;
-    const std::filesystem::path path = chosen;
-    const auto bytes = readFileWhole(path, scoreFileLimit);
-    if (!bytes) return; // an unreadable score file is passed over, as a cancelled choice is
+std::string scoreListing(std::span<const std::uint8_t> bytes) {
     std::string text = header;
     std::string line;
     bool any = false;
@@ -120,7 +117,7 @@ void listScoreFile(Game& g) {
         line.clear();
         any = true;
     };
-    for (std::uint8_t b : *bytes) {
+    for (std::uint8_t b : bytes) {
         if (b == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             endLine();
@@ -129,7 +126,17 @@ void listScoreFile(Game& g) {
         }
     }
     if (!line.empty() || !any) endLine();
-    g.io.dialogs.message(path.filename().string(), text, Buttons::OK, Answer::OK, BoxIcon::None);
+    return text;
+}
+
+void listScoreFile(Game& g) {
+    const std::string chosen = g.io.dialogs.openFile("OPEN SCORES", "");
+    if (chosen.empty()) return;
+    const std::filesystem::path path = chosen;
+    const auto bytes = readFileWhole(path, scoreFileLimit);
+    if (!bytes) return; // an unreadable score file is passed over, as a cancelled choice is
+    g.io.dialogs.message(path.filename().string(), scoreListing(*bytes), Buttons::OK, Answer::OK,
+                         BoxIcon::None);
 }
 
 } // namespace sw

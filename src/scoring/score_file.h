@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,5 +16,7 @@ std::vector<std::string> finalScoreLines(const GameState& g);
 void saveFinalScore(Game& g);
 // OPEN SCORES: shows a score file under its column header.
 void listScoreFile(Game& g);
+// The text of that box: the header, then the file's lines as they stand.
+std::string scoreListing(std::span<const std::uint8_t> bytes);
 
 } // namespace sw

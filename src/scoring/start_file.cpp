@@ -104,8 +104,8 @@ void storeHighScores(Game& g) {
     std::error_code ec;
     std::filesystem::create_directories(g.userDataFolder, ec);
     const auto file = startFilePath(g);
-    if (!writeFileWhole(file, encodeStartFile(g.highScores)))
-        tell(g, "THE HIGH SCORES COULD NOT BE SAVED IN\n" + file.string());
+    if (const WriteResult written = writeFileWhole(file, encodeStartFile(g.highScores)); !written)
+        tell(g, notSavedText("THE HIGH SCORES", {file}, written));
 }
 
 void endProgram(Game& g) {

@@ -1,14 +1,17 @@
 #include "ui/picture_store.h"
 
+#include "persistence/whole_file.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 namespace sw::ui {
@@ -84,8 +87,6 @@ bool PictureStore::save(const QImage& picture) const {
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (pixels.sizeInBytes() > largestPicture) return false;
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSaveFile f(file_);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     const auto [programSize, programTime] = buildStamp();
     Header h{magic,
              version,
@@ -95,14 +96,20 @@ bool PictureStore::save(const QImage& picture) const {
              pixels.height(),
              ratioKey(picture.devicePixelRatio()),
              static_cast<qint32>(pixels.bytesPerLine())};
+    QByteArray bytes;
     {
-        QDataStream out(&f);
+        QDataStream out(&bytes, QIODevice::WriteOnly);
         out << h;
         if (out.status() != QDataStream::Ok) return false;
     }
-    const qint64 length = pixels.sizeInBytes();
-    if (f.write(reinterpret_cast<const char*>(pixels.constBits()), length) != length) return false;
-    return f.commit();
+    bytes.append(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    const WriteResult written = writeFileWhole(
+        file_.toStdString(), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())));
+    // The picture is drawn anew at the next start, so nothing is lost: a line for whoever looks.
+    if (!written)
+        qWarning("The board picture could not be kept in %s: %s", qPrintable(file_), written.reason.c_str());
+    return written.ok;
 }
 
 } // namespace sw::ui

@@ -233,10 +233,8 @@ class ManualClock : public Clock {
     std::chrono::milliseconds at{1000};
 };
 
-// One set of stand-ins wired together, and a game on them.
-struct Platform {
-    ScriptedDialogs dialogs;
-    ScriptedRandom random;
+// The stand-ins of everything but the user's answers and the random numbers, wired together.
+struct StandIns {
     ManualTimers timers;
     FakeSound sound;
     FakeHelp help;
@@ -244,7 +242,16 @@ struct Platform {
     FakeSocket socket;
     FakeRelaySockets relaySockets;
     Relay relay{relaySockets};
-    Ports ports() { return Ports{dialogs, random, timers, sound, help, viewer, socket, relay}; }
+    Ports ports(Dialogs& dialogs, Random& random) {
+        return Ports{dialogs, random, timers, sound, help, viewer, socket, relay};
+    }
+};
+
+// One set of stand-ins wired together, and a game on them.
+struct Platform : StandIns {
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    Ports ports() { return StandIns::ports(dialogs, random); }
 };
 
 } // namespace sw::test

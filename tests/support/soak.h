@@ -27,6 +27,9 @@ struct Options {
     bool actDuringWalks = true;      // the user now and then acts before the icon has arrived
     bool guruQuestions = true;       // false: QUESTION ON/OFF silences the guru before anyone joins
     std::function<void()> afterEach; // runs after every action (a window paints what changed)
+    // After the last action the walks and the shows run to their end: the game stops at a quiet
+    // moment, where another computer's message may arrive.
+    bool endQuiet = false;
 };
 
 struct GameResult {

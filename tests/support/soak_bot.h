@@ -163,6 +163,7 @@ class Bot {
                 break;
             }
         }
+        if (options_.endQuiet) quieten(r);
         return finish(r);
     }
 
@@ -332,6 +333,14 @@ class Bot {
         if (++showTicks_ > options_.maxWalkTicks && showing())
             r.failure = "hang: a show or a battle still going after " + std::to_string(showTicks_) + " ticks";
         if (!showing()) showTicks_ = 0;
+    }
+
+    // The walk and the shows under way run to their end without the user acting meanwhile.
+    void quieten(GameResult& r) {
+        const bool acting = options_.actDuringWalks;
+        options_.actDuringWalks = false;
+        while (r.failure.empty() && (walking() || showing())) walking() ? walk(r) : watchShow(r);
+        options_.actDuringWalks = acting;
     }
 
     // Any icon; over the network, any of this computer's icons.

@@ -1,4 +1,5 @@
 #include "picture_sheet.h"
+#include "support/faulty_disk.h"
 #include "ui/art.h"
 #include "ui/picture_store.h"
 
@@ -74,6 +75,30 @@ TEST(ArtTest, TheKeptBoardComesBackOnlyWhenItFitsExactly) {
     EXPECT_FALSE(store.load(size, 2.0).isNull());
     EXPECT_TRUE(PictureStore(QString()).load(size, 1.0).isNull());
     EXPECT_FALSE(PictureStore(QString()).save(board));
+}
+
+// The kept board is written through the game's one writer: a disk that fills up, or a folder that
+// may not be written to, leave the picture kept before as it was.
+TEST(ArtTest, AKeptBoardThatCannotBeWrittenLeavesTheOldOneWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const PictureStore store(dir.filePath(QStringLiteral("board.bin")));
+    const QSize size(40, 30);
+    ASSERT_TRUE(store.save(art::renderBoard(size, 1.0).toImage()));
+    QFile f(store.file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray kept = f.readAll();
+    f.close();
+    for (const auto fault : {test::FaultyDisk::Fault::NoSpace, test::FaultyDisk::Fault::ReadOnlyFolder,
+                             test::FaultyDisk::Fault::RenameFails}) {
+        test::FaultyDisk disk(fault);
+        EXPECT_FALSE(store.save(art::renderBoard(size, 2.0).toImage()));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), kept);
+        f.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("board.bin")});
+    }
+    EXPECT_FALSE(store.load(size, 1.0).isNull());
 }
 
 } // namespace

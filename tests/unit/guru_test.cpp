@@ -512,7 +512,10 @@ TEST_F(GuruFileTest, TakenNamesAndFailedSaves) {
                                      "PRESS YES TO SAVE QUESTIONS OR NO TO SAVE ANSWERS", Answer::No,
                                      Answer::Yes));
     platform.dialogs.expect(
-        okBox("ERROR BOX", "THE ANSWERS COULD NOT BE SAVED IN\nsetans", BoxIcon::Exclamation));
+        okBox("ERROR BOX",
+              "THE ANSWERS COULD NOT BE SAVED IN\nsetans"
+              "\nTHE FOLDER OR THE FILE WAS NOT FOUND.\nANY FILE SAVED THERE BEFORE IS KEPT AS IT WAS.",
+              BoxIcon::Exclamation));
     menuCommand(game, "mnusavques");
 }
 

@@ -186,8 +186,8 @@ TEST_F(ProtocolTest, SecondChanceIsKeptNotSentAndAnnouncedWhereItArrives) {
 TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
     broadcastState(game);
     const auto full = splitMessage(sent().at(0));
-    auto withField = [&full](std::size_t k, const std::string& v) {
-        auto m = full;
+    auto withField = [&full](std::size_t k, const std::string& v, std::vector<std::string> m = {}) {
+        if (m.empty()) m = full;
         m[k] = v;
         m[436] = "1.2,3,4,5,6.7"; // answer lists that must not come across with a refused state
         std::string text = m[0];
@@ -196,6 +196,10 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
     };
     std::string truncated = sent().empty() ? std::string() : std::string();
     for (std::size_t k = 0; k < 300; ++k) truncated += (k ? "/" : "") + full[k];
+    // Cut after the PRINCE's place in the order, which it leaves: the PRINCESS would keep slot 2 alone.
+    std::string cutOutOfOrder;
+    for (std::size_t k = 0; k < 29; ++k) cutOutOfOrder += full[k] + "/";
+    cutOutOfOrder += "0";
     const std::vector<std::string> hostile{
         "",
         "Sorry, server is full!",
@@ -213,12 +217,14 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         "13/0/0/Image12/1/12/2/0/2/",
         "15/7/2/0/0/0/21/-1/0/",
         "3/5/1/1/",
-        withField(180 + 3, "77"),  // a card held by nobody
-        withField(37, "300"),      // PRINCE far off the board
-        withField(432, "4"),       // no such current player
-        withField(56, "0"),        // no such level
-        withField(29, "99999999"), // an order slot too wide for its field
+        withField(180 + 3, "77"),   // a card held by nobody
+        withField(37, "300"),       // PRINCE far off the board
+        withField(432, "4"),        // no such current player
+        withField(56, "0"),         // no such level
+        withField(29, "99999999"),  // an order slot too wide for its field
+        withField(57, "-256"),      // a negative wait in intergalactic space
         truncated,
+        cutOutOfOrder,
     };
     game.netNumber = 2; // PRINCE is played elsewhere: every message would act
     const GameState before = game;

@@ -274,10 +274,11 @@ TEST_F(SavingTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
 TEST_F(SavingTest, AFailedSaveIsReportedAndNotCounted) {
     setUpGame();
     const auto nowhere = folder.path() / "no such folder" / "game.dat";
-    platform.dialogs.expect(
-        okBox("ERROR BOX",
-              "THE GAME COULD NOT BE SAVED IN\n" + nowhere.string() + "\n" + cardFilePath(nowhere).string(),
-              BoxIcon::Exclamation));
+    platform.dialogs.expect(okBox(
+        "ERROR BOX",
+        "THE GAME COULD NOT BE SAVED IN\n" + nowhere.string() + "\n" + cardFilePath(nowhere).string() +
+            "\nTHE FOLDER OR THE FILE WAS NOT FOUND.\nANY FILES SAVED THERE BEFORE ARE KEPT AS THEY WERE.",
+        BoxIcon::Exclamation));
     save(nowhere);
     EXPECT_EQ(game.savesMade, 0);
     EXPECT_EQ(game.level.savesCount, 3);
@@ -392,6 +393,10 @@ TEST_F(SavingTest, ABrokenShortOrHostileSaveIsRefusedAndTheGameStaysAsItWas) {
          apart},
         {"turn player 7", writtenWith([](GameState& s) { s.turnPlayer = 7; }), goodCards, apart},
         {"a black hole beyond the board", writtenWith([](GameState& s) { s.n34 = 300; }), goodCards, apart},
+        {"a negative wait in intergalactic space", writtenWith([](GameState& s) { s.n22 = -256; }), goodCards,
+         apart},
+        {"a wait of more turns than a die shows", writtenWith([](GameState& s) { s.z50 = 66; }), goodCards,
+         apart},
         {"no card file", good, std::nullopt,
          "THE CARD FILE game.datroyal OF game.dat COULD NOT BE READ." + notOpened},
         {"card file cut short", good, Bytes(goodCards.begin(), goodCards.begin() + 49 * 128), cardsDamaged},

@@ -177,9 +177,11 @@ TEST_F(StartFileTest, AFileThatCannotBeWrittenIsReported) {
     writeAll(folder.path() / "blocker", {1});
     const auto inside = folder.path() / "blocker" / "inside";
     game.userDataFolder = inside.string();
-    platform.dialogs.expect(okBox("HIGH SCORES",
-                                  "THE HIGH SCORES COULD NOT BE SAVED IN\n" + (inside / "start.dat").string(),
-                                  BoxIcon::Exclamation));
+    platform.dialogs.expect(
+        okBox("HIGH SCORES",
+              "THE HIGH SCORES COULD NOT BE SAVED IN\n" + (inside / "start.dat").string() +
+                  "\nTHE FOLDER OR THE FILE WAS NOT FOUND.\nANY FILE SAVED THERE BEFORE IS KEPT AS IT WAS.",
+              BoxIcon::Exclamation));
     storeHighScores(game);
 }
 
@@ -340,7 +342,10 @@ TEST_F(ScoreFileTest, AScoreThatCannotBeWrittenIsReported) {
     const auto path = folder.path() / "no such folder" / "Ann Scores";
     platform.dialogs.expectFile(path.string());
     platform.dialogs.expect(
-        okBox("SAVE SCORES", "YOUR SCORE COULD NOT BE SAVED IN\n" + path.string(), BoxIcon::Exclamation));
+        okBox("SAVE SCORES",
+              "YOUR SCORE COULD NOT BE SAVED IN\n" + path.string() +
+                  "\nTHE FOLDER OR THE FILE WAS NOT FOUND.\nANY FILE SAVED THERE BEFORE IS KEPT AS IT WAS.",
+              BoxIcon::Exclamation));
     saveFinalScore(game);
 }
 
