@@ -266,8 +266,8 @@ QFont fitted(int pixels, const QRectF& box, int flags, const QString& text) {
 }
 } // namespace
 
-LabelItem::LabelItem(QRectF rect, int points, bool black, bool centred)
-    : rect_(rect), points_(points), black_(black), centred_(centred) {
+LabelItem::LabelItem(const layout::LabelPlace& place)
+    : rect_(place.rect), points_(place.points), black_(place.black), centred_(place.centred) {
     setZValue(5);
 }
 
@@ -281,10 +281,7 @@ void LabelItem::show(const Control& c) {
 }
 
 int LabelItem::fontPixels(const QTransform& t) const {
-    // Widths and heights follow their own scales; the font follows the mean of the two. A point is
-    // 20 twips.
-    const layout::Scale s{std::abs(t.m11()), std::abs(t.m22())};
-    return std::max(1, static_cast<int>(std::lround(points_ * 20 * s.font())));
+    return sw::layout::fontPixels(points_, {std::abs(t.m11()), std::abs(t.m22())});
 }
 
 int LabelItem::flags() const {
@@ -348,7 +345,8 @@ void FrameItem::paintContent(QPainter& p, const QRectF& device, qreal) {
     p.drawRoundedRect(device.adjusted(w * 3, w * 3, -w * 3, -w * 3), w * 3, w * 3);
 }
 
-ButtonItem::ButtonItem(QRectF rect, bool enabled) : rect_(rect), enabled_(enabled) {
+ButtonItem::ButtonItem(const layout::LabelPlace& place, bool enabled)
+    : rect_(place.rect), points_(place.points), enabled_(enabled) {
     setZValue(5);
     setAcceptedMouseButtons(enabled ? Qt::LeftButton : Qt::NoButton);
     if (!enabled) setToolTip(QStringLiteral("Not in this version of the game yet"));
@@ -386,7 +384,7 @@ void ButtonItem::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
     p->setBrush(face);
     p->drawRoundedRect(device.adjusted(1, 1, -1, -1), r, r);
     const QString text = q(control_.text);
-    p->setFont(fitted(static_cast<int>(std::lround(8 * 20 * s.font())), device.adjusted(r / 2, 0, -r / 2, 0),
+    p->setFont(fitted(sw::layout::fontPixels(points_, s), device.adjusted(r / 2, 0, -r / 2, 0),
                       Qt::AlignCenter, text));
     p->setPen(enabled_ ? QColor(255, 255, 255) : QColor(140, 136, 170));
     p->drawText(device, Qt::AlignCenter, text);
@@ -465,7 +463,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
         item->takeDrops();
         connect(item, &ControlItem::draggedOver, this,
                 [this, i](int state, int, int) { dragOverIcon(game_, i, dragState(state)); });
-        auto* name = new LabelItem(layout::iconName(i), 8, false, false);
+        auto* name = new LabelItem(layout::iconName(i));
         name->setColour(art::iconColour(i).lighter(150));
         iconNames_[static_cast<std::size_t>(i)] = name;
         addItem(name);
@@ -477,8 +475,8 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
     }
 
     // The connection labels flank the players' heading.
-    connected_ = new LabelItem(QRectF(area.left(), area.top() + 10, 700, 250), 7, false, true);
-    hosting_ = new LabelItem(QRectF(area.right() - 700, area.top() + 10, 700, 250), 7, false, true);
+    connected_ = new LabelItem(layout::toQt(sw::layout::connectionLabel(0)));
+    hosting_ = new LabelItem(layout::toQt(sw::layout::connectionLabel(1)));
     for (auto* l : {connected_, hosting_}) {
         l->setColour(QColor(120, 230, 160));
         addItem(l);
@@ -497,7 +495,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
 
     for (int n = 1; n < static_cast<int>(labels_.size()); ++n)
         if (const auto place = layout::label(n)) {
-            auto* item = new LabelItem(place->rect, place->points, place->black, place->centred);
+            auto* item = new LabelItem(*place);
             labels_[static_cast<std::size_t>(n)] = item;
             addItem(item);
         }
@@ -532,7 +530,7 @@ BoardScene::BoardScene(Game& game, QObject* parent) : QGraphicsScene(parent), ga
 void BoardScene::addGuruEditor() {
     editor_ = addRect(layout::guruEditor(), QPen(QColor(255, 215, 120), 30), QColor(24, 18, 60, 240));
     editor_->setZValue(6);
-    editorCaption_ = new LabelItem(layout::guruEditorPart("caption"), 10, false, true);
+    editorCaption_ = new LabelItem(layout::toQt(sw::layout::guruEditorPart("caption")));
     editorCaption_->setColour(QColor(255, 215, 120));
     editorCaption_->setParentItem(editor_);
     text1_ = new QPlainTextEdit;
@@ -540,22 +538,23 @@ void BoardScene::addGuruEditor() {
     auto* proxy = addWidget(text1_);
     proxy->setParentItem(editor_);
     // The box is laid out in the design's pixels and scaled into the scene's twips with the rest.
-    const QRectF box = layout::guruEditorPart("Text1");
-    proxy->setPos(box.topLeft());
-    proxy->resize(box.size() / layout::twipsPerPixel);
+    const layout::LabelPlace box = layout::toQt(sw::layout::guruEditorPart("Text1"));
+    proxy->setPos(box.rect.topLeft());
+    proxy->resize(box.rect.size() / layout::twipsPerPixel);
     proxy->setScale(layout::twipsPerPixel);
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(12);
+    constexpr double designPixel = 1 / layout::twipsPerPixel;
+    f.setPixelSize(sw::layout::fontPixels(box.points, {designPixel, designPixel}));
     text1_->setFont(f);
     connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
         const std::string typed = text1_->toPlainText().toStdString();
         if (typed != game_.display.Text1.text) changeText1(game_, typed);
     });
-    text2_ = new LabelItem(layout::guruEditorPart("Text2"), 8, true, false);
+    text2_ = new LabelItem(layout::toQt(sw::layout::guruEditorPart("Text2")));
     text2_->setParentItem(editor_);
     const auto& commands = menuCommands();
     const auto button = [&](const char* name) {
-        auto* b = new ButtonItem(layout::guruEditorPart(name),
+        auto* b = new ButtonItem(layout::toQt(sw::layout::guruEditorPart(name)),
                                  commands.find(std::string_view(name)) != commands.end());
         b->setParentItem(editor_);
         b->setZValue(1);
@@ -578,8 +577,8 @@ void BoardScene::addCardArea() {
         addItem(item);
         return item;
     };
-    auto count = [this](const QRectF& r, int points) {
-        auto* item = new LabelItem(r, points, false, true);
+    auto count = [this](const sw::layout::TextPlace& place) {
+        auto* item = new LabelItem(layout::toQt(place));
         item->setColour(QColor(255, 226, 150));
         addItem(item);
         return item;
@@ -588,8 +587,8 @@ void BoardScene::addCardArea() {
         const int p = static_cast<int>(i);
         faces_[i] = card(layout::faceCard(p));
         stacks_[i] = card(layout::numberStack(p));
-        counts_[i] = count(layout::cardCount(p), 8);
-        points_[i] = count(layout::cardPoints(p), 8);
+        counts_[i] = count(sw::layout::cardCount(p));
+        points_[i] = count(sw::layout::cardPoints(p));
         ControlItem* face = faces_[i];
         connect(face, &ControlItem::pressed, this, [this, p](Qt::MouseButton) {
             if (pressHandFace(game_, p))
@@ -633,7 +632,7 @@ void BoardScene::addCardArea() {
         droppedOn([this, from] { dropOnDiscardStack(game_, from); });
     });
     for (std::size_t k = 0; k < pileCounts_.size(); ++k)
-        pileCounts_[k] = count(layout::pileCount(static_cast<int>(k)), 8);
+        pileCounts_[k] = count(sw::layout::pileCount(static_cast<int>(k)));
     advance_ = new ControlItem(layout::advanceImage());
     advance_->setLayer(4);
     addItem(advance_);
@@ -643,7 +642,7 @@ void BoardScene::addCardArea() {
         const std::string command = name;
         const bool isNxt = command == "nxt";
         const bool built = isNxt || commands.find(std::string_view(name)) != commands.end();
-        auto* button = new ButtonItem(layout::button(name), built);
+        auto* button = new ButtonItem(layout::toQt(sw::layout::button(name)), built);
         addItem(button);
         buttons_.emplace_back(name, button);
         connect(button, &ButtonItem::clicked, this, [this, command, isNxt] {

@@ -17,6 +17,10 @@ struct Game;
 
 namespace sw::ui {
 
+namespace layout {
+struct LabelPlace;
+}
+
 // A picture control of the board window (a space overlay, an icon, the die): it draws the picture
 // and the look its control has in the display model.
 class ControlItem : public QGraphicsObject {
@@ -130,7 +134,7 @@ class FrameItem : public ControlItem {
 class ButtonItem : public QGraphicsObject {
     Q_OBJECT
   public:
-    ButtonItem(QRectF rect, bool enabled);
+    ButtonItem(const layout::LabelPlace& place, bool enabled);
     QRectF boundingRect() const override { return rect_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void show(const Control& c);
@@ -146,6 +150,7 @@ class ButtonItem : public QGraphicsObject {
 
   private:
     QRectF rect_;
+    int points_;
     bool enabled_;
     bool down_ = false;
     Control control_;
@@ -164,7 +169,7 @@ class OrderItem : public ControlItem {
 // A status label: text, visibility, black background; its font follows the mean of the two scales.
 class LabelItem : public QGraphicsItem {
   public:
-    LabelItem(QRectF rect, int points, bool black, bool centred);
+    explicit LabelItem(const layout::LabelPlace& place);
     QRectF boundingRect() const override { return rect_; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void show(const Control& c);

@@ -165,7 +165,7 @@ std::optional<std::string> readArgument(const std::string& kind, const std::vect
         err = ranged(0, playerCount - 1);
     } else if (kind == "<space>") {
         err = ranged(0, lastSpace);
-    } else if (kind == "<count>") {
+    } else if (kind == "<count>" || kind == "<pixels>") {
         err = ranged(1, 100000);
     } else if (kind == "<text>") {
         if (!t.quoted) err = "<text> must be in double quotes, not '" + t.text + "'";

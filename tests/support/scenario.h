@@ -3,6 +3,7 @@
 // boxes, and check what it did. tests/scenarios/README.md describes the language.
 #include "core/game.h"
 #include "core/input.h"
+#include "core/window_layout.h"
 #include "support/doubles.h"
 
 #include <deque>
@@ -114,6 +115,10 @@ std::string describeFile(const ScriptedFile& f);
 std::string describeInput(const std::string& prompt, const std::string& title, const std::string& def,
                           const std::string& reply);
 
+// The design size of the board window in pixels of the screen.
+inline constexpr int referenceWindowWidth = static_cast<int>(layout::designWidth / layout::twipsPerPixel);
+inline constexpr int referenceWindowHeight = static_cast<int>(layout::designHeight / layout::twipsPerPixel);
+
 // The game on scripted stand-ins, and the record of one run.
 class Runner {
   public:
@@ -151,6 +156,10 @@ class Runner {
     // lines already matched by `expect relay-log`.
     std::map<int, std::size_t> relaySentChecked;
     std::size_t relayLogChecked = 0;
+    // The board's room in the window, in pixels, as the last `resize window W H` left it; the
+    // window opens at the design size.
+    int windowWidth = referenceWindowWidth;
+    int windowHeight = referenceWindowHeight;
     Outcome outcome;
 
   private:
@@ -168,6 +177,10 @@ class Runner {
 // Values the runner itself answers for ("beeps", "drag", "socket"...), beside the game's own.
 using RunnerValues = std::map<std::string, std::function<std::string(const Runner&)>, std::less<>>;
 const RunnerValues& runnerValues();
+// Where each control the window places stands after the last resize: `Image2.rect` ("left top
+// width height" in pixels), `Label4.font` (points), `window.size` and `window.design` (the room the
+// design size takes, letterboxed).
+void addWindowPlaces(RunnerValues& values);
 std::optional<std::string> readValue(const Runner& r, std::string_view name);
 
 } // namespace sw::scenario

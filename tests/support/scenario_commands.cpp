@@ -291,6 +291,13 @@ const std::vector<Command>& commands() {
         {"hover Image26", K::Event, [](Runner& r, const Args&) { mouseOverFigure(r.game); }},
         {"click Image22 <int>", K::Event, [](Runner& r, const Args& a) { clickShow(r.game, asInt(a[0])); }},
         {"release over window", K::Event, [](Runner& r, const Args&) { mouseUpOverWindow(r.game); }},
+        // The board's room in the window takes a new size in pixels; `resize window` alone keeps it.
+        {"resize window <pixels> <pixels>", K::Event,
+         [](Runner& r, const Args& a) {
+             r.windowWidth = asInt(a[0]);
+             r.windowHeight = asInt(a[1]);
+             windowResized(r.game);
+         }},
         {"resize window", K::Event, [](Runner& r, const Args&) { windowResized(r.game); }},
         {"activate window", K::Event, [](Runner& r, const Args&) { windowActivated(r.game); }},
 
@@ -484,6 +491,7 @@ const RunnerValues& runnerValues() {
                 return std::to_string(r.timers.interval(id));
             };
         }
+        addWindowPlaces(t);
         return t;
     }();
     return table;

@@ -92,6 +92,30 @@ TEST_F(WindowRulesTest, AWindowOfOtherProportionsLetterboxesTheBoardAndResizingB
     EXPECT_EQ(back.font, before.font);
 }
 
+// The window draws every control where the engine's resize rule places it, and a label's font in
+// the size the rule gives.
+TEST_F(WindowRulesTest, EveryControlStandsWhereTheResizeRulePlacesIt) {
+    const QSize full = window.size();
+    for (const QSize size :
+         {full, QSize(full.width() / 2, full.height()), QSize(full.width() * 2, full.height())}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const BoardView& view = window.view();
+        const QSize room = view.viewport()->size();
+        for (const auto& p : sw::layout::namedPlaces()) {
+            const QRectF drawn = view.viewportTransform().mapRect(layout::toQt(p.rect));
+            const QRectF rule = layout::toQt(sw::layout::placed(p.rect, room.width(), room.height()));
+            EXPECT_NEAR(drawn.left(), rule.left(), 1.0) << p.name;
+            EXPECT_NEAR(drawn.top(), rule.top(), 1.0) << p.name;
+            EXPECT_NEAR(drawn.width(), rule.width(), 0.01) << p.name;
+            EXPECT_NEAR(drawn.height(), rule.height(), 0.01) << p.name;
+        }
+        EXPECT_EQ(window.scene().labelItem(4)->fontPixels(view.transform()),
+                  sw::layout::fontPixels(sw::layout::label(4)->points,
+                                         sw::layout::scaleFor(room.width(), room.height())));
+    }
+}
+
 // Each resize ends in the visibility reset: only occupied spaces stay, the dead universe's notice
 // goes, the connection labels follow the connection.
 TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {

@@ -46,6 +46,8 @@ TEST(Scenario, MalformedLinesAreReportedWithTheirLineNumbers) {
         {"menu mnunothing", 1, "no menu command 'mnunothing'"},
         {"tick Timer9 3", 1, "a timer must be"},
         {"sound maybe", 1, "on or off"},
+        {"resize window 0 701", 1, "<pixels> must be a whole number 1..100000"},
+        {"resize window 691", 1, "missing <pixels>"},
         {"press\n\tplace icon 0 on 3\n  expect sent", 3, "missing <text>"},
     };
     for (const auto& c : cases) {

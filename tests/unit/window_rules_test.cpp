@@ -1,6 +1,10 @@
 #include "core/input.h"
+#include "core/state_vars.h"
+#include "core/window_layout.h"
 #include "core/window_rules.h"
 #include "support/fixture.h"
+
+#include <set>
 
 namespace sw {
 namespace {
@@ -80,6 +84,21 @@ TEST_F(WindowRulesTest, EndingTheProgramOffersTheScoreThenSwitchesTheTimersOffAn
     EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
     EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer4));
     EXPECT_FALSE(platform.sound.playing);
+}
+
+// Every place the window lays out belongs to a control of the game, once, inside the design size.
+TEST(WindowLayout, EveryPlacedControlIsAControlOfTheGameInsideTheDesign) {
+    std::set<std::string> seen;
+    for (const auto& p : layout::namedPlaces()) {
+        EXPECT_TRUE(seen.insert(p.name).second) << p.name << " is placed twice";
+        EXPECT_EQ(stateVars().count(p.name + ".visible"), 1u) << p.name << " is no control of the game";
+        EXPECT_GT(p.rect.width, 0) << p.name;
+        EXPECT_GT(p.rect.height, 0) << p.name;
+        EXPECT_GE(p.rect.left, 0) << p.name;
+        EXPECT_GE(p.rect.top, 0) << p.name;
+        EXPECT_LE(p.rect.right(), layout::designWidth) << p.name;
+        EXPECT_LE(p.rect.bottom(), layout::designHeight) << p.name;
+    }
 }
 
 } // namespace
