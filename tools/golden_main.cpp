@@ -1,10 +1,9 @@
 // The golden replays' own tool: writes the digest file, checks the build against it, and shows one
 // game's observables in full, so that a digest that differs can be read.
+#include "core/state_vars.h"
 #include "support/golden.h"
 
-#include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,12 +23,6 @@ int usage() {
     return 2;
 }
 
-bool number(const char* s, long long& out) {
-    const char* end = s + std::strlen(s);
-    auto [p, ec] = std::from_chars(s, end, out);
-    return ec == std::errc{} && p == end && *s != '\0';
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,13 +37,14 @@ int main(int argc, char** argv) {
             write = argv[++k];
         else if (a == "--check" && hasValue)
             check = argv[++k];
-        else if (a == "--games" && hasValue && number(argv[k + 1], games) && games >= 1)
+        else if (a == "--games" && hasValue && sw::parseInt(argv[k + 1], games) && games >= 1)
             ++k;
-        else if (a == "--trail" && hasValue && number(argv[k + 1], seed) && seed >= 0)
+        else if (a == "--trail" && hasValue && sw::parseInt(argv[k + 1], seed) && seed >= 0)
             ++k;
-        else if (a == "--table" && hasValue && parseTable(argv[k + 1], table))
-            tableGiven = ++k;
-        else if (a == "--scenario")
+        else if (a == "--table" && hasValue && parseTable(argv[k + 1], table)) {
+            tableGiven = true;
+            ++k;
+        } else if (a == "--scenario")
             scenario = true;
         else
             return usage();
