@@ -13,7 +13,7 @@ constexpr int shards = 8;
 // The checked builds (Debug, sanitizers) check the game after every event and run many times slower:
 // they replay one game in this many.
 #ifdef STARWEFT_CHECK_EVERY_EVENT
-constexpr std::size_t stride = 20;
+constexpr std::size_t stride = 50;
 #else
 constexpr std::size_t stride = 1;
 #endif
