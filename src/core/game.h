@@ -1,5 +1,6 @@
 #pragma once
 #include "core/game_state.h"
+#include "core/invariants.h"
 #include "persistence/text_items.h"
 #include "ports/ports.h"
 #include "scoring/high_scores.h"
@@ -14,6 +15,10 @@ struct Game : GameState {
     explicit Game(Ports ports) : io(ports) {}
     Ports io;
     std::function<void()> onChanged;
+    // Debug and sanitizer builds stop the program at the first handled event that leaves the game
+    // inconsistent. A harness that reports such faults itself, with the line that caused them (the
+    // scenario runner on a board its own lines set up wrong), switches the stop off.
+    bool stopWhenInconsistent = true;
 
     // Kept for the whole program run, across new games: the ten best scores, and the user's data
     // folder that holds them (empty: they are not kept on disk).
@@ -29,9 +34,14 @@ struct Game : GameState {
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }
     void changed() const {
+#ifdef STARWEFT_CHECK_EVERY_EVENT
+        if (stopWhenInconsistent) stopIfInconsistent(*this);
+#endif
         if (onChanged) onChanged();
     }
-    bool connected() const { return !io.socket.isClosed(); }
+    bool connected() const {
+        return !io.socket.isClosed();
+    }
 };
 
 } // namespace sw

@@ -34,32 +34,36 @@ struct GameState {
     // Where the turn and the current move stand.
     int turnPlayer = 0;
     int turnSlot = 0;
-    int advanceTurn = 0;
+    int advanceTurn = 0; // 1 once the icon was pressed or the roll skipped this turn; sent with a roll
     int dieNumber = 0;
-    int rollKept = 0;
-    int noSkip = 1;
+    int rollKept = 0; // the number this turn's roll gave, kept after dieNumber is spent
+    int noSkip = 1;   // 0 while a second click on the die skips the turn (hidden dimension, power)
     int turnPhase = 2;
     int cardAction = 0;
-    int moveButton = 0;
-    int rightPath = 0;
-    int indx = 0;
-    int lastIndx = 0;
-    int landing = 0;
-    int targetShown = 0;
-    int missedDrop = 0;
-    int jumpBackOK = 0;
-    int remoteRollState = 0;
+    int moveButton = 0;      // the mouse button that pressed the icon: 1 left (forward), 2 right
+    int rightPath = 0;       // 1 when the move takes the right-hand path of curved space
+    int indx = 0;            // the space the moving icon started this move from
+    int lastIndx = 0;        // the start space of the move before: a battle needs a move beyond it
+    int landing = 0;         // the space the move ends on, after bounces and reflections
+    int targetShown = 0;     // 1 while the press has lit up the target space
+    int missedDrop = 0;      // 1 when the drop was let go beside the lit space
+    int jumpBackOK = 0;      // 1 when a backward move is allowed after a card (the anthropic player)
+    int remoteRollState = 0; // another computer's roll: 0 none yet, 2 shown here, a second one skips
+    // The number that trapped an icon in the black hole of space 11 / 34 (it must roll it to escape).
     int n11 = 0, n34 = 0;
+    // The turns an icon must wait on space 22 / 43 / 50 (the roll that brought it there; 0 none) ...
     int z22 = 0, z43 = 0, z50 = 0;
+    // ... and the turns it has waited there so far ("N OF Z").
     int n22 = 0, n43 = 0, n50 = 0;
+    // Twice the skips taken in the hidden dimension of space 10 / 16 / 29 / 35 (capped at 20).
     int hdSkip10 = 0, hdSkip16 = 0, hdSkip29 = 0, hdSkip35 = 0;
     int anthropicPlayer = -1;
     // The walk of the moving icon and the per-move values of a press.
     int pathLength = 0;
     std::array<int, 6> pathOffsets{};
-    int landingRaw = 0;
+    int landingRaw = 0; // the landing space before a white hole bounced the icon back
     int moveLength = 0;
-    int noMove = 0;
+    int noMove = 0; // 1 when the drop moves no icon (held at the Big Bang, or a card step)
     int animStep = 0;
     int gameSent = 0; // 1 while a full state is built to send the game to the other computers
     int dejaVuState = 5;
@@ -90,7 +94,7 @@ struct GameState {
     // 1 once the context help has placed the help window (behind, minimised, standard size); the
     // help window puts it back to 0 when the user gives it another size.
     int hep = 0;
-    // The name of the text file the viewer reads.
+    // The name of the text file the viewer reads (a strategy text or a physics notes file).
     std::string qc;
 
     // The board's space kind lists, built at initialisation.

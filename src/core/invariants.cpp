@@ -8,6 +8,7 @@
 #include "events/guru.h"
 #include "scoring/levels.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace sw {
@@ -62,6 +63,14 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     guruInconsistencies(g, faults);
     battleInconsistencies(g, faults);
     return faults;
+}
+
+void stopIfInconsistent(const GameState& g) {
+    const auto faults = inconsistencies(g);
+    if (faults.empty()) return;
+    std::fputs("starweft: the game is inconsistent after the event just handled:\n", stderr);
+    for (const auto& f : faults) std::fprintf(stderr, "  %s\n", f.c_str());
+    std::abort();
 }
 
 std::vector<std::string> receivedStateFaults(const GameState& g) {

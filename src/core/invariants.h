@@ -18,6 +18,10 @@ void waitInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // find a player, a space, a card or a level outside their tables. A state that holds one is not
 // taken.
 std::vector<std::string> receivedStateFaults(const GameState& g);
+// Writes every fault to standard error and ends the program when the state does not hold
+// together: the checked builds call it after every handled event, so that play stops at the event
+// that broke the game instead of somewhere later.
+void stopIfInconsistent(const GameState& g);
 inline bool isConsistent(const GameState& g) {
     return inconsistencies(g).empty();
 }

@@ -8,17 +8,22 @@ struct GameState;
 
 // Record access of the board window. The forms ending in 0 that set a value set it for all four
 // players and on display at once.
+// namez: every player's icon name (PRINCE, PRINCESS, KING, QUEEN); name0: player i's.
 void namez(GameState& g);
 std::string name0(const GameState& g, int i);
+// The entropy flag (ENTROPY ON/OFF of the game's modes): set for player i, set for all, read.
 void entropyz(GameState& g, int i, int v);
 void entropyz0(GameState& g, int v);
 int entropy0(const GameState& g, int i);
+// The cards flag (CARDS ON/OFF), in the same three forms.
 void entrocdsz(GameState& g, int i, int v);
 void entrocdsz0(GameState& g, int v);
 int entrocds0(const GameState& g, int i);
+// The jump flag (JUMP ON/OFF), in the same three forms.
 void jumpzz(GameState& g, int i, int v);
 void jumpzz0(GameState& g, int v);
 int jumpz0(const GameState& g, int i);
+// The hypercosmic flag (HYPER ON/OFF), in the same three forms.
 void supgamez(GameState& g, int i, int v);
 void supgamez0(GameState& g, int v);
 int supgame0(const GameState& g, int i);

@@ -69,14 +69,14 @@ void runAfterAction(Game& g, bool remote) {
         const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
         if (slot > 0) g.turnSlot = slot;
     }
-    // 1-2
+    // The last action's messages and hints are cleared.
     if (g.advanceShown == 0) d.Image9.visible = false;
     label(g, lbl::message).text.clear();
     if (isStandingText(label(g, lbl::standing).text)) label(g, lbl::standing).text.clear();
     d.Picture1.hint = text::boardHint;
-    // 3
+    // The card area shows the current player's hand.
     if (playersInOrder(g) > 0) turnStartCardView(g, g.currentPlayer);
-    // 4: the turn passes
+    // The turn passes to the next slot of the order.
     if (g.advanceTurn == 1) {
         const int raised = turnIcon(g);
         const bool counted =
@@ -92,14 +92,13 @@ void runAfterAction(Game& g, bool remote) {
         g.advanceTurn = 0;
         g.card.cardMatchTurn = 0;
     }
-    // 5
     raiseTurnPlayer(g);
-    // 6
+    // Every number-side stack is shown, in front.
     for (auto& stack : d.Image12) {
         stack.visible = true;
         stack.front = true;
     }
-    // 7
+    // The prompt, the counts of players and the anthropic player's number.
     const int inOrder = playersInOrder(g);
     label(g, lbl::prompt).text =
         inOrder < playerCount ? "SELECT PLAYER OR TO ROLL" : "POST PLAYER OR TO ROLL";
@@ -110,16 +109,16 @@ void runAfterAction(Game& g, bool remote) {
     label(g, lbl::iconsOnBoard).text = std::to_string(playersOnBoard(g));
     label(g, lbl::synergyAmount).text.clear();
     label(g, lbl::synergyCaption).text.clear();
-    // 8
+    // The turn player's mode flags, card counts and status lines are put on display.
     g.noSkip = 1;
     hocuspocus(g, turnIcon(g));
     refreshCardCounts(g);
     refreshStatus(g);
-    // 9
+    // A card step that was under way ends, and the deck card and the discard stack are put away.
     if (g.cardAction == 1) g.cardAction = 0;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     if (d.Image13.visible) setDiscardStackVisible(g, false);
-    // 10: a player bounced onto an anthropic space inherits the bouncer's state when its turn comes
+    // A player bounced onto an anthropic space inherits the bouncer's state when its turn comes
     const int t = g.turnPlayer;
     const auto ti = static_cast<std::size_t>(t);
     if ((d.space[21].raised || d.space[40].raised) && !isAvatar(g, t) && g.anthropicPlayer != -1 &&
@@ -127,27 +126,25 @@ void runAfterAction(Game& g, bool remote) {
         g.anthropicPlayer = t;
         label(g, lbl::message).text = anthropicState;
     }
-    // 11
+    // The values of the last move and its card step start afresh.
     g.jumpBackOK = 0;
     g.card.discardOffered = 0;
     g.dieNumber = 0;
     g.turnPhase = 2;
     g.cardAction = 0;
-    // 12
+    // The points, and the turn player's innergy and karmic synergy.
     refreshPointLabels(g);
-    // 13
     if (g.players[ti].entropy == 1) refreshPoints(g, t);
-    // 14
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
     if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
-    // 15-16
+    // The turn player's name and standing.
     g.missedDrop = 0;
     g.rollKept = 0;
     label(g, lbl::standing).text = standingText(g, t, g.players[ti].hyper);
     label(g, lbl::iconName).text = g.iconNames[ti];
-    // 17: no vacated picture is left behind, unless a show is walking across the board
+    // No vacated picture is left behind, unless a show is walking across the board
     if (!g.io.timers.isEnabled(TimerId::Timer3))
         for (auto& c : d.space)
             if (c.picture.kind == PicKind::Vacated) c.visible = false;
@@ -156,22 +153,22 @@ void runAfterAction(Game& g, bool remote) {
     // player's icon is drawn there, so that the board shows where the turn player is and its press
     // on the Big Bang starts the move.
     showTurnPlayerOnBigBang(g, acted);
-    // 18-20
+    // The next move starts from the turn icon's space; a wait under way keeps its target lit.
     g.lastIndx = g.indx;
     if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = 1;
     if (g.n22 > 0 || g.n43 > 0 || g.n50 > 0) g.currentPlayer = turnIcon(g);
     g.indx = iconSpace(g, turnIcon(g));
-    // 21
+    // The waiting spaces count the turn.
     if (g.z22 > 0) countdown22(g);
     if (g.z43 > 0) countdown43(g);
     if (g.z50 > 0) countdown50(g);
-    // 22
+    // The turn icon's space is raised, the help window follows it, and the icons are placed.
     d.space.at(static_cast<std::size_t>(g.indx)).raised = true;
     showContextHelp(g);
     syncPositions(g);
     g.currentPlayer = turnIcon(g);
     g.remoteRollState = 0;
-    // 23
+    // The battle or the guru's question that follows the turn.
     if (!remote) {
         // A forward move is followed by the companion's battle, which ends in the guru's question.
         const int moved = previousPlayer(g);

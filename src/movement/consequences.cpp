@@ -77,7 +77,7 @@ bool wrapColours(Game& g, int p, int to, int anthropicTest) {
 void land(Game& g, int p, bool right) {
     const int c = g.currentPlayer;
     const bool avatar = isAvatar(g, faceUpPlayer(g));
-    // 1: leaving the Big Bang with cards on draws a card
+    // Leaving the Big Bang with cards on draws a card
     if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.card.cardMatchTurn == 0 && g.cardsOn == 1 &&
         holdsWinningHand(g, g.level.winningHandSize) == 0) {
         if (right || !g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
@@ -89,7 +89,7 @@ void land(Game& g, int p, bool right) {
         recomputeCardAllowance(g);
     }
     g.moveLength = g.dieNumber;
-    // 3: a wait that is still on moves nobody
+    // A wait that is still on moves nobody
     const auto wait = waitOf(g, p);
     if (wait && wait->n < wait->z && wait->z > 0) {
         // The walk that follows starts and ends here; it must not take a landing of an earlier move.
@@ -178,7 +178,7 @@ void land(Game& g, int p, bool right) {
             }
         }
     }
-    // 8: the walk
+    // The icon walks to where it lands.
     if (g.noMove == 0) {
         // The music of the space the walk is bound for.
         playSpaceMusic(g, g.landing);

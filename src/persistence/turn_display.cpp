@@ -37,13 +37,13 @@ void restoreTurnDisplay(Game& g) {
     if (inOrder + g.level.iconsIn == 0) return;
     DisplayModel& d = g.display;
     markTurnSlotPlayer(g);
-    // 2-3
+    // The prompt, and the anthropic state of the marked player.
     label(g, lbl::prompt).text =
         inOrder < playerCount ? "SELECT PLAYER OR TO ROLL" : "POST PLAYER OR TO ROLL";
     label(g, lbl::clickDie).visible = true;
     const int marked = highlightedPlayer(g);
     if (marked >= 0 && marked == g.anthropicPlayer) label(g, lbl::message).text = "ANTHROPIC STATE";
-    // 4
+    // The counts of players, and the marked player's mode flags and status lines.
     showPlayerCount(g);
     label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
     label(g, lbl::synergyAmount).text.clear();
@@ -52,11 +52,11 @@ void restoreTurnDisplay(Game& g) {
     g.level.cardsDrawn = g.savedCardsDrawn;
     hocuspocus(g, marked);
     refreshStatus(g);
-    // 5
+    // The numbers that hold icons in the black holes, and the card counts.
     showBlackHoleNumber(g, 11, g.n11, lbl::blackHole11);
     showBlackHoleNumber(g, 34, g.n34, lbl::blackHole34);
     refreshCardCounts(g);
-    // 6
+    // A card step that was under way ends, and the deck card is put away.
     if (g.cardAction == 1) g.cardAction = 0;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     syncPositions(g);

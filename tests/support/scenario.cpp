@@ -435,12 +435,17 @@ void Runner::check(const std::string& name, const std::string& want) {
         met();
 }
 
-void Runner::checkInvariants(const std::string& when) {
-    for (const auto& f : inconsistencies(game)) fail("the game is inconsistent " + when + ": " + f);
+bool Runner::checkInvariants(const std::string& when) {
+    const auto faults = inconsistencies(game);
+    for (const auto& f : faults) fail("the game is inconsistent " + when + ": " + f);
+    return faults.empty();
 }
 
 void Runner::beforeEvent() {
-    if (fixtureUnchecked_) checkInvariants("as set up before this line");
+    // A board the scenario's own lines set up wrong is reported here with its line; the checked
+    // builds do not stop the events after it for that.
+    if (fixtureUnchecked_ && !checkInvariants("as set up before this line"))
+        game.stopWhenInconsistent = false;
     fixtureUnchecked_ = false;
     beeps_ = sound.beeps;
     sent_ = socket.sent.size();

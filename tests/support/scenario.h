@@ -165,7 +165,8 @@ class Runner {
   private:
     void beforeEvent();
     void afterEvent();
-    void checkInvariants(const std::string& when);
+    // False when the game is inconsistent; each fault is a failure.
+    bool checkInvariants(const std::string& when);
     int line_ = 0;
     bool fixtureUnchecked_ = false;
     int beeps_ = 0;

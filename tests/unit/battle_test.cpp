@@ -367,6 +367,7 @@ TEST_F(BattleTest, PointerLeadsTheFigure) {
 // with the goal line; the tune plays only with the music on.
 TEST_F(BattleTest, OpeningShow) {
     for (auto& p : game.players) p.orderPos = 0;
+    game.turnSlot = 0; // nobody in the order holds no turn
     game.activated = 0;
     game.musicOn = 1;
     windowActivated(game);
@@ -390,6 +391,7 @@ TEST_F(BattleTest, OpeningShow) {
 
     game.activated = 0;
     game.players[0].orderPos = 1; // a game already under way has no opening show
+    game.turnSlot = 1;
     windowActivated(game);
     EXPECT_FALSE(on(TimerId::Timer3));
 }

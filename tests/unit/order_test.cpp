@@ -1,3 +1,4 @@
+#include "core/input.h"
 #include "core/invariants.h"
 #include "core/order.h"
 #include "core/queries.h"
@@ -71,6 +72,19 @@ TEST_F(GameTest, NextSlotEndsEvenWithNobodyInTheOrder) {
     game.turnSlot = 1;
     nextSlot(game);
     EXPECT_EQ(game.turnSlot, 1);
+}
+
+// The checked builds (Debug, sanitizers) stop at the first event after which the game does not hold
+// together and name the fault; the other builds, and a harness that switched the stop off, go on.
+TEST_F(GameTest, AnEventThatLeavesTheGameInconsistentStopsTheCheckedBuilds) {
+    game.players[0].orderPos = 2; // slot 1 left empty
+#ifdef STARWEFT_CHECK_EVERY_EVENT
+    EXPECT_DEATH(doubleClickIcon(game, 9),
+                 "inconsistent after the event just handled:\n  order slot 1 of 1 is empty");
+#endif
+    game.stopWhenInconsistent = false;
+    doubleClickIcon(game, 9);
+    EXPECT_FALSE(isConsistent(game));
 }
 
 } // namespace
