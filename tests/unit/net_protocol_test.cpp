@@ -217,12 +217,12 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         "13/0/0/Image12/1/12/2/0/2/",
         "15/7/2/0/0/0/21/-1/0/",
         "3/5/1/1/",
-        withField(180 + 3, "77"),   // a card held by nobody
-        withField(37, "300"),       // PRINCE far off the board
-        withField(432, "4"),        // no such current player
-        withField(56, "0"),         // no such level
-        withField(29, "99999999"),  // an order slot too wide for its field
-        withField(57, "-256"),      // a negative wait in intergalactic space
+        withField(180 + 3, "77"),  // a card held by nobody
+        withField(37, "300"),      // PRINCE far off the board
+        withField(432, "4"),       // no such current player
+        withField(56, "0"),        // no such level
+        withField(29, "99999999"), // an order slot too wide for its field
+        withField(57, "-256"),     // a negative wait in intergalactic space
         truncated,
         cutOutOfOrder,
     };
