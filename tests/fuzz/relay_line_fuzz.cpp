@@ -78,9 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto m = splitMessage(line);
             long long code = -1;
             const bool numbered = !m.empty() && parseInt(m[0], code);
+            // A chat line goes on signed with its sender's game and seat; every other line as it came.
+            std::string passed = line;
+            if (numbered && (code == 8 || code == 9) && m.size() > 1 &&
+                m[1].rfind(chatSignature(n), 0) != 0) {
+                auto signedFields = m;
+                signedFields[1] = chatSignature(n) + signedFields[1];
+                passed = signedFields[0];
+                for (std::size_t f = 1; f < signedFields.size(); ++f) passed += "/" + signedFields[f];
+            }
             for (std::size_t k = sentBefore; k < sockets.sent.size(); ++k) {
                 const auto& [to, text] = sockets.sent[k];
-                require(text == line, "the relay changed a line it passed on");
+                require(text == passed, "the relay changed a line it passed on");
                 require(to != n, "the relay sent a line back to its sender");
                 require(!(numbered && (code == 3 || code == 10)),
                         "the relay passed on a client's roster or game change");
