@@ -194,7 +194,7 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         for (std::size_t i = 1; i < m.size(); ++i) text += "/" + m[i];
         return text;
     };
-    std::string truncated = sent().empty() ? std::string() : std::string();
+    std::string truncated;
     for (std::size_t k = 0; k < 300; ++k) truncated += (k ? "/" : "") + full[k];
     // Cut after the PRINCE's place in the order, which it leaves: the PRINCESS would keep slot 2 alone.
     std::string cutOutOfOrder;
