@@ -1,6 +1,7 @@
 #pragma once
 #include "core/game_state.h"
 #include "core/invariants.h"
+#include "net/receive.h"
 #include "persistence/text_items.h"
 #include "ports/ports.h"
 #include "scoring/high_scores.h"
@@ -33,7 +34,10 @@ struct Game : GameState {
 
     // The program draws a fresh board window for a new local game; this is the same thing.
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }
-    void changed() const {
+    // The end of a handled event: what arrived from the other computers while the board was busy
+    // is taken once nothing holds it back any more, then the window draws.
+    void changed() {
+        takeHeldMessages(*this);
 #ifdef STARWEFT_CHECK_EVERY_EVENT
         if (stopWhenInconsistent) stopIfInconsistent(*this);
 #endif

@@ -42,6 +42,8 @@ void joinOrder(GameState& g, int p) {
             g.players[static_cast<std::size_t>(holder)].orderPos = static_cast<std::int16_t>(k + 1);
     }
     joiner.orderPos = static_cast<std::int16_t>(g.turnSlot);
+    // The newcomer holds the slot whose turn it is: the turn is his.
+    g.turnPlayer = p;
 }
 
 void leaveOrder(GameState& g) {

@@ -61,7 +61,15 @@ void showTurnPlayerOnBigBang(Game& g, int acted) {
     g.display.Image1[ti].picture = bigBang.picture;
 }
 
-void runAfterAction(Game& g, bool remote) {
+enum class After {
+    Local,  // this computer's own action
+    Remote, // an action repeated from another computer
+    State,  // another computer's full state, taken as it stands
+};
+
+void runAfterAction(Game& g, After after) {
+    const bool remote = after != After::Local;
+    const bool taken = after == After::State;
     auto& d = g.display;
     const int acted = g.currentPlayer;
     if (remote && validPlayer(g.currentPlayer)) {
@@ -77,7 +85,7 @@ void runAfterAction(Game& g, bool remote) {
     // The card area shows the current player's hand.
     if (playersInOrder(g) > 0) turnStartCardView(g, g.currentPlayer);
     // The turn passes to the next slot of the order.
-    if (g.advanceTurn == 1) {
+    if (g.advanceTurn == 1 && !taken) {
         const int raised = turnIcon(g);
         const bool counted =
             (validPlayer(raised) && g.turnsCount[static_cast<std::size_t>(raised)] == 1) ||
@@ -115,13 +123,13 @@ void runAfterAction(Game& g, bool remote) {
     refreshCardCounts(g);
     refreshStatus(g);
     // A card step that was under way ends, and the deck card and the discard stack are put away.
-    if (g.cardAction == 1) g.cardAction = 0;
+    if (g.cardAction == 1 && !taken) g.cardAction = 0;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     if (d.Image13.visible) setDiscardStackVisible(g, false);
     // A player bounced onto an anthropic space inherits the bouncer's state when its turn comes
     const int t = g.turnPlayer;
     const auto ti = static_cast<std::size_t>(t);
-    if ((d.space[21].raised || d.space[40].raised) && !isAvatar(g, t) && g.anthropicPlayer != -1 &&
+    if (!taken && (d.space[21].raised || d.space[40].raised) && !isAvatar(g, t) && g.anthropicPlayer != -1 &&
         g.anthropicPlayer != t) {
         g.anthropicPlayer = t;
         label(g, lbl::message).text = anthropicState;
@@ -129,12 +137,14 @@ void runAfterAction(Game& g, bool remote) {
     // The values of the last move and its card step start afresh.
     g.jumpBackOK = 0;
     g.card.discardOffered = 0;
-    g.dieNumber = 0;
-    g.turnPhase = 2;
-    g.cardAction = 0;
+    if (!taken) {
+        g.dieNumber = 0;
+        g.turnPhase = 2;
+        g.cardAction = 0;
+    }
     // The points, and the turn player's innergy and karmic synergy.
     refreshPointLabels(g);
-    if (g.players[ti].entropy == 1) refreshPoints(g, t);
+    if (g.players[ti].entropy == 1 && !taken) refreshPoints(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
@@ -159,9 +169,11 @@ void runAfterAction(Game& g, bool remote) {
     if (g.n22 > 0 || g.n43 > 0 || g.n50 > 0) g.currentPlayer = turnIcon(g);
     g.indx = iconSpace(g, turnIcon(g));
     // The waiting spaces count the turn.
-    if (g.z22 > 0) countdown22(g);
-    if (g.z43 > 0) countdown43(g);
-    if (g.z50 > 0) countdown50(g);
+    if (!taken) {
+        if (g.z22 > 0) countdown22(g);
+        if (g.z43 > 0) countdown43(g);
+        if (g.z50 > 0) countdown50(g);
+    }
     // The turn icon's space is raised, the help window follows it, and the icons are placed.
     d.space.at(static_cast<std::size_t>(g.indx)).raised = true;
     showContextHelp(g);
@@ -207,11 +219,15 @@ std::string innergyText(const GameState& g, int i) {
 }
 
 void afterAction(Game& g) {
-    runAfterAction(g, false);
+    runAfterAction(g, After::Local);
 }
 
 void afterRemoteAction(Game& g) {
-    runAfterAction(g, true);
+    runAfterAction(g, After::Remote);
+}
+
+void afterStateTaken(Game& g) {
+    runAfterAction(g, After::State);
 }
 
 void refreshStatus(Game& g) {

@@ -11,6 +11,10 @@ struct GameState;
 void afterAction(Game& g);
 // The same routine for an action that arrived from another computer.
 void afterRemoteAction(Game& g);
+// The routine for a full state taken from another computer. The state already holds what the
+// sender's own routine did (the turn passed or not, the waits counted, the die, the card step and
+// the points of the moment): those are taken as they came, and only the board is brought up to it.
+void afterStateTaken(Game& g);
 // Every shown space with the picture of the turn player's space is raised, the rest lowered; the
 // turn icon and its face-up card are the only raised ones of their rows.
 void raiseTurnPlayer(Game& g);

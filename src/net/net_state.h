@@ -24,6 +24,12 @@ struct NetState {
     // Messages that came while an icon walked here, taken in order once it has arrived; past the
     // limit the walk ends at once.
     std::deque<std::string> held;
+    bool takingHeld = false; // while the waiting messages are taken
+    // The game actions (moves, rolls, card steps) this board has made or repeated since it joined.
+    // Every board of a game sees the same actions in the same order, so the boards count alike; a
+    // state message carries the count of its sender, and one whose sender knew of fewer actions than
+    // this board is older than what the board already did.
+    long long actionsSeen = 0;
     static constexpr std::size_t heldLimit = 256;
     friend bool operator==(const NetState&, const NetState&) = default;
 };

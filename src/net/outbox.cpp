@@ -1,6 +1,7 @@
 #include "net/outbox.h"
 
 #include "core/game.h"
+#include "core/state_vars.h"
 
 namespace sw {
 
@@ -21,8 +22,25 @@ std::vector<std::string> splitFields(const std::string& text, char sep) {
     }
 }
 
+bool isGameAction(long long code) {
+    switch (code) {
+    case msg::MOVE:
+    case msg::SELECT:
+    case msg::ROLL:
+    case msg::CANCEL:
+    case msg::FACEUP:
+    case msg::NUMBERSIDE:
+    case msg::DISCARDDROP:
+    case msg::DISH: return true;
+    default: return false;
+    }
+}
+
 void sendIfConnected(Game& g, const std::string& text) {
-    if (!g.io.socket.isClosed()) g.io.socket.send(text);
+    if (g.io.socket.isClosed()) return;
+    g.io.socket.send(text);
+    long long code = 0;
+    if (parseInt(text.substr(0, text.find('/')), code) && isGameAction(code)) ++g.net.actionsSeen;
 }
 
 } // namespace sw

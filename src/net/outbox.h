@@ -13,6 +13,9 @@ std::vector<std::string> splitFields(const std::string& text, char sep);
 // Sends when the game socket is anything but closed; a failed send is passed over, as the game
 // always did (the next snapshot brings the other computers back in step).
 void sendIfConnected(Game& g, const std::string& text);
+// True for the messages of a game action (a move, a roll, a card step): each is counted by the
+// board that makes it and by every board that repeats it.
+bool isGameAction(long long code);
 
 namespace msg {
 constexpr int MOVE = 0;

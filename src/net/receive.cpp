@@ -160,11 +160,21 @@ bool walking(const Game& g) {
     return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
 }
 
+// An icon walks, or a show or the companion's battle runs here: the board does not yet show what
+// the rules read (a show leaves the icons' places as they were, a fighting figure hides the icon it
+// stands for), so what arrives waits. Only the fighting computer's full state is taken during a
+// battle: it ends the battle here too.
+bool mustWait(const Game& g, const std::string& text) {
+    if (walking(g) || g.io.timers.isEnabled(TimerId::Timer3)) return true;
+    return g.io.timers.isEnabled(TimerId::Timer4) && text.rfind("20/", 0) != 0;
+}
+
 void apply(Game& g, const std::string& text) {
     g.net.lastMessage = splitMessage(text);
     const std::vector<std::string> m = g.net.lastMessage; // boxes below may let another message in
     long long code = 0;
     if (!parseInt(m[0], code)) return; // the relay's refusal, or anything else that is not a message
+    if (isGameAction(code)) ++g.net.actionsSeen;
     switch (code) {
     case msg::MOVE: move(g, m); break;
     case msg::SELECT: {
@@ -201,17 +211,35 @@ void apply(Game& g, const std::string& text) {
     }
 }
 
+// Takes what waited, in order, while nothing holds it back; past the limit a show no longer does.
+void takeHeld(Game& g, bool pastLimit) {
+    // A message taken here may end with an event of its own: it never takes the next one itself.
+    if (g.net.takingHeld) return;
+    g.net.takingHeld = true;
+    bool took = false;
+    while (!g.net.held.empty() && !(pastLimit ? walking(g) : mustWait(g, g.net.held.front()))) {
+        const std::string text = std::move(g.net.held.front());
+        g.net.held.pop_front();
+        apply(g, text);
+        took = true;
+    }
+    g.net.takingHeld = false;
+    if (took) g.changed();
+}
+
 } // namespace
 
 void receiveMessage(Game& g, const std::string& text) {
     // The icon that walks here is the one the move announced: what the other computer did after the
-    // move (its full state, the next player's roll) waits until it has arrived.
-    if (walking(g) || !g.net.held.empty()) {
+    // move (its full state, the next player's roll) waits until it has arrived, and so does what
+    // comes while a show or a battle runs here.
+    if (mustWait(g, text) || !g.net.held.empty()) {
         g.net.held.push_back(text);
         // More than a walk ever brings: the icon arrives at once and what waited is taken, so that
         // nothing is lost and the waiting room stays small.
-        if (g.net.held.size() > NetState::heldLimit) finishWalks(g);
-        takeHeldMessages(g);
+        const bool pastLimit = g.net.held.size() > NetState::heldLimit;
+        if (pastLimit) finishWalks(g);
+        takeHeld(g, pastLimit);
         return;
     }
     apply(g, text);
@@ -219,14 +247,7 @@ void receiveMessage(Game& g, const std::string& text) {
 }
 
 void takeHeldMessages(Game& g) {
-    bool took = false;
-    while (!walking(g) && !g.net.held.empty()) {
-        const std::string text = std::move(g.net.held.front());
-        g.net.held.pop_front();
-        apply(g, text);
-        took = true;
-    }
-    if (took) g.changed();
+    takeHeld(g, false);
 }
 
 } // namespace sw

@@ -128,15 +128,6 @@ constexpr int listsElement = 436;
 constexpr int secondChanceElement = 445;
 constexpr int gameSentElement = 84;
 constexpr int turnsTakenElement = 53;
-constexpr int dieNumberElement = 71;
-constexpr int turnPhaseElement = 78;
-constexpr int cardActionElement = 79;
-
-std::string elementName(int index) {
-    for (const Element& e : layout())
-        if (e.index == index) return e.name;
-    return {};
-}
 
 bool fullOnly(Group g) {
     return g == Group::Battle || g == Group::GameSent || g == Group::Extra;
@@ -169,6 +160,32 @@ const std::string* field(const std::vector<std::string>& m, int k) {
 bool intAt(const std::vector<std::string>& m, int k, long long& out) {
     const std::string* f = field(m, k);
     return f && parseInt(*f, out);
+}
+
+// The sender's count of game actions, plus one: 0, as a sender that does not count writes there,
+// dates nothing.
+constexpr int actionsElement = 99;
+
+void stampActions(Game& g) {
+    g.net.stateArray[actionsElement] = std::to_string(g.net.actionsSeen + 1);
+}
+
+// The actions the sender of a state knew of; nothing when it does not say.
+std::optional<long long> actionsKnown(const std::vector<std::string>& m) {
+    long long n = 0;
+    if (!intAt(m, actionsElement, n) || n < 1) return std::nullopt;
+    return n - 1;
+}
+
+// A state whose sender had not yet seen every action this board made or repeated is older than
+// this board: taking it would undo those actions here and nowhere else.
+bool olderThanBoard(const Game& g, const std::vector<std::string>& m) {
+    const auto known = actionsKnown(m);
+    return known && *known < g.net.actionsSeen;
+}
+
+void takeActionsKnown(Game& g, const std::vector<std::string>& m) {
+    if (const auto known = actionsKnown(m); known && *known > g.net.actionsSeen) g.net.actionsSeen = *known;
 }
 
 // False when a field is there but is no value of its element: the state is then refused whole.
@@ -252,6 +269,7 @@ void broadcastState(Game& g) {
     a[listsElement] = g.net.listsText;
     a[0] = "20";
     a[secondChanceElement] = "0";
+    stampActions(g);
     for (std::size_t k = 1; k < a.size(); ++k)
         if (a[k].empty()) a[k] = "0";
     if (g.net.storeSnapshot == 1) {
@@ -269,6 +287,7 @@ void sendGameState(Game& g) {
     for (std::size_t k = 49; k <= 82; ++k)
         if (a[k].empty()) a[k] = "0";
     a[0] = "21";
+    stampActions(g);
     sendIfConnected(g, joined(a));
 }
 
@@ -321,9 +340,13 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         if (a == Answer::No) return;
     } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
         return; // an older state never overwrites a newer one
+    } else if (!(intAt(m, secondChanceElement, n) && n == 1) && olderThanBoard(g, m)) {
+        return; // nor one sent before actions this board has already taken in
     }
     // The box let other events in: the state is checked against the board as it is now.
     if (!takeState(g, m, true, fullStateGroup)) return;
+    if (sentGame) g.net.actionsSeen = actionsKnown(m).value_or(g.net.actionsSeen);
+    takeActionsKnown(g, m);
     redrawAfterState(g);
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
@@ -348,12 +371,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
     g.event.battlePick = 2;
     label(g, 31).text = text::goal;
-    afterRemoteAction(g);
-    // A game sent in the middle of a turn is taken at that moment: a number rolled there is still to
-    // be moved, here as there.
-    if (sentGame)
-        for (const int k : {dieNumberElement, turnPhaseElement, cardActionElement})
-            if (const std::string* f = field(m, k)) writeVar(g, elementName(k), *f);
+    afterStateTaken(g);
 }
 
 void receiveUpdate(Game& g, const std::vector<std::string>& m) {
@@ -362,6 +380,7 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
         return x == Group::Cards || x == Group::PerPlayer ||
                (!cardsOnly && (x == Group::Players || x == Group::General));
     };
+    if (olderThanBoard(g, m)) return;
     const int turnBefore = g.turnPlayer;
     const GameState before = g;
     if (!takeState(g, m, !cardsOnly, picked)) return;
@@ -370,7 +389,10 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
     refreshAllCards(g);
     // An update redraws only the cards and the turn's marks: one that would still leave the game
     // apart is not taken.
-    if (!inconsistencies(g).empty()) static_cast<GameState&>(g) = before;
+    if (!inconsistencies(g).empty())
+        static_cast<GameState&>(g) = before;
+    else
+        takeActionsKnown(g, m);
 }
 
 } // namespace sw

@@ -5,6 +5,10 @@
 #include "net/snapshot.h"
 #include "turn_fixture.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace sw {
 namespace {
 
@@ -251,15 +255,20 @@ TEST_F(ProtocolTest, TwoComputersStayInStep) {
     otherPlatform.random.push(dealDraw);
     initialiseGame(other);
     other.event.questionSwitch = 0;
+    otherPlatform.random.unscripted = 0.5; // the shows after each move draw their own numbers
     seatBoth(other, otherPlatform, 2);
 
+    // Each board's walks and shows run to their end: what arrived meanwhile waits for it.
+    constexpr std::array animationTimers{TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4};
     auto walkBoth = [&] {
-        walk();
-        for (int k = 0; k < 200 && (otherPlatform.timers.isEnabled(TimerId::Timer1) ||
-                                    otherPlatform.timers.isEnabled(TimerId::Timer2));
-             ++k)
-            onTimer(other,
-                    otherPlatform.timers.isEnabled(TimerId::Timer1) ? TimerId::Timer1 : TimerId::Timer2);
+        for (auto [g, timers] : {std::pair<Game*, test::ManualTimers*>{&game, &platform.timers},
+                                 {&other, &otherPlatform.timers}})
+            for (int k = 0; k < 400; ++k) {
+                const auto on = std::find_if(std::begin(animationTimers), std::end(animationTimers),
+                                             [&](TimerId t) { return timers->isEnabled(t); });
+                if (on == std::end(animationTimers)) break;
+                onTimer(*g, *on);
+            }
     };
     auto deliver = [](test::Platform& from, Game& to) {
         const auto messages = from.socket.sent;

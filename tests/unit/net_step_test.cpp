@@ -145,6 +145,39 @@ TEST_F(NetStepTest, ASentGameLoadedWithYesIsTheSendersGame) {
     }
 }
 
+// A full state sent in the middle of a turn (a card step after the press, say) is the sender's
+// game as it stands: the other boards take its turn and its die as they are, and do not pass the
+// turn a second time.
+TEST_F(NetStepTest, AFullStateSentMidTurnIsTakenAsItStands) {
+    a.join(0);
+    settle();
+    b.join(1);
+    settle();
+    b.roll(5);
+    ASSERT_TRUE(pressSpace(b.game, iconSpace(b.game, 1), 1)); // pressed, not yet dropped
+    broadcastState(b.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(a.game.dieNumber, 5);
+    EXPECT_EQ(turnIcon(a.game), 1);
+}
+
+// The state a computer sent before it heard of the next player's roll arrives after that roll: it
+// is older than what the roller's board already did, and is not taken there.
+TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
+    a.join(0);
+    settle();
+    b.join(1);
+    settle();
+    ASSERT_EQ(turnIcon(b.game), 1);
+    broadcastState(a.game); // on its way while PRINCESS rolls
+    b.roll(4);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.dieNumber, 4);
+    EXPECT_EQ(a.game.dieNumber, 4);
+}
+
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
 // ends the walk at once and is taken in order.
 TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
