@@ -46,6 +46,7 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out) {
 }
 
 bool pressIcon(Game& g, int i) {
+    letWalkArrive(g);
     const bool drag = pickUpIcon(g, i);
     g.changed();
     return drag;
@@ -91,43 +92,48 @@ template <typename F> auto changedAfter(Game& g, F f) {
         return r;
     }
 }
+// A user's action: over a connection, an icon that walks here arrives first.
+template <typename F> auto actedAfter(Game& g, F f) {
+    letWalkArrive(g);
+    return changedAfter(g, f);
+}
 } // namespace
 
 bool pressDeckCard(Game& g) {
-    return changedAfter(g, [&] { return deckCardPressed(g); });
+    return actedAfter(g, [&] { return deckCardPressed(g); });
 }
 bool pressDiscardStack(Game& g) {
-    return changedAfter(g, [&] { return discardStackPressed(g); });
+    return actedAfter(g, [&] { return discardStackPressed(g); });
 }
 bool pressHandFace(Game& g, int p) {
-    return changedAfter(g, [&] { return pressFaceCard(g, p); });
+    return actedAfter(g, [&] { return pressFaceCard(g, p); });
 }
 bool pressHandStack(Game& g, int p, int button) {
-    return changedAfter(g, [&] { return pressNumberStack(g, p, button); });
+    return actedAfter(g, [&] { return pressNumberStack(g, p, button); });
 }
 void doubleClickDeckCard(Game& g) {
-    changedAfter(g, [&] { deckCardDoubleClicked(g); });
+    actedAfter(g, [&] { deckCardDoubleClicked(g); });
 }
 void doubleClickDiscardStack(Game& g) {
-    changedAfter(g, [&] { discardStackDoubleClicked(g); });
+    actedAfter(g, [&] { discardStackDoubleClicked(g); });
 }
 void doubleClickHandFace(Game& g, int p) {
-    changedAfter(g, [&] { faceCardDoubleClicked(g, p); });
+    actedAfter(g, [&] { faceCardDoubleClicked(g, p); });
 }
 void doubleClickHandStack(Game& g, int p) {
-    changedAfter(g, [&] { numberStackDoubleClicked(g, p); });
+    actedAfter(g, [&] { numberStackDoubleClicked(g, p); });
 }
 void hoverHand(Game& g, int p) {
     changedAfter(g, [&] { handHovered(g, p); });
 }
 void dropOnDiscardStack(Game& g, DragSource source) {
-    changedAfter(g, [&] { discardStackDropped(g, source); });
+    actedAfter(g, [&] { discardStackDropped(g, source); });
 }
 void dropOnHandFace(Game& g, int t, DragSource source) {
-    changedAfter(g, [&] { faceCardDropped(g, t, source); });
+    actedAfter(g, [&] { faceCardDropped(g, t, source); });
 }
 void dropOnHandStack(Game& g, int t, DragSource source) {
-    changedAfter(g, [&] { numberStackDropped(g, t, source); });
+    actedAfter(g, [&] { numberStackDropped(g, t, source); });
 }
 
 void mouseOverOrderImage(Game& g) {
@@ -206,6 +212,7 @@ bool menuCommand(Game& g, std::string_view name) {
     const auto& t = menuCommands();
     auto it = t.find(name);
     if (it == t.end()) return false;
+    letWalkArrive(g);
     it->second(g);
     g.changed();
     return true;

@@ -17,6 +17,7 @@
 #include "events/shows.h"
 #include "movement/consequences.h"
 #include "net/outbox.h"
+#include "net/receive.h"
 #include "net/snapshot.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
@@ -261,6 +262,7 @@ void refreshStatus(Game& g) {
 }
 
 void nxt(Game& g) {
+    letWalkArrive(g);
     ++g.advanceCount;
     if (playersInOrder(g) > 1) {
         g.currentPlayer = faceUpPlayer(g);

@@ -7,6 +7,7 @@
 #include "core/state_vars.h"
 #include "movement/die.h"
 #include "net/outbox.h"
+#include "net/receive.h"
 #include "net/snapshot.h"
 #include "persistence/turn_display.h"
 #include "scoring/chances.h"
@@ -206,6 +207,7 @@ void clickDejaVu(Game& g) {
 }
 
 void clickAngelDie(Game& g) {
+    letWalkArrive(g);
     stepAngelDie(g);
 }
 

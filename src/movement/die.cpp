@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
+#include "net/receive.h"
 
 #include <cstdlib>
 
@@ -94,6 +95,7 @@ void skipHint(Game& g) {
 }
 
 void clickDie(Game& g) {
+    letWalkArrive(g);
     if (playersInOrder(g) == 0) {
         // The cast for the order of play: the program only lists the numbers.
         rollDie(g);

@@ -25,6 +25,9 @@ struct NetState {
     // limit the walk ends at once.
     std::deque<std::string> held;
     bool takingHeld = false; // while the waiting messages are taken
+    // A state message asked for while an icon walked here (20 the full state, 21 the update): it is
+    // built and sent once the icon has arrived, so that it shows where the icon stands.
+    int stateDue = 0;
     // The game actions (moves, rolls, card steps) this board has made or repeated since it joined.
     // Every board of a game sees the same actions in the same order, so the boards count alike; a
     // state message carries the count of its sender, and one whose sender knew of fewer actions than

@@ -247,7 +247,14 @@ void receiveMessage(Game& g, const std::string& text) {
 }
 
 void takeHeldMessages(Game& g) {
+    sendDueState(g);
     takeHeld(g, false);
+}
+
+void letWalkArrive(Game& g) {
+    if (!g.connected() || !walking(g)) return;
+    finishWalks(g);
+    takeHeldMessages(g);
 }
 
 } // namespace sw

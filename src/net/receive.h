@@ -15,8 +15,13 @@ std::vector<std::string> splitMessage(const std::string& text);
 // or piece are passed over.
 void receiveMessage(Game& g, const std::string& text);
 
-// Takes the messages that waited for a walk to end, once no icon walks any more.
+// Once no icon walks any more: sends the state message asked for during the walk, then takes the
+// messages that waited for it to end.
 void takeHeldMessages(Game& g);
+// A user's action over a connection while an icon walks here: the icon arrives first, as it does on
+// the other boards, which take the action only once their own walk has ended; then what waited is
+// taken.
+void letWalkArrive(Game& g);
 
 // The game (1..4) and the first connection number before the seats (0, 5, 10, 15) of a connection
 // number 1..19.

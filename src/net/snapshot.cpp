@@ -260,9 +260,19 @@ void collectLists(Game& g) {
     g.net.listsText = text + list(g.event.askedQuestions);
 }
 
+namespace {
+bool iconWalks(const Game& g) {
+    return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
+}
+} // namespace
+
 void broadcastState(Game& g) {
     // With no connection open nothing would leave: a local game does not build the message.
     if (!g.connected() && g.net.storeSnapshot != 1) return;
+    if (g.net.storeSnapshot != 1 && g.gameSent != 1 && iconWalks(g)) {
+        g.net.stateDue = msg::FULLSTATE;
+        return;
+    }
     auto& a = g.net.stateArray;
     fill(g, true);
     collectLists(g);
@@ -282,6 +292,10 @@ void broadcastState(Game& g) {
 
 void sendGameState(Game& g) {
     if (!g.connected()) return;
+    if (iconWalks(g)) {
+        if (g.net.stateDue != msg::FULLSTATE) g.net.stateDue = msg::UPDATE;
+        return;
+    }
     auto& a = g.net.stateArray;
     fill(g, false);
     for (std::size_t k = 49; k <= 82; ++k)
@@ -299,6 +313,16 @@ void sendGame(Game& g) {
     g.gameSent = 1;
     broadcastState(g);
     g.gameSent = 0;
+}
+
+void sendDueState(Game& g) {
+    if (g.net.stateDue == 0 || iconWalks(g)) return;
+    const int due = g.net.stateDue;
+    g.net.stateDue = 0;
+    if (due == msg::FULLSTATE)
+        broadcastState(g);
+    else
+        sendGameState(g);
 }
 
 void takeSnapshot(Game& g) {

@@ -10,8 +10,11 @@ struct GameState;
 // The two state messages that keep the other computers' copies of the game in step: the full state
 // (code 20) after a turn change, a drop, the end of a journey or level; the update (code 21) of the
 // cards and the per-player values after card steps.
+// Asked for while an icon walks here, either waits until it has arrived (sendDueState).
 void broadcastState(Game& g);
 void sendGameState(Game& g);
+// The state message asked for during a walk, sent once no icon walks any more.
+void sendDueState(Game& g);
 // Keeps a full state, marked as a second chance, in snapshotText instead of sending it.
 void takeSnapshot(Game& g);
 // SENDGAME: the full state, marked as a game sent, which the other computers may load.
