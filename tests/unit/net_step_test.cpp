@@ -178,6 +178,25 @@ TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
     EXPECT_EQ(a.game.dieNumber, 4);
 }
 
+// A click on the die while the icon still walks: the other boards take the click only after their
+// walk has ended and the turn has passed, so the clicking board lets its icon arrive first too.
+TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
+    a.join(0);
+    settle();
+    b.join(1);
+    settle();
+    b.roll(5);
+    ASSERT_TRUE(pressSpace(b.game, 0, 1));
+    dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    ASSERT_TRUE(b.walking());
+    b.random.push((3 - 0.5) / 6.0);
+    clickDie(b.game);
+    EXPECT_FALSE(b.walking());
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.players[1].position, 5);
+}
+
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
 // ends the walk at once and is taken in order.
 TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
