@@ -12,9 +12,7 @@ const std::vector<std::string>& sharedGameNames() {
                                    "dieNumber",     "turnsTaken",
                                    "cardsDrawn",    "levelStep",
                                    "iconsIn",       "karmicSynergy",
-                                   "journeyPoints", "cardsOn",
-                                   "entropyOn",     "jumpOn",
-                                   "hyperOn",       "anthropicPlayer",
+                                   "journeyPoints", "anthropicPlayer",
                                    "n11",           "n34",
                                    "n22",           "z22",
                                    "n43",           "z43",
@@ -22,6 +20,9 @@ const std::vector<std::string>& sharedGameNames() {
                                    "deckPos",       "discardPos",
                                    "lastCutPos",    "pile(6)",
                                    "pile(13)",      "playersInOrder()"};
+        // The four mode switches of the game (entropyOn, cardsOn, jumpOn, hyperOn) are those of the
+        // icon last shown: a pointer resting on an icon loads that icon's, and every press loads the
+        // turn icon's again before a rule reads them. Each player's own switches are compared.
         for (int p = 0; p < 4; ++p) {
             const std::string pl = "players[" + std::to_string(p) + "].";
             for (const char* f : {"position", "orderPos", "owner", "karmicInnergy", "turnsUsed", "cards",
