@@ -132,9 +132,11 @@ void runAfterAction(Game& g, bool remote) {
     g.dieNumber = 0;
     g.turnPhase = 2;
     g.cardAction = 0;
-    // The points, and the turn player's innergy and karmic synergy.
+    // The points, and the turn player's innergy and karmic synergy. A state taken from another
+    // computer brings that computer's points along: counted again here, an innergy banked since
+    // its last count there would be added twice.
     refreshPointLabels(g);
-    if (g.players[ti].entropy == 1) refreshPoints(g, t);
+    if (g.players[ti].entropy == 1 && !remote) refreshPoints(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
