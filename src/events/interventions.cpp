@@ -117,6 +117,8 @@ void dejaVuRequest(Game& g, bool fromMenu) {
         if (g.dieNumber < 1) {
             dejaVuCost(g);
             takeSnapshot(g);
+            // The other computers learn what the moment cost.
+            broadcastState(g);
         }
     } else if (!secondChance(g, fromMenu)) {
         g.changed();
