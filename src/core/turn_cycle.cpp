@@ -77,7 +77,8 @@ void runAfterAction(Game& g, bool remote) {
     // The card area shows the current player's hand.
     if (playersInOrder(g) > 0) turnStartCardView(g, g.currentPlayer);
     // The turn passes to the next slot of the order.
-    if (g.advanceTurn == 1) {
+    const bool passes = g.advanceTurn == 1;
+    if (passes) {
         const int raised = turnIcon(g);
         const bool counted =
             (validPlayer(raised) && g.turnsCount[static_cast<std::size_t>(raised)] == 1) ||
@@ -133,10 +134,11 @@ void runAfterAction(Game& g, bool remote) {
     g.turnPhase = 2;
     g.cardAction = 0;
     // The points, and the turn player's innergy and karmic synergy. A state taken from another
-    // computer brings that computer's points along: counted again here, an innergy banked since
-    // its last count there would be added twice.
+    // computer brings that computer's points along, counted there after its turn passed: counted
+    // again here, an innergy banked since would be added twice. Only a state sent before its turn
+    // passed leaves the count to this board, as the sender counts it after sending.
     refreshPointLabels(g);
-    if (g.players[ti].entropy == 1 && !remote) refreshPoints(g, t);
+    if (g.players[ti].entropy == 1 && (!remote || passes)) refreshPoints(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
