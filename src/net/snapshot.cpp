@@ -324,7 +324,9 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     }
     // The box let other events in: the state is checked against the board as it is now.
     if (!takeState(g, m, true, fullStateGroup)) return;
+    const int cut = g.card.lastCutPos;
     redrawAfterState(g);
+    g.card.lastCutPos = cut; // a cut under way there is under way here
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
     // A battle on this computer ends with the sender's state; the player before the current one in
@@ -367,7 +369,11 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
     if (!takeState(g, m, !cardsOnly, picked)) return;
     // The sender's turn player is marked here as well.
     if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
+    // The cards are shown anew, and the cut keeps the place it started from there: the next draw
+    // closes the deck over the same place on every board.
+    const int cut = g.card.lastCutPos;
     refreshAllCards(g);
+    g.card.lastCutPos = cut;
     // An update redraws only the cards and the turn's marks: one that would still leave the game
     // apart is not taken.
     if (!inconsistencies(g).empty()) static_cast<GameState&>(g) = before;
