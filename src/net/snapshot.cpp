@@ -225,6 +225,25 @@ bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick p
     return true;
 }
 
+// The cards shown anew after a received state are those the sender shows. The redisplay steps every
+// hand's view on by a card and forgets the cut under way, which the sender did not do: the shown
+// places, the marks and the cut that came with the state are put back, and the marked cards shown
+// (a number-side stack that the redisplay hid over a zero pair stays hidden).
+void showSentCards(GameState& g, const CardState& sent) {
+    CardState& cs = g.card;
+    cs.shownPos = sent.shownPos;
+    cs.lastCutPos = sent.lastCutPos;
+    for (int c = 1; c <= deckSize; ++c) cs.cardTable[c].shown = sent.cardTable[c].shown;
+    for (int c = 1; c <= deckSize; ++c) {
+        const Card& k = cs.cardTable[c];
+        if (k.shown != 1 || !validPlayer(k.holder)) continue;
+        const bool hiddenPair =
+            k.side == 1 &&
+            g.display.Image12[static_cast<std::size_t>(k.holder)].picture == Picture::blankStack();
+        if (!hiddenPair) showCard(g, k.holder, k.pilePos);
+    }
+}
+
 bool fullStateGroup(Group x) {
     return x == Group::Players || x == Group::General || x == Group::Battle || x == Group::Cards ||
            x == Group::PerPlayer || x == Group::Turn || x == Group::Extra;
@@ -324,9 +343,12 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     }
     // The box let other events in: the state is checked against the board as it is now.
     if (!takeState(g, m, true, fullStateGroup)) return;
-    const int cut = g.card.lastCutPos;
+    const bool secondChance = intAt(m, secondChanceElement, n) && n == 1;
+    const CardState sent = g.card;
     redrawAfterState(g);
-    g.card.lastCutPos = cut; // a cut under way there is under way here
+    // A second chance shows the cards as the board that took it restores them; any other state
+    // shows them as its sender does.
+    if (!secondChance) showSentCards(g, sent);
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
     // A battle on this computer ends with the sender's state; the player before the current one in
@@ -342,7 +364,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
             if (before > 0 && p.orderPos == before && validSpace(p.position))
                 g.display.space[static_cast<std::size_t>(p.position)].visible = true;
     }
-    if (intAt(m, secondChanceElement, n) && n == 1)
+    if (secondChance)
         g.io.dialogs.message(
             "DEJAVU", g.iconNames[static_cast<std::size_t>(g.currentPlayer)] + " GIVEN A SECOND CHANCE",
             Buttons::OK, Answer::OK, BoxIcon::Information);
@@ -369,11 +391,9 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
     if (!takeState(g, m, !cardsOnly, picked)) return;
     // The sender's turn player is marked here as well.
     if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
-    // The cards are shown anew, and the cut keeps the place it started from there: the next draw
-    // closes the deck over the same place on every board.
-    const int cut = g.card.lastCutPos;
+    const CardState sent = g.card;
     refreshAllCards(g);
-    g.card.lastCutPos = cut;
+    showSentCards(g, sent);
     // An update redraws only the cards and the turn's marks: one that would still leave the game
     // apart is not taken.
     if (!inconsistencies(g).empty()) static_cast<GameState&>(g) = before;
