@@ -1,5 +1,6 @@
 #include "events/interventions.h"
 
+#include "cards/hands.h"
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/queries.h"
@@ -220,7 +221,10 @@ void addInterventionMenus(MenuTable& t) {
     t.emplace("mnugod", [](Game& g) {
         if (g.io.dialogs.message("HAND OF GOD", "ARE YOU WORTHY MY CHILD?", Buttons::YesNo, Answer::No,
                                  BoxIcon::None) != Answer::No) {
+            // Over a connection the board is drawn anew but its cards stay as every board shows them.
+            const CardState kept = g.card;
             redrawAfterState(g);
+            if (g.connected()) showKeptCards(g, kept);
             g.changed();
         }
     });

@@ -225,25 +225,6 @@ bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick p
     return true;
 }
 
-// The cards shown anew after a received state are those the sender shows. The redisplay steps every
-// hand's view on by a card and forgets the cut under way, which the sender did not do: the shown
-// places, the marks and the cut that came with the state are put back, and the marked cards shown
-// (a number-side stack that the redisplay hid over a zero pair stays hidden).
-void showSentCards(GameState& g, const CardState& sent) {
-    CardState& cs = g.card;
-    cs.shownPos = sent.shownPos;
-    cs.lastCutPos = sent.lastCutPos;
-    for (int c = 1; c <= deckSize; ++c) cs.cardTable[c].shown = sent.cardTable[c].shown;
-    for (int c = 1; c <= deckSize; ++c) {
-        const Card& k = cs.cardTable[c];
-        if (k.shown != 1 || !validPlayer(k.holder)) continue;
-        const bool hiddenPair =
-            k.side == 1 &&
-            g.display.Image12[static_cast<std::size_t>(k.holder)].picture == Picture::blankStack();
-        if (!hiddenPair) showCard(g, k.holder, k.pilePos);
-    }
-}
-
 bool fullStateGroup(Group x) {
     return x == Group::Players || x == Group::General || x == Group::Battle || x == Group::Cards ||
            x == Group::PerPlayer || x == Group::Turn || x == Group::Extra;
@@ -348,7 +329,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     redrawAfterState(g);
     // A second chance shows the cards as the board that took it restores them; any other state
     // shows them as its sender does.
-    if (!secondChance) showSentCards(g, sent);
+    if (!secondChance) showKeptCards(g, sent);
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
     // A battle on this computer ends with the sender's state; the player before the current one in
@@ -393,7 +374,7 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
     if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
     const CardState sent = g.card;
     refreshAllCards(g);
-    showSentCards(g, sent);
+    showKeptCards(g, sent);
     // An update redraws only the cards and the turn's marks: one that would still leave the game
     // apart is not taken.
     if (!inconsistencies(g).empty()) static_cast<GameState&>(g) = before;
