@@ -155,16 +155,21 @@ void discardStackDoubleClicked(Game& g) {
     g.cardAction = 0;
 }
 
+// Over a connection a hand is stepped through on the computer whose turn it is, and the others are
+// told: the card on show is the one a drag takes, on every board. The other computers leave the
+// hands as they are, as they leave the cards' presses.
 void faceCardDoubleClicked(Game& g, int p) {
-    if (!validPlayer(p)) return;
+    if (!validPlayer(p) || remoteWhileConnected(g)) return;
     stepFaceView(g, p);
     if (g.turnPhase != 3) g.turnPhase = 1;
+    sendGameState(g);
 }
 
 void numberStackDoubleClicked(Game& g, int p) {
-    if (!validPlayer(p)) return;
+    if (!validPlayer(p) || remoteWhileConnected(g)) return;
     stepNumberView(g, p);
     if (g.turnPhase != 3) g.turnPhase = 1;
+    sendGameState(g);
 }
 
 void handHovered(Game& g, int p) {

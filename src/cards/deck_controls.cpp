@@ -3,6 +3,7 @@
 #include "cards/card_display.h"
 #include "cards/piles.h"
 #include "core/game.h"
+#include "core/queries.h"
 #include "net/snapshot.h"
 
 #include <cstdlib>
@@ -58,10 +59,14 @@ void selectCard(Game& g) {
     sendGameState(g);
 }
 
-void flipDiscards(GameState& g) {
+void flipDiscards(Game& g) {
+    // Over a connection the discards go back on the computer whose turn it is, which sends the
+    // cards; the others leave them where they are.
+    if (g.connected() && isLocalPlayer(g, g.currentPlayer) == 0) return;
     returnToDeck(g, HOLDER_DISCARDS);
     g.display.Image13.picture = Picture::blankStack();
     refreshCardCounts(g);
+    sendGameState(g);
 }
 
 } // namespace sw

@@ -171,6 +171,20 @@ void refreshAllCards(GameState& g) {
     g.card.lastCutPos = -1;
 }
 
+void showKeptCards(GameState& g, const CardState& kept) {
+    CardState& cs = g.card;
+    cs.shownPos = kept.shownPos;
+    cs.lastCutPos = kept.lastCutPos;
+    for (int c = 1; c <= deckSize; ++c) cs.cardTable[c].shown = kept.cardTable[c].shown;
+    for (int c = 1; c <= deckSize; ++c) {
+        const Card& k = cs.cardTable[c];
+        if (k.shown != 1 || !validPlayer(k.holder)) continue;
+        const bool hiddenPair =
+            k.side == 1 && g.display.Image12[at(k.holder)].picture == Picture::blankStack();
+        if (!hiddenPair) showCard(g, k.holder, k.pilePos);
+    }
+}
+
 void setCardAreaHints(GameState& g) {
     for (int p = 0; p < playerCount; ++p) {
         Control& face = g.display.Image5[at(p)];

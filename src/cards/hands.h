@@ -4,6 +4,7 @@ namespace sw {
 
 struct Game;
 struct GameState;
+struct CardState;
 
 // 0 when the giver's shown card cancels the receiver's shown number-side card or brings the
 // receiver's CARD POINTS to zero; 1 otherwise.
@@ -24,6 +25,10 @@ void turnOver(GameState& g, int p);
 int holdsWinningHand(GameState& g, int n);
 void emptyHand(GameState& g, int p);
 void refreshAllCards(GameState& g);
+// After refreshAllCards: the shown places, the marks and the cut of `kept` are put back and the
+// marked cards shown, as a board shows them that did not step its hands (a number-side stack hidden
+// over a zero pair stays hidden). A state taken from another computer keeps its sender's view so.
+void showKeptCards(GameState& g, const CardState& kept);
 // The hints of the face-up cards and number-side stacks for the current modes.
 void setCardAreaHints(GameState& g);
 // The hints, then the difficulty notices.

@@ -86,7 +86,8 @@ void runAfterAction(Game& g, After after) {
     // The card area shows the current player's hand.
     if (playersInOrder(g) > 0) turnStartCardView(g, g.currentPlayer);
     // The turn passes to the next slot of the order.
-    if (g.advanceTurn == 1 && !taken) {
+    const bool passes = g.advanceTurn == 1 && !taken;
+    if (passes) {
         const int raised = turnIcon(g);
         const bool counted =
             (validPlayer(raised) && g.turnsCount[static_cast<std::size_t>(raised)] == 1) ||
@@ -143,9 +144,12 @@ void runAfterAction(Game& g, After after) {
         g.turnPhase = 2;
         g.cardAction = 0;
     }
-    // The points, and the turn player's innergy and karmic synergy.
+    // The points, and the turn player's innergy and karmic synergy. A state taken from another
+    // computer brings that computer's points along: counted again here, an innergy banked since
+    // would be added twice. A repeated action counts them only where it passes the turn, as its
+    // sender does.
     refreshPointLabels(g);
-    if (g.players[ti].entropy == 1 && !taken) refreshPoints(g, t);
+    if (g.players[ti].entropy == 1 && (!remote || passes)) refreshPoints(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";

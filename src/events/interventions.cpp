@@ -1,5 +1,6 @@
 #include "events/interventions.h"
 
+#include "cards/hands.h"
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/queries.h"
@@ -118,6 +119,8 @@ void dejaVuRequest(Game& g, bool fromMenu) {
         if (g.dieNumber < 1) {
             dejaVuCost(g);
             takeSnapshot(g);
+            // The other computers learn what the moment cost.
+            broadcastState(g);
         }
     } else if (!secondChance(g, fromMenu)) {
         g.changed();
@@ -220,7 +223,10 @@ void addInterventionMenus(MenuTable& t) {
     t.emplace("mnugod", [](Game& g) {
         if (g.io.dialogs.message("HAND OF GOD", "ARE YOU WORTHY MY CHILD?", Buttons::YesNo, Answer::No,
                                  BoxIcon::None) != Answer::No) {
+            // Over a connection the board is drawn anew but its cards stay as every board shows them.
+            const CardState kept = g.card;
             redrawAfterState(g);
+            if (g.connected()) showKeptCards(g, kept);
             g.changed();
         }
     });

@@ -77,10 +77,12 @@ bool wrapColours(Game& g, int p, int to, int anthropicTest) {
 void land(Game& g, int p, bool right) {
     const int c = g.currentPlayer;
     const bool avatar = isAvatar(g, faceUpPlayer(g));
-    // Leaving the Big Bang with cards on draws a card
+    // Leaving the Big Bang with cards on draws a card. The computer that plays the mover draws it,
+    // whichever way the icon went, and its state brings the card to the others: drawn on every
+    // board, each would take a card of its own.
     if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.card.cardMatchTurn == 0 && g.cardsOn == 1 &&
         holdsWinningHand(g, g.level.winningHandSize) == 0) {
-        if (right || !g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
+        if (!g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
         if (isGreen(g.dieNumber)) {
             offerDiscard(g);
             g.card.discardOffered = 1;

@@ -99,8 +99,9 @@ int shownTarget(const Game& g, int s) {
     return moveTarget(g, s, g.dieNumber, s);
 }
 
-// The press, local or replayed. True when the drag of space s may begin.
-bool press(Game& g, int s, int button, bool remote) {
+// The press, local or replayed. True when the drag of space s may begin; passed tells whether the
+// press itself handed the turn on, with no drop to follow.
+bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     if (!validSpace(s)) return false;
     if (remote) g.moveButton = button; // the button of the press made there
     if (!remote) {
@@ -152,6 +153,7 @@ bool press(Game& g, int s, int button, bool remote) {
         space(g, s).visible = true;
         space(g, s).border = false;
         afterAction(g);
+        if (passed) *passed = true;
         return false;
     }
     if (g.turnPhase == 0) return false;
@@ -194,6 +196,7 @@ bool press(Game& g, int s, int button, bool remote) {
         // The Big Bang cannot be left with 1, 2 or 3: the press passes the turn.
         if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
         afterAction(g);
+        if (passed) *passed = true;
         return false;
     }
     return showTarget(moveTarget(g, s, g.dieNumber, s));
@@ -377,8 +380,10 @@ bool pressSpace(Game& g, int s, int button) {
     return drag;
 }
 
-void replayPress(Game& g, int s, int button) {
-    press(g, s, button, true);
+bool replayPress(Game& g, int s, int button) {
+    bool passed = false;
+    press(g, s, button, true, &passed);
+    return passed;
 }
 
 void replayDrop(Game& g, int d, int sourceIndex, std::string_view sourceName) {

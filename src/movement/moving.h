@@ -16,8 +16,9 @@ void departureRules(Game& g, int s);
 bool highlightAndDrag(Game& g, int s, int t);
 // The drop steps shared by the local drop and its replay (from the deck-card notice on).
 void dropSteps(Game& g, int d, DragSource source, bool remote);
-// A press and a drop made on another computer.
-void replayPress(Game& g, int s, int button);
+// A press and a drop made on another computer. The press reports true when it handed the turn on
+// by itself (a wait, or the Big Bang held with a low number): that move has no drop.
+bool replayPress(Game& g, int s, int button);
 void replayDrop(Game& g, int d, int sourceIndex, std::string_view sourceName);
 
 } // namespace sw

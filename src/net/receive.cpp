@@ -90,10 +90,13 @@ void move(Game& g, const std::vector<std::string>& m) {
     // The press belongs to the space the dragged piece stood on. An icon dragged from the players'
     // area stands on no space, and its drop alone enters it: taking its number for a space would
     // press the Big Bang (icon 0) or another space and pass the turn on this board only.
-    if (kind == DragSource::Space)
-        replayPress(g, s, g.moveButton);
-    else if (!iconOffBoard(g, s))
+    if (kind == DragSource::Space) {
+        // A press that passed the turn there was announced without a drop: replayed, the drop
+        // would move the next player by a number of nothing.
+        if (replayPress(g, s, g.moveButton)) return;
+    } else if (!iconOffBoard(g, s)) {
         replayPress(g, iconSpace(g, s), g.moveButton);
+    }
     replayDrop(g, t, s, m[3]);
 }
 

@@ -371,7 +371,12 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (!takeState(g, m, true, fullStateGroup)) return;
     if (sentGame) g.net.actionsSeen = actionsKnown(m).value_or(g.net.actionsSeen);
     takeActionsKnown(g, m);
+    const bool secondChance = intAt(m, secondChanceElement, n) && n == 1;
+    const CardState sent = g.card;
     redrawAfterState(g);
+    // A second chance shows the cards as the board that took it restores them; any other state
+    // shows them as its sender does.
+    if (!secondChance) showKeptCards(g, sent);
     g.level.levelCounter = g.level.levelStep;
     recomputeCardAllowance(g);
     // A battle on this computer ends with the sender's state; the player before the current one in
@@ -387,7 +392,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
             if (before > 0 && p.orderPos == before && validSpace(p.position))
                 g.display.space[static_cast<std::size_t>(p.position)].visible = true;
     }
-    if (intAt(m, secondChanceElement, n) && n == 1)
+    if (secondChance)
         g.io.dialogs.message(
             "DEJAVU", g.iconNames[static_cast<std::size_t>(g.currentPlayer)] + " GIVEN A SECOND CHANCE",
             Buttons::OK, Answer::OK, BoxIcon::Information);
@@ -410,7 +415,9 @@ void receiveUpdate(Game& g, const std::vector<std::string>& m) {
     if (!takeState(g, m, !cardsOnly, picked)) return;
     // The sender's turn player is marked here as well.
     if (g.turnPlayer != turnBefore) raiseTurnPlayer(g);
+    const CardState sent = g.card;
     refreshAllCards(g);
+    showKeptCards(g, sent);
     // An update redraws only the cards and the turn's marks: one that would still leave the game
     // apart is not taken.
     if (!inconsistencies(g).empty())

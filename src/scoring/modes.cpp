@@ -192,13 +192,16 @@ void toggleHyper(Game& g) {
 }
 
 void showGameStatus(Game& g) {
-    refreshPoints(g, g.currentPlayer);
+    // Over a connection the box only reads the points: counted and kept here, the synergy and the
+    // current player's innergy would change on this board alone.
+    if (!g.connected()) refreshPoints(g, g.currentPlayer);
+    const std::int32_t synergy = synergyNow(g, g.currentPlayer);
     const LevelState& l = g.level;
-    const std::string text =
-        "Level * Turns * Humans In * Saves * Synergy\n    " + std::to_string(shownLevel(g)) +
-        std::string(10, ' ') + std::to_string(l.turnsTaken) + std::string(11, ' ') +
-        std::to_string(l.humansIn) + std::string(13, ' ') + std::to_string(l.savesCount) +
-        std::string(12, ' ') + std::to_string(l.karmicSynergy);
+    const std::string text = "Level * Turns * Humans In * Saves * Synergy\n    " +
+                             std::to_string(shownLevel(g)) + std::string(10, ' ') +
+                             std::to_string(l.turnsTaken) + std::string(11, ' ') +
+                             std::to_string(l.humansIn) + std::string(13, ' ') +
+                             std::to_string(l.savesCount) + std::string(12, ' ') + std::to_string(synergy);
     g.io.dialogs.message("CURRENT GAME STATUS", text, Buttons::OK, Answer::OK, BoxIcon::Information);
 }
 

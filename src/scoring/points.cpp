@@ -51,12 +51,17 @@ int averageTurnsUsed(const GameState& g) {
     return static_cast<int>(floorDiv(sum, n));
 }
 
+std::int32_t synergyNow(const GameState& g, int p) {
+    if (!validPlayer(p) || inImaginarySpacetime(g)) return g.level.karmicSynergy;
+    return clampPoints(static_cast<long long>(g.level.journeyPoints) + levelPoints(g));
+}
+
 void refreshPoints(GameState& g, int p) {
     if (!validPlayer(p) || inImaginarySpacetime(g)) return;
     LevelState& l = g.level;
     const auto pi = static_cast<std::size_t>(p);
     Player& player = g.players[pi];
-    l.karmicSynergy = clampPoints(static_cast<long long>(l.journeyPoints) + levelPoints(g));
+    l.karmicSynergy = synergyNow(g, p);
     const long long base = basePoints(g);
     if (base * player.turnsUsed < 1) return;
     // Innergy grows with the way travelled per average turn; with less than one counted turn per

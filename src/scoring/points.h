@@ -16,6 +16,8 @@ std::int32_t levelPoints(const GameState& g);
 std::int32_t basePoints(const GameState& g);
 // The counted turns per player in the order; 0 when nobody is in the order.
 int averageTurnsUsed(const GameState& g);
+// The synergy that refreshPoints(g, p) would count now, without storing it.
+std::int32_t synergyNow(const GameState& g, int p);
 // The game's synergy and player p's innergy, with their captions.
 void refreshPoints(GameState& g, int p);
 // The marked player banks its innergy.

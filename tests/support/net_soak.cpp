@@ -81,6 +81,7 @@ class Table {
         for (int c = 0; c < computers_; ++c) {
             bot(c).netSetUp(result(c));
             table_->socket(c).connectTo("localhost", 5432);
+            bot(c).noteConnected(result(c));
             settle();
         }
         int idle = 0;

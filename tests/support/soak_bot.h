@@ -197,6 +197,12 @@ class Bot {
         if (const char* m = modeMenus.at(static_cast<std::size_t>(options_.mode))) menu(r, m);
         if (!options_.guruQuestions) menu(r, "mnuques");
     }
+    // The table connected this computer's game: its scenario says so, or a replay would play the
+    // received messages on a board without a connection.
+    void noteConnected(GameResult& r) {
+        event(r, "connect", [] {});
+        --r.actions; // not an action of this computer's user
+    }
     void joinIcon(GameResult& r, int i) {
         join(r, i);
         if (game_.players[static_cast<std::size_t>(i)].orderPos > 0)
