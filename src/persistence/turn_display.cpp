@@ -29,7 +29,8 @@ void markTurnSlotPlayer(Game& g) {
         d.Image1[i].raised = static_cast<int>(i) == t;
         d.Image5[i].raised = static_cast<int>(i) == t;
     }
-    if (validPlayer(t)) g.currentPlayer = t;
+    // The marked player is the one to play: the turn player follows the mark.
+    if (validPlayer(t)) g.currentPlayer = g.turnPlayer = t;
 }
 
 void restoreTurnDisplay(Game& g) {

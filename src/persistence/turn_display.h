@@ -9,8 +9,8 @@ struct Game;
 // Nothing while nobody is in the game.
 void restoreTurnDisplay(Game& g);
 
-// The player of the turn slot becomes the current player and is the one marked: its icon, its
-// face-up card and the space it stands on raised, every other one flat.
+// The player of the turn slot becomes the turn player and the current player and is the one marked:
+// its icon, its face-up card and the space it stands on raised, every other one flat.
 void markTurnSlotPlayer(Game& g);
 
 } // namespace sw

@@ -438,6 +438,26 @@ TEST_F(SavingTest, ABrokenShortOrHostileSaveIsRefusedAndTheGameStaysAsItWas) {
     }
 }
 
+// A game saved while the turn player was not the player of the turn slot (one whose journey ended
+// for good, or another player in the order): the game opens with the turn where the slot has it.
+TEST_F(SavingTest, AnOpenedGameGivesTheTurnToThePlayerOfTheTurnSlot) {
+    setUpGame();
+    save(gameFile);
+    for (const int turnPlayer : {1, 0}) {
+        SCOPED_TRACE(turnPlayer);
+        GameState s = game;
+        s.turnPlayer = turnPlayer;
+        writeAll(gameFile, writeGameFile(s, false));
+        platform.dialogs.expect(yesNoBox("WARNING", leaveQuestion, Answer::No));
+        open(gameFile);
+        EXPECT_EQ(inconsistencies(game), std::vector<std::string>{});
+        EXPECT_EQ(game.turnPlayer, 2);
+        EXPECT_EQ(turnIcon(game), 2);
+        EXPECT_EQ(game.currentPlayer, 2);
+        EXPECT_TRUE(game.display.space[30].raised);
+    }
+}
+
 TEST_F(SavingTest, EveryShorterGameOrCardFileIsRefused) {
     setUpGame();
     const Bytes good = writeGameFile(game, false);
