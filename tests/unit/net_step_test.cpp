@@ -83,6 +83,13 @@ class NetStepTest : public ::testing::Test {
         }
         FAIL() << "the boards do not settle";
     }
+    // PRINCE joins on the first computer, then PRINCESS on the second, whose turn it then is.
+    void bothJoined() {
+        a.join(0);
+        settle();
+        b.join(1);
+        settle();
+    }
     void expectAgree() {
         for (const auto& d : test::disagreements(a.game, b.game)) ADD_FAILURE() << d;
     }
@@ -149,10 +156,7 @@ TEST_F(NetStepTest, ASentGameLoadedWithYesIsTheSendersGame) {
 // game as it stands: the other boards take its turn and its die as they are, and do not pass the
 // turn a second time.
 TEST_F(NetStepTest, AFullStateSentMidTurnIsTakenAsItStands) {
-    a.join(0);
-    settle();
-    b.join(1);
-    settle();
+    bothJoined();
     b.roll(5);
     ASSERT_TRUE(pressSpace(b.game, iconSpace(b.game, 1), 1)); // pressed, not yet dropped
     broadcastState(b.game);
@@ -165,10 +169,7 @@ TEST_F(NetStepTest, AFullStateSentMidTurnIsTakenAsItStands) {
 // The state a computer sent before it heard of the next player's roll arrives after that roll: it
 // is older than what the roller's board already did, and is not taken there.
 TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
-    a.join(0);
-    settle();
-    b.join(1);
-    settle();
+    bothJoined();
     ASSERT_EQ(turnIcon(b.game), 1);
     broadcastState(a.game); // on its way while PRINCESS rolls
     b.roll(4);
@@ -181,10 +182,7 @@ TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
 // A click on the die while the icon still walks: the other boards take the click only after their
 // walk has ended and the turn has passed, so the clicking board lets its icon arrive first too.
 TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
-    a.join(0);
-    settle();
-    b.join(1);
-    settle();
+    bothJoined();
     b.roll(5);
     ASSERT_TRUE(pressSpace(b.game, 0, 1));
     dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
