@@ -243,9 +243,9 @@ void collectLists(Game& g) {
     g.net.listsText = text + list(g.event.askedQuestions);
 }
 
-void broadcastState(Game& g) {
-    // With no connection open nothing would leave: a local game does not build the message.
-    if (!g.connected() && g.net.storeSnapshot != 1) return;
+namespace {
+
+std::string fullStateText(Game& g) {
     auto& a = g.net.stateArray;
     fill(g, true);
     collectLists(g);
@@ -254,12 +254,21 @@ void broadcastState(Game& g) {
     a[secondChanceElement] = "0";
     for (std::size_t k = 1; k < a.size(); ++k)
         if (a[k].empty()) a[k] = "0";
+    return joined(a);
+}
+
+} // namespace
+
+void broadcastState(Game& g) {
+    // With no connection open nothing would leave: a local game does not build the message.
+    if (!g.connected() && g.net.storeSnapshot != 1) return;
+    const std::string text = fullStateText(g);
     if (g.net.storeSnapshot == 1) {
-        a[secondChanceElement] = "1";
-        g.net.snapshotText = joined(a);
+        g.net.stateArray[secondChanceElement] = "1";
+        g.net.snapshotText = joined(g.net.stateArray);
         return;
     }
-    sendIfConnected(g, joined(a));
+    sendIfConnected(g, text);
 }
 
 void sendGameState(Game& g) {
@@ -272,14 +281,31 @@ void sendGameState(Game& g) {
     sendIfConnected(g, joined(a));
 }
 
-void sendGame(Game& g) {
-    // A board that loads the game counts the turn player's points as its after-action routine does:
-    // they are brought up to date here first, so that both count the same.
+namespace {
+
+// A board that loads the game counts the turn player's points as its after-action routine does:
+// they are brought up to date first, so that both count the same.
+void pointsBeforeSending(Game& g) {
     if (validPlayer(g.turnPlayer) && g.players[static_cast<std::size_t>(g.turnPlayer)].entropy == 1)
         refreshPoints(g, g.turnPlayer);
+}
+
+} // namespace
+
+std::string sentGameText(Game& g) {
+    pointsBeforeSending(g);
     g.gameSent = 1;
-    broadcastState(g);
+    const std::string text = fullStateText(g);
     g.gameSent = 0;
+    return text;
+}
+
+void sendGame(Game& g) {
+    if (!g.connected()) {
+        pointsBeforeSending(g); // nothing leaves a local game, but the points are counted all the same
+        return;
+    }
+    sendIfConnected(g, sentGameText(g));
 }
 
 void takeSnapshot(Game& g) {
@@ -312,7 +338,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     receiveLists(g, m);
     long long n = 0;
     const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
-    if (sentGame) {
+    if (sentGame && !g.net.takeSentGame) {
         const Answer a = g.io.dialogs.message("LOAD GAME",
                                               "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
                                               "                    IF YES\n"

@@ -24,21 +24,22 @@ TEST(QtRelayTest, AMessageFromOneGameConnectionReachesTheOtherThroughTheRelay) {
     a.setReceiver([&atA](const std::string& m) { atA.push_back(m); });
     b.setReceiver([&atB](const std::string& m) { atB.push_back(m); });
     a.connectTo("127.0.0.1", sockets.serverPort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !atA.empty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 2; }, 3000));
     b.connectTo("127.0.0.1", sockets.serverPort());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 2 && atB.size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 3 && atB.size() == 2; }, 3000));
+    // The relay's hello first, then the rosters (these sockets' owners never say hello).
     const std::string both = "3/2/1/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0";
-    EXPECT_EQ(atA, (std::vector<std::string>{"3/1/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0", both}));
-    EXPECT_EQ(atB, std::vector<std::string>{both});
+    EXPECT_EQ(atA, (std::vector<std::string>{"30/1/", "3/1/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0", both}));
+    EXPECT_EQ(atB, (std::vector<std::string>{"30/1/", both}));
     EXPECT_NE(relay.window.log.find("A new Client with ID 2 and IP 127.0.0.1 connected!"), std::string::npos);
 
     a.send("2/5/1/0/0/0/");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return atB.size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atB.size() == 3; }, 3000));
     EXPECT_EQ(atB.back(), "2/5/1/0/0/0/");
 
     // The other side hears of a leaver.
     b.close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 4; }, 3000));
     EXPECT_EQ(atA.back(), "3/2/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0");
     EXPECT_EQ(relay.window.clients, std::vector<std::string>{"GAME 1 Player 1"});
 }

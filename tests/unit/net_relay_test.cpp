@@ -317,7 +317,7 @@ TEST_F(RelayLimitsTest, AFloodOfLinesOrBytesIsCutOffAndTheOthersPlayOn) {
         clock.at += std::chrono::milliseconds(100);
     }
     EXPECT_EQ(relay.flags[1], -1);
-    EXPECT_EQ(net.sentTo(2).size(), 3000u + 2u); // and the rosters of 2 and 3
+    EXPECT_EQ(net.sentTo(2).size(), 3000u + 3u); // and the hello and the rosters of 2 and 3
 
     // A burst past the allowance at one moment is a flood.
     for (int k = 0; k <= static_cast<int>(limits.lineBurst) + 1 && relay.flags[1] == -1; ++k)
@@ -346,24 +346,27 @@ TEST_F(RelayLimitsTest, APeerThatDoesNotReadIsDroppedAtOnce) {
 }
 
 TEST_F(RelayLimitsTest, SilentConnectionsAndThoseThatSendNoMessageAreClosed) {
-    join(4);
+    join(6);
     relay.dataArrived(1, "8/GAME1 Player1: hi"); // a message: it may then think for a long time
     relay.heard(2);                              // a byte at a time, never a line
     relay.dataArrived(3, "GET / HTTP/1.1");      // lines, but no message
     // 4 says nothing at all.
+    relay.dataArrived(6, "30/1/");          // a board's hello is a message
+    relay.dataArrived(7, "2/4/0/2/1/0/7/"); // and so is any game message of a board without one
     pass(limits.firstLineWithin - std::chrono::milliseconds(1));
-    for (int k : {1, 2, 3, 4}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
+    for (int k : {1, 2, 3, 4, 6, 7}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
     pass(std::chrono::milliseconds(1));
     expectCut(2, CutReason::NoMessage, "sent no message");
     expectCut(3, CutReason::NoMessage, "sent no message");
-    EXPECT_EQ(relay.flags[1], -1);
-    EXPECT_EQ(relay.flags[4], -1);
+    expectCut(4, CutReason::NoMessage, "sent no message");
+    for (int k : {1, 6, 7}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
 
     pass(limits.idleWithin - limits.firstLineWithin - std::chrono::milliseconds(1));
-    EXPECT_EQ(relay.flags[4], -1);
+    EXPECT_EQ(relay.flags[6], -1);
     relay.dataArrived(1, "8/GAME1 Player1: still here");
     pass(std::chrono::milliseconds(1));
-    expectCut(4, CutReason::Idle, "was silent for too long");
+    expectCut(6, CutReason::Idle, "was silent for too long");
+    expectCut(7, CutReason::Idle, "was silent for too long");
     EXPECT_EQ(relay.flags[1], -1);
 
     relay.lineTooLong(1);
@@ -377,7 +380,7 @@ TEST_F(RelayTest, WithoutAClockNoLimitOfTimeActs) {
     relay.tick();
     EXPECT_EQ(relay.flags[1], -1);
     EXPECT_EQ(relay.flags[2], -1);
-    EXPECT_EQ(net.sentTo(2).size(), 5001u);
+    EXPECT_EQ(net.sentTo(2).size(), 5002u); // and the relay's hello and roster
 }
 
 // ---- The INTERNET menu --------------------------------------------------------------------------
