@@ -338,12 +338,14 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     receiveLists(g, m);
     long long n = 0;
     const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
-    if (sentGame && !g.net.takeSentGame) {
-        const Answer a = g.io.dialogs.message("LOAD GAME",
-                                              "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
-                                              "                    IF YES\n"
-                                              "AFTER GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
-                                              Buttons::YesNo, Answer::No, BoxIcon::None);
+    if (sentGame) {
+        const Answer a = g.net.takeSentGame
+                             ? Answer::Yes
+                             : g.io.dialogs.message("LOAD GAME",
+                                                    "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
+                                                    "                    IF YES\n"
+                                                    "AFTER GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
+                                                    Buttons::YesNo, Answer::No, BoxIcon::None);
         if (a == Answer::No) return;
     } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
         return; // an older state never overwrites a newer one
