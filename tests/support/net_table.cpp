@@ -93,7 +93,12 @@ void NetTable::post(int link, Kind kind, int slot, std::string text) {
     // A link keeps its order: nothing overtakes what was sent before it.
     long long due = now_ + (delay ? delay() : 0);
     if (!queue.empty() && queue.back().due > due) due = queue.back().due;
-    const int epoch = links_[static_cast<std::size_t>(link)]->epoch_;
+    // What the relay sends belongs to the connection its slot holds, which may be an earlier one
+    // than the link's latest.
+    const bool down = kind == Kind::Down || kind == Kind::CloseDown;
+    const int epoch = down && slot > 0 && slot < Relay::slotCount
+                          ? slotEpoch_[static_cast<std::size_t>(slot)]
+                          : links_[static_cast<std::size_t>(link)]->epoch_;
     queue.push_back(Parcel{kind, epoch, slot, std::move(text), due});
 }
 
