@@ -155,6 +155,7 @@ void Relay::closeAll(bool removeSlots) {
         for (int k = 1; k <= lastSlot; ++k) sockets_.close(k);
     for (int k = 1; k <= lastSlot; ++k) {
         flags[at(k)] = 0;
+        placedByChange_[at(k)] = false;
         tokens_[at(k)].clear();
         gameFrom_[at(k)] = 0;
         heldFor_[at(k)].clear();
@@ -231,6 +232,7 @@ void Relay::cutOff(int n, CutReason why, const std::string& detail) {
 
 void Relay::release(int n) {
     flags[at(n)] = 0;
+    placedByChange_[at(n)] = false;
     gameFrom_[at(n)] = 0;
     heldFor_[at(n)].clear();
     heldBytes_[at(n)] = 0;
@@ -268,6 +270,8 @@ void Relay::connectionRequest() {
     // The newcomer hears it too and takes i as its number.
     sendRoster(i, false);
     rebuildClientList(flags);
+    placedByChange_[at(i)] = changeAsked_;
+    changeAsked_ = false;
     requestedGame = gameNumberOf(firstFreeSlot());
     cutOverfull();
 }
@@ -310,8 +314,10 @@ void Relay::forward(int n, const std::string& text, long long code, std::vector<
         // is; a board that never said hello only has the next connection to go by.
         if (!tokens_[at(n)].empty())
             seats_.wantGame(tokens_[at(n)], static_cast<int>(*a), heldUntil());
-        else
+        else {
             requestedGame = static_cast<int>(*a);
+            changeAsked_ = true;
+        }
         return;
     }
     if (code == msg::HELLO) {
@@ -387,7 +393,17 @@ void Relay::hello(int n, const std::vector<std::string>& m) {
             refuse(n); // the game asked for is full, as it would be for any newcomer
             return;
         }
+    } else if (!claim && placedByChange_[at(n)]) {
+        // A board that never said hello asked for the game this one was put in: this board goes where
+        // it would have gone, and the request waits for the next connection, maybe the asker's.
+        const int free = freeSeatIn(gameNumberOf(firstFreeSlot()));
+        if (free != 0 && gameNumberOf(free) != gameNumberOf(n)) {
+            requestedGame = gameNumberOf(n);
+            changeAsked_ = true;
+            seat = free;
+        }
     }
+    placedByChange_[at(n)] = false;
     const std::string token = claim ? shown : newToken(*secrets_);
     if (seat != n) moveConnection(n, seat);
     tokens_[at(seat)] = token;

@@ -140,6 +140,9 @@ class Relay {
     std::array<std::string, slotCount> tokens_{};
     SeatBook seats_;
     std::array<int, slotCount> gameFrom_{}; // the board that sends w its game, 0 when w waits for none
+    // The requested game was set by a board without a hello, and the connection was placed by it.
+    bool changeAsked_ = false;
+    std::array<bool, slotCount> placedByChange_{};
     std::array<std::deque<std::string>, slotCount> heldFor_{};
     std::array<std::size_t, slotCount> heldBytes_{};
 };
