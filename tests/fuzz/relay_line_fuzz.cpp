@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sw::fuzz;
     CheckedSockets sockets;
     Relay relay(sockets);
+    test::CountingSecrets secrets; // the same input hands out the same seat tokens
+    relay.setSecrets(&secrets);
     relay.restart(Relay::port);
     relay.createSlots();
     Bytes in(std::span(data, size));

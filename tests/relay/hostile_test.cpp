@@ -21,6 +21,11 @@ bool isRoster(const std::string& line) {
     return line.rfind("3/", 0) == 0;
 }
 
+// A board's return, which the relay tells its whole game.
+bool isReturn(const std::string& line) {
+    return line.rfind("32/", 0) == 0;
+}
+
 // The relay, with two honest clients in game 1 (connections 1 and 2) that also show other clients
 // to their games: after `place(g)`, the next client to connect sits in game g. These clients never
 // say hello, as a board that follows only the message table; each speaks within its first seconds.
@@ -63,7 +68,9 @@ class HostileTest : public ::testing::Test {
         expectNext(*a, "8/GAME1 Player2: " + word);
     }
     static void expectNext(LineClient& c, const std::string& line) {
-        const auto got = c.readUntil([](const std::string& l) { return !isRoster(l); }, wait);
+        // Rosters are passed over, and returns unless one is what is expected.
+        const auto got = c.readUntil(
+            [&line](const std::string& l) { return !isRoster(l) && (!isReturn(l) || isReturn(line)); }, wait);
         EXPECT_EQ(got.value_or("(nothing)"), line);
     }
     // The client was told why it was cut and its connection ended.
@@ -301,27 +308,25 @@ TEST_F(HostileTest, AHelloOfAnotherVersionAndASilentConnectionAreCut) {
 // it back to its seat, which nobody else takes meanwhile; the board of its game that said hello is
 // asked to send it the game, and that game reaches it. A made-up token gets a seat of its own.
 TEST_F(HostileTest, ASeatTokenBringsItsBoardBackAndAMadeUpOneDoesNot) {
-    place(2);
     auto first = std::make_unique<LineClient>(relay.port());
-    ASSERT_EQ(first->hello(), 6);
+    ASSERT_EQ(first->hello(), 3);
     const std::string token = first->token();
     ASSERT_EQ(token.size(), 32u);
     first->reset();
-    ASSERT_TRUE(relay.logShows("Client 6 (127.0.0.1) disconnected", wait));
+    ASSERT_TRUE(relay.logShows("Client 3 (127.0.0.1) disconnected", wait));
 
-    place(2);
     LineClient stranger(relay.port());
-    EXPECT_EQ(stranger.hello(std::string(32, 'a')), 7);
+    EXPECT_EQ(stranger.hello(std::string(32, 'a')), 4);
     EXPECT_NE(stranger.token(), token);
 
-    place(2);
+    // Game 1 has no seat free: the returning board is placed in game 2 until its token brings it
+    // back to seat 3.
     LineClient back(relay.port());
-    EXPECT_EQ(back.hello(token), 6);
+    EXPECT_EQ(back.hello(token), 3);
     EXPECT_EQ(back.token(), token);
-    expectNext(back, "32/6/7/");
-    expectNext(stranger, "32/6/7/");
-    ASSERT_TRUE(stranger.sendLine("33/6/20/1/2/3"));
-    expectNext(back, "33/6/20/1/2/3");
+    for (LineClient* c : {&back, &stranger}) expectNext(*c, "32/3/4/");
+    ASSERT_TRUE(stranger.sendLine("33/3/20/1/2/3"));
+    expectNext(back, "33/3/20/1/2/3");
     EXPECT_EQ(relay.log().find(token), std::string::npos); // a token is never logged whole
 }
 
