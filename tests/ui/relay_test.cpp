@@ -1,3 +1,4 @@
+#include "net/hello.h"
 #include "net/relay.h"
 #include "support/doubles.h"
 #include "ui/qt_platform.h"
@@ -5,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace sw::ui {
@@ -42,6 +44,45 @@ TEST(QtRelayTest, AMessageFromOneGameConnectionReachesTheOtherThroughTheRelay) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 4; }, 3000));
     EXPECT_EQ(atA.back(), "3/2/1/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0");
     EXPECT_EQ(relay.window.clients, std::vector<std::string>{"GAME 1 Player 1"});
+}
+
+// Boards that say hello as soon as their connection is made: each gets a seat and a token, and one
+// that connects again with its token is moved back to its seat over the real sockets.
+TEST(QtRelayTest, ABoardThatSaysHelloComesBackToItsSeat) {
+    QtRelaySockets sockets;
+    Relay relay{sockets};
+    connectRelay(sockets, relay);
+    ASSERT_TRUE(relay.restart(0));
+    ASSERT_TRUE(relay.createSlots());
+
+    QtGameSocket a, b;
+    std::vector<std::string> atA, atB;
+    std::string token;
+    a.setReceiver([&atA](const std::string& m) { atA.push_back(m); });
+    b.setReceiver([&atB](const std::string& m) { atB.push_back(m); });
+    a.setConnectedHandler([&a, &token] { a.send(helloText(token)); });
+    b.setConnectedHandler([&b] { b.send(helloText("")); });
+    const auto got = [](const std::vector<std::string>& at, const std::string& prefix) {
+        return std::any_of(at.begin(), at.end(),
+                           [&prefix](const std::string& m) { return m.rfind(prefix, 0) == 0; });
+    };
+    a.connectTo("127.0.0.1", sockets.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got(atA, "31/1/"); }, 3000));
+    token = atA.back().substr(5, 32);
+    ASSERT_TRUE(validToken(token));
+    b.connectTo("127.0.0.1", sockets.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got(atB, "31/2/"); }, 3000));
+
+    a.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.seats().kept(1); }, 3000));
+    atA.clear();
+    a.connectTo("127.0.0.1", sockets.serverPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got(atA, "32/1/2/"); }, 3000));
+    EXPECT_TRUE(got(atA, "31/1/" + token + "/"));
+    EXPECT_EQ(relay.flags[1], -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return got(atB, "32/1/2/"); }, 3000));
+    b.send("33/1/20/0/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return atA.back() == "33/1/20/0/"; }, 3000));
 }
 
 // A busy relay never waits for its window: the lines are appended to the log, which is drawn a few
