@@ -47,6 +47,15 @@ std::string joinFields(const std::vector<std::string>& m) {
     return text;
 }
 
+// A hello as the log shows it: the seat token it carries, if any, only by its first digits.
+std::string withoutToken(const std::string& text) {
+    const std::string hello = std::to_string(msg::HELLO) + "/";
+    if (text.rfind(hello, 0) != 0) return text;
+    std::vector<std::string> m = splitMessage(text);
+    if (m.size() > 2 && !m[2].empty()) m[2] = tokenHint(m[2]);
+    return joinFields(m);
+}
+
 std::optional<long long> field(const std::vector<std::string>& m, std::size_t k) {
     long long n = 0;
     if (k >= m.size() || !parseInt(m[k], n)) return std::nullopt;
@@ -282,7 +291,7 @@ void Relay::dataArrived(int n, const std::string& text) {
         cutOff(n, CutReason::Flood);
         return;
     }
-    logLine("Client " + std::to_string(n) + ": " + echo(text));
+    logLine("Client " + std::to_string(n) + ": " + echo(withoutToken(text)));
     std::vector<std::string> m = splitMessage(text);
     const auto code = field(m, 0);
     // Text that is no message (no code in front, or bytes that no typed text holds) goes no further.

@@ -327,6 +327,7 @@ TEST_F(HostileTest, ASeatTokenBringsItsBoardBackAndAMadeUpOneDoesNot) {
     for (LineClient* c : {&back, &stranger}) expectNext(*c, "32/3/4/");
     ASSERT_TRUE(stranger.sendLine("33/3/20/1/2/3"));
     expectNext(back, "33/3/20/1/2/3");
+    ASSERT_TRUE(relay.logShows("Client 3 is back in its seat (token " + token.substr(0, 4) + "...)", wait));
     EXPECT_EQ(relay.log().find(token), std::string::npos); // a token is never logged whole
 }
 

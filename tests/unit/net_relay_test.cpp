@@ -408,6 +408,9 @@ TEST_F(RelayLimitsTest, AKeptSeatAndAnAskedForGameLastFiveMinutes) {
     relay.dataArrived(3, "30/1/" + t3 + "/");
     EXPECT_EQ(relay.flags[3], -1);
     EXPECT_EQ(relay.seats().size(), 0u);
+    // The hellos that showed the tokens are logged with their first digits only.
+    EXPECT_NE(relay.window.log.find("Client 3: 30/1/" + t3.substr(0, 4) + ".../\n"), std::string::npos);
+    for (const auto& t : {t1, t2, t3}) EXPECT_EQ(relay.window.log.find(t), std::string::npos);
 
     // Cut off for a flood: no seat kept. Cut off for not reading: kept.
     for (int k = 0; k <= static_cast<int>(limits.lineBurst) + 1 && relay.flags[1] == -1; ++k)
