@@ -12,19 +12,27 @@
 namespace sw::ui {
 namespace {
 
-// The relay on a real listening socket (any free port here; the game uses 5432) with two game
-// connections of game 1.
-TEST(QtRelayTest, AMessageFromOneGameConnectionReachesTheOtherThroughTheRelay) {
+// The relay on a real listening socket (any free port here; the game uses 5432) and two game
+// connections, each keeping what it receives.
+class QtRelayTest : public ::testing::Test {
+  protected:
+    QtRelayTest() {
+        connectRelay(sockets, relay);
+        a.setReceiver([this](const std::string& m) { atA.push_back(m); });
+        b.setReceiver([this](const std::string& m) { atB.push_back(m); });
+    }
+    void SetUp() override {
+        ASSERT_TRUE(relay.restart(0));
+        ASSERT_TRUE(relay.createSlots());
+    }
     QtRelaySockets sockets;
     Relay relay{sockets};
-    connectRelay(sockets, relay);
-    ASSERT_TRUE(relay.restart(0));
-    ASSERT_TRUE(relay.createSlots());
-
     QtGameSocket a, b;
     std::vector<std::string> atA, atB;
-    a.setReceiver([&atA](const std::string& m) { atA.push_back(m); });
-    b.setReceiver([&atB](const std::string& m) { atB.push_back(m); });
+};
+
+// Two game connections of game 1.
+TEST_F(QtRelayTest, AMessageFromOneGameConnectionReachesTheOtherThroughTheRelay) {
     a.connectTo("127.0.0.1", sockets.serverPort());
     ASSERT_TRUE(QTest::qWaitFor([&] { return atA.size() == 2; }, 3000));
     b.connectTo("127.0.0.1", sockets.serverPort());
@@ -48,20 +56,10 @@ TEST(QtRelayTest, AMessageFromOneGameConnectionReachesTheOtherThroughTheRelay) {
 
 // Boards that say hello as soon as their connection is made: each gets a seat and a token, and one
 // that connects again with its token is moved back to its seat over the real sockets.
-TEST(QtRelayTest, ABoardThatSaysHelloComesBackToItsSeat) {
-    QtRelaySockets sockets;
-    Relay relay{sockets};
-    connectRelay(sockets, relay);
-    ASSERT_TRUE(relay.restart(0));
-    ASSERT_TRUE(relay.createSlots());
-
-    QtGameSocket a, b;
-    std::vector<std::string> atA, atB;
+TEST_F(QtRelayTest, ABoardThatSaysHelloComesBackToItsSeat) {
     std::string token;
-    a.setReceiver([&atA](const std::string& m) { atA.push_back(m); });
-    b.setReceiver([&atB](const std::string& m) { atB.push_back(m); });
-    a.setConnectedHandler([&a, &token] { a.send(helloText(token)); });
-    b.setConnectedHandler([&b] { b.send(helloText("")); });
+    a.setConnectedHandler([this, &token] { a.send(helloText(token)); });
+    b.setConnectedHandler([this] { b.send(helloText("")); });
     const auto got = [](const std::vector<std::string>& at, const std::string& prefix) {
         return std::any_of(at.begin(), at.end(),
                            [&prefix](const std::string& m) { return m.rfind(prefix, 0) == 0; });
