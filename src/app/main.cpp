@@ -23,6 +23,9 @@ int main(int argc, char* argv[]) {
     platform.socket.setReceiver([&session](const std::string& text) {
         if (auto* board = session.boardWindow()) board->receive(text);
     });
+    platform.socket.setConnectedHandler([&session] {
+        if (auto* board = session.boardWindow()) board->connectionMade();
+    });
     platform.socket.setClosedHandler([&session] {
         if (auto* board = session.boardWindow()) board->connectionLost();
     });

@@ -40,6 +40,7 @@ void closeConnection(Game& g) {
     // The number goes first: the close this board asked for is not taken for a lost connection.
     const int n = g.netNumber;
     g.netNumber = 0;
+    g.net.awaitingGame = false;
     g.io.socket.close();
     if (!g.display.lblhosting.visible) {
         if (n >= 0 && static_cast<std::size_t>(n) < g.net.slotConnected.size())

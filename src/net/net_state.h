@@ -34,6 +34,14 @@ struct NetState {
     // this board is older than what the board already did.
     long long actionsSeen = 0;
     static constexpr std::size_t heldLimit = 256;
+    // The relay's token for this board's seat, and the relay ("host:port") that gave it: it is shown
+    // to that relay only, to come back to the seat after a lost connection.
+    std::string seatToken;
+    std::string tokenServer;
+    // Back in its seat, this board waits for the game another board of its game sends it; while it
+    // takes that game, the question a sent game asks is not asked.
+    bool awaitingGame = false;
+    bool takeSentGame = false;
     friend bool operator==(const NetState&, const NetState&) = default;
 };
 

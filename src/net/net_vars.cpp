@@ -19,6 +19,8 @@ void addNetVars(VarTable& t) {
     addText(t, "hostAddress", [](Game& g) -> std::string& { return g.net.hostAddress; });
     addInt(t, "requestedGame", [](Game& g) -> int& { return g.io.relay.requestedGame; });
     addText(t, "listsText", [](Game& g) -> std::string& { return g.net.listsText; });
+    addText(t, "seatToken", [](Game& g) -> std::string& { return g.net.seatToken; });
+    addQuery(t, "awaitingGame", [](const Game& g) { return std::string(g.net.awaitingGame ? "1" : "0"); });
     for (int s = 0; s < 57; ++s)
         addInt(t, "spaceMark[" + std::to_string(s) + "]",
                [s](Game& g) -> int& { return g.level.guruHintShown.at(static_cast<std::size_t>(s)); });

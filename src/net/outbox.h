@@ -32,6 +32,12 @@ constexpr int DISCARDDROP = 13;
 constexpr int DISH = 15;
 constexpr int FULLSTATE = 20;
 constexpr int UPDATE = 21;
+// Codes the table leaves unused, so that a board that follows only the table passes over them: the
+// hello with the version, the seat and its token, a board back in its seat, and the game sent to it.
+constexpr int HELLO = 30;
+constexpr int SEAT = 31;
+constexpr int REJOIN = 32;
+constexpr int GAMEFOR = 33;
 } // namespace msg
 
 } // namespace sw

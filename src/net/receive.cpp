@@ -10,6 +10,7 @@
 #include "movement/die.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
+#include "net/hello.h"
 #include "net/hosting.h"
 #include "net/outbox.h"
 #include "net/relay.h"
@@ -210,6 +211,10 @@ void apply(Game& g, const std::string& text) {
     case msg::DISH: dish(g, m); break;
     case msg::FULLSTATE: receiveFullState(g, m); break;
     case msg::UPDATE: receiveUpdate(g, m); break;
+    case msg::HELLO: receiveHello(g, m); break;
+    case msg::SEAT: receiveSeat(g, m); break;
+    case msg::REJOIN: receiveRejoin(g, m); break;
+    case msg::GAMEFOR: receiveGameFor(g, m); break;
     default: break; // CHANGEGAME is the relay's; other codes mean nothing here
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/state_vars.h"
+#include "net/hello.h"
 #include "net/outbox.h"
 #include "net/receive.h"
 
@@ -44,6 +45,15 @@ std::string joinFields(const std::vector<std::string>& m) {
     std::string text;
     for (std::size_t k = 0; k < m.size(); ++k) text += (k ? "/" : "") + m[k];
     return text;
+}
+
+// A hello as the log shows it: the seat token it carries, if any, only by its first digits.
+std::string withoutToken(const std::string& text) {
+    const std::string hello = std::to_string(msg::HELLO) + "/";
+    if (text.rfind(hello, 0) != 0) return text;
+    std::vector<std::string> m = splitMessage(text);
+    if (m.size() > 2 && !m[2].empty()) m[2] = tokenHint(m[2]);
+    return joinFields(m);
 }
 
 std::optional<long long> field(const std::vector<std::string>& m, std::size_t k) {
@@ -98,16 +108,24 @@ bool Relay::restart(int onPort) {
 
 int Relay::firstFreeSlot() const {
     for (int i = 1; i <= lastSlot; ++i)
-        if (usableSlot(i) && flags[at(i)] == 0) return i;
+        if (usableSlot(i) && flags[at(i)] == 0 && !seats_.kept(i)) return i;
     return 1;
 }
 
-int Relay::slotForRequest() const {
-    const int a = requestedGame;
-    if (a < 1 || a > 4) return 0;
-    for (int i = 5 * a - 5; i <= 5 * a; ++i)
-        if (usableSlot(i) && flags[at(i)] == 0) return i;
+int Relay::freeSeatIn(int game) const {
+    if (game < 1 || game > 4) return 0;
+    for (int i = 5 * game - 5; i <= 5 * game; ++i)
+        if (usableSlot(i) && flags[at(i)] == 0 && !seats_.kept(i)) return i;
     return 0;
+}
+
+int Relay::slotForRequest() const {
+    return freeSeatIn(requestedGame);
+}
+
+const std::string& Relay::tokenOf(int n) const {
+    static const std::string none;
+    return usableSlot(n) ? tokens_[at(n)] : none;
 }
 
 void Relay::logLine(const std::string& text) {
@@ -144,7 +162,15 @@ void Relay::closeAll(bool removeSlots) {
         sockets_.removeSlots();
     else
         for (int k = 1; k <= lastSlot; ++k) sockets_.close(k);
-    for (int k = 1; k <= lastSlot; ++k) flags[at(k)] = 0;
+    for (int k = 1; k <= lastSlot; ++k) {
+        flags[at(k)] = 0;
+        placedByChange_[at(k)] = false;
+        tokens_[at(k)].clear();
+        gameFrom_[at(k)] = 0;
+        heldFor_[at(k)].clear();
+        heldBytes_[at(k)] = 0;
+    }
+    seats_.clear();
     changed();
 }
 
@@ -183,17 +209,26 @@ std::string Relay::cutText(CutReason why) {
     case CutReason::NoMessage: return "Sorry, you were cut off: you sent no message!";
     case CutReason::Idle: return "Sorry, you were cut off: silent for too long!";
     case CutReason::TooLong: return "Sorry, you were cut off: a message was too long!";
+    case CutReason::Version:
+        return "Sorry, you were cut off: this server speaks version " + std::to_string(protocolVersion) +
+               " of the game's messages!";
     }
     return {};
 }
 
-void Relay::cutOff(int n, CutReason why) {
+void Relay::cutOff(int n, CutReason why, const std::string& detail) {
     if (!usableSlot(n) || flags[at(n)] != -1) return;
-    static constexpr const char* reasons[] = {"did not read what it was sent", "sent too many messages",
-                                              "sent no message", "was silent for too long",
-                                              "sent a message that was too long"};
+    static constexpr const char* reasons[] = {"did not read what it was sent",
+                                              "sent too many messages",
+                                              "sent no message",
+                                              "was silent for too long",
+                                              "sent a message that was too long",
+                                              "speaks another version of the game's messages"};
     logLine("Client " + std::to_string(n) + " (" + sockets_.peerAddress(n) + ") cut off: it " +
-            reasons[static_cast<int>(why)]);
+            (detail.empty() ? reasons[static_cast<int>(why)] : detail));
+    // A board that could not keep up, or only paused, may come back to its seat; one that broke the
+    // rules may not.
+    leave(n, why == CutReason::Backlog || why == CutReason::Idle);
     if (why == CutReason::Backlog) {
         // Nothing more would reach a peer that does not read: what waits for it is thrown away.
         sockets_.abort(n);
@@ -206,8 +241,15 @@ void Relay::cutOff(int n, CutReason why) {
 
 void Relay::release(int n) {
     flags[at(n)] = 0;
+    placedByChange_[at(n)] = false;
+    gameFrom_[at(n)] = 0;
+    heldFor_[at(n)].clear();
+    heldBytes_[at(n)] = 0;
     sendRoster(n, true);
     rebuildClientList(flags);
+    // A board that waited for the game from this one asks the next.
+    for (int w = 1; w <= lastSlot; ++w)
+        if (gameFrom_[at(w)] == n && flags[at(w)] == -1) askForGame(w);
     cutOverfull();
 }
 
@@ -218,6 +260,7 @@ void Relay::connectionRequest() {
         sockets_.close(0);
         return;
     }
+    expireSeats();
     const int i = slotForRequest();
     if (i == 0) {
         logLine("Number of maximum clients reached ! A connection had to be refused!");
@@ -231,9 +274,13 @@ void Relay::connectionRequest() {
     if (clock_) meters_[at(i)].start(clock_->now());
     logLine("A new Client with ID " + std::to_string(i) + " and IP " + sockets_.peerAddress(i) +
             " connected!");
+    // The relay's hello comes first: a board that follows only the message table passes over it.
+    sendTo(i, helloText(""));
     // The newcomer hears it too and takes i as its number.
     sendRoster(i, false);
     rebuildClientList(flags);
+    placedByChange_[at(i)] = changeAsked_;
+    changeAsked_ = false;
     requestedGame = gameNumberOf(firstFreeSlot());
     cutOverfull();
 }
@@ -244,7 +291,7 @@ void Relay::dataArrived(int n, const std::string& text) {
         cutOff(n, CutReason::Flood);
         return;
     }
-    logLine("Client " + std::to_string(n) + ": " + echo(text));
+    logLine("Client " + std::to_string(n) + ": " + echo(withoutToken(text)));
     std::vector<std::string> m = splitMessage(text);
     const auto code = field(m, 0);
     // Text that is no message (no code in front, or bytes that no typed text holds) goes no further.
@@ -270,12 +317,29 @@ void Relay::forward(int n, const std::string& text, long long code, std::vector<
         return;
     }
     if (code == msg::CHANGEGAME) {
-        if (const auto a = field(m, 1); a && *a >= 1 && *a <= 4) requestedGame = static_cast<int>(*a);
+        const auto a = field(m, 1);
+        if (!a || *a < 1 || *a > 4) return;
+        // A board with a token is placed in the game it asked for when it comes back, and nobody else
+        // is; a board that never said hello only has the next connection to go by.
+        if (!tokens_[at(n)].empty())
+            seats_.wantGame(tokens_[at(n)], static_cast<int>(*a), heldUntil());
+        else {
+            requestedGame = static_cast<int>(*a);
+            changeAsked_ = true;
+        }
         return;
     }
-    // Only the relay announces connections, and only the game master puts a player out: a client's
-    // message in either form goes no further.
-    if (code == msg::ROSTER) return;
+    if (code == msg::HELLO) {
+        hello(n, m);
+        return;
+    }
+    if (code == msg::GAMEFOR) {
+        gameFor(n, m, text);
+        return;
+    }
+    // Only the relay announces connections, seats and returns, and only the game master puts a
+    // player out: a client's message in any of these forms goes no further.
+    if (code == msg::ROSTER || code == msg::SEAT || code == msg::REJOIN) return;
     if (code == msg::BROADCAST && m.size() > 2 && m[2] == "player disconnected") return;
     if (speaksForAnother(m, n)) {
         logLine("Client " + std::to_string(n) + " refused: it spoke for another connection");
@@ -283,12 +347,143 @@ void Relay::forward(int n, const std::string& text, long long code, std::vector<
     }
     const std::string out = code == msg::BROADCAST ? joinFields(m) : text;
     const int base = gameBase(n);
+    for (int k = base + 1; k <= base + 4; ++k) {
+        if (k == n || !sockets_.isConnected(k)) continue;
+        if (const int from = gameFrom_[at(k)]; from != 0 && code != msg::BROADCAST) {
+            // What the board that sends k its game says before it is in that game already.
+            if (from != n) hold(k, out);
+            continue;
+        }
+        sendTo(k, out);
+    }
+}
+
+SeatBook::Until Relay::heldUntil() const {
+    if (!clock_) return std::nullopt;
+    return clock_->now() + limits.seatHeld;
+}
+
+void Relay::expireSeats() {
+    if (clock_) seats_.expire(clock_->now());
+}
+
+void Relay::leave(int n, bool keep) {
+    std::string& token = tokens_[at(n)];
+    if (keep && !token.empty() && !seats_.wantsGame(token)) seats_.keepSeat(token, n, heldUntil());
+    token.clear();
+}
+
+void Relay::refuse(int n) {
+    logLine("Number of maximum clients reached ! A connection had to be refused!");
+    sockets_.send(n, "Sorry, server is full!");
+    sockets_.close(n);
+    release(n);
+}
+
+void Relay::hello(int n, const std::vector<std::string>& m) {
+    if (!sameVersion(m)) {
+        cutOff(n, CutReason::Version,
+               "speaks version " + versionShown(m) + " of the game's messages, this server version " +
+                   std::to_string(protocolVersion));
+        return;
+    }
+    if (!tokens_[at(n)].empty()) return; // one hello per connection
+    const std::string shown = m.size() > 2 && validToken(m[2]) ? m[2] : std::string();
+    expireSeats();
+    const auto claim = shown.empty() ? std::nullopt : seats_.claim(shown);
+    int seat = n;
+    bool back = false;
+    if (claim && claim->seat != 0 && (claim->seat == n || flags[at(claim->seat)] == 0)) {
+        seat = claim->seat;
+        back = true;
+    } else if (claim && claim->game != 0 && claim->game != gameNumberOf(n)) {
+        seat = freeSeatIn(claim->game);
+        if (seat == 0) {
+            refuse(n); // the game asked for is full, as it would be for any newcomer
+            return;
+        }
+    } else if (!claim && placedByChange_[at(n)]) {
+        // A board that never said hello asked for the game this one was put in: this board goes where
+        // it would have gone, and the request waits for the next connection, maybe the asker's.
+        const int free = freeSeatIn(gameNumberOf(firstFreeSlot()));
+        if (free != 0 && gameNumberOf(free) != gameNumberOf(n)) {
+            requestedGame = gameNumberOf(n);
+            changeAsked_ = true;
+            seat = free;
+        }
+    }
+    placedByChange_[at(n)] = false;
+    const std::string token = claim ? shown : newToken(*secrets_);
+    if (seat != n) moveConnection(n, seat);
+    tokens_[at(seat)] = token;
+    sendTo(seat, seatText(seat, token));
+    if (back) {
+        logLine("Client " + std::to_string(seat) + " is back in its seat (token " + tokenHint(token) + ")");
+        askForGame(seat);
+    } else {
+        logLine("Client " + std::to_string(seat) + " holds seat token " + tokenHint(token));
+    }
+    cutOverfull();
+}
+
+void Relay::moveConnection(int from, int to) {
+    sockets_.move(from, to);
+    flags[at(from)] = 0;
+    flags[at(to)] = -1;
+    meters_[at(to)] = meters_[at(from)];
+    logLine("Client " + std::to_string(from) + " goes on as " + std::to_string(to));
+    sendRoster(to, true);
+    rebuildClientList(flags);
+}
+
+void Relay::askForGame(int w) {
+    heldFor_[at(w)].clear();
+    heldBytes_[at(w)] = 0;
+    int from = 0;
+    const int base = gameBase(w);
+    for (int k = base + 1; k <= base + 4 && from == 0; ++k)
+        if (k != w && flags[at(k)] == -1 && !tokens_[at(k)].empty() && sockets_.isConnected(k)) from = k;
+    gameFrom_[at(w)] = from;
+    const std::string text = rejoinText(w, from);
     for (int k = base + 1; k <= base + 4; ++k)
-        if (k != n && sockets_.isConnected(k)) sendTo(k, out);
+        if (flags[at(k)] == -1 && sockets_.isConnected(k)) sendTo(k, text);
+}
+
+void Relay::hold(int w, const std::string& text) {
+    heldFor_[at(w)].push_back(text);
+    heldBytes_[at(w)] += text.size();
+    // A game that does not come is not waited for without end: w gets what waited, and plays on.
+    if (heldBytes_[at(w)] > limits.writeBacklog) {
+        logLine("Client " + std::to_string(w) + " no longer waits for its game");
+        sendTo(w, rejoinText(w, 0));
+        endWait(w);
+    }
+}
+
+void Relay::endWait(int w) {
+    gameFrom_[at(w)] = 0;
+    std::deque<std::string> held;
+    held.swap(heldFor_[at(w)]);
+    heldBytes_[at(w)] = 0;
+    for (const std::string& text : held) sendTo(w, text);
+}
+
+void Relay::gameFor(int n, const std::vector<std::string>& m, const std::string& text) {
+    const auto t = field(m, 1);
+    const int w = t && usableSlot(static_cast<int>(std::clamp(*t, 0LL, 99LL))) ? static_cast<int>(*t) : 0;
+    if (w == 0 || flags[at(w)] != -1 || gameFrom_[at(w)] != n || m.size() < 3 ||
+        m[2] != std::to_string(msg::FULLSTATE)) {
+        logLine("Client " + std::to_string(n) + " refused: it sent a game nobody waits for");
+        return;
+    }
+    sendTo(w, text);
+    endWait(w);
 }
 
 void Relay::closed(int n) {
     if (!usableSlot(n)) return;
+    // A board whose connection ends without its asking for another game may come back to its seat.
+    leave(n, flags[at(n)] == -1);
     flags[at(n)] = 0;
     logLine("Client " + std::to_string(n) + " (" + sockets_.peerAddress(n) + ") disconnected");
     sockets_.close(n);
@@ -305,6 +500,7 @@ void Relay::lineTooLong(int n) {
 
 void Relay::tick() {
     if (!clock_) return;
+    expireSeats();
     const auto now = clock_->now();
     for (int k = 1; k <= lastSlot; ++k) {
         CutReason why{};
@@ -318,6 +514,7 @@ void Relay::masterSend(int target, const std::string& text) {
     sendTo(target, std::to_string(msg::BROADCAST) + "/GAME MASTER: " + text + "/" + text + "/" +
                        std::to_string(target));
     if (text == "player disconnected") {
+        leave(target, false); // a player put out has no seat kept for him
         flags[at(target)] = 0;
         logLine("Client " + std::to_string(target) + " (" + sockets_.peerAddress(target) + ") disconnected");
     }

@@ -1,10 +1,13 @@
 #pragma once
 #include "net/relay_limits.h"
+#include "net/seat_book.h"
 #include "ports/clock.h"
 #include "ports/relay_sockets.h"
+#include "ports/secrets.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +55,12 @@ class Relay {
     // relay has a clock: the platform gives it one, games joined in memory at full speed have none.
     RelayLimits limits;
     void setClock(const Clock* clock) { clock_ = clock; }
+    // Where the seat tokens come from: the system's unpredictable numbers unless a test says.
+    void setSecrets(Secrets* secrets) { secrets_ = secrets ? secrets : &systemSecrets_; }
+    // The seats kept for boards that are away, and the games boards asked for.
+    const SeatBook& seats() const { return seats_; }
+    // The seat token of the board on connection n; empty when it never said hello.
+    const std::string& tokenOf(int n) const;
 
     RelaySockets& sockets() { return sockets_; }
 
@@ -80,9 +89,9 @@ class Relay {
     // About once a second: connections that stayed silent past their time are cut off.
     void tick();
 
-    // Connection n is cut off: a log line, a text that tells its peer why, then the close; the
-    // others hear of it as of any leaver.
-    void cutOff(int n, CutReason why);
+    // Connection n is cut off: a log line (the reason, or `detail` in its place), a text that tells
+    // its peer why, then the close; the others hear of it as of any leaver.
+    void cutOff(int n, CutReason why, const std::string& detail = {});
     // The text a cut connection is sent; no message code, so a game window passes over it.
     static std::string cutText(CutReason why);
 
@@ -104,10 +113,38 @@ class Relay {
     // Slot n is free again; the others hear of it.
     void release(int n);
     void forward(int n, const std::string& text, long long code, std::vector<std::string>& m);
+    // The board's hello: its version is checked, and with the token it shows it comes back to its
+    // seat, or goes to the game it asked for; every board that says hello holds a token.
+    void hello(int n, const std::vector<std::string>& m);
+    void refuse(int n);
+    // Connection `from` goes on as `to`; one roster tells everyone.
+    void moveConnection(int from, int to);
+    int freeSeatIn(int game) const;
+    // The token of the board on n is put away: with keep, its seat waits for it.
+    void leave(int n, bool keep);
+    SeatBook::Until heldUntil() const;
+    void expireSeats();
+    // The board on w is back: the lowest other board of its game that said hello sends it the game;
+    // until then what the others send is held for w (what that board sends is in the game already).
+    void askForGame(int w);
+    void hold(int w, const std::string& text);
+    // The game has come (or will not): w gets what was held for it, in order.
+    void endWait(int w);
+    void gameFor(int n, const std::vector<std::string>& m, const std::string& text);
     RelaySockets& sockets_;
     const Clock* clock_ = nullptr;
+    SystemSecrets systemSecrets_;
+    Secrets* secrets_ = &systemSecrets_;
     std::array<ConnectionMeter, slotCount> meters_{};
     std::vector<int> overfull_;
+    std::array<std::string, slotCount> tokens_{};
+    SeatBook seats_;
+    std::array<int, slotCount> gameFrom_{}; // the board that sends w its game, 0 when w waits for none
+    // The requested game was set by a board without a hello, and the connection was placed by it.
+    bool changeAsked_ = false;
+    std::array<bool, slotCount> placedByChange_{};
+    std::array<std::deque<std::string>, slotCount> heldFor_{};
+    std::array<std::size_t, slotCount> heldBytes_{};
 };
 
 // A connection number 1..20 that the relay may use: never a multiple of five.

@@ -29,12 +29,11 @@ bool ConnectionMeter::take(milliseconds now, std::size_t bytes, const RelayLimit
 }
 
 void ConnectionMeter::heard(milliseconds now) {
-    heardAny_ = true;
     lastHeard_ = std::max(lastHeard_, now);
 }
 
 bool ConnectionMeter::due(milliseconds now, const RelayLimits& limits, CutReason& why) const {
-    if (heardAny_ && !spoke_ && now - since_ >= limits.firstLineWithin) {
+    if (!spoke_ && now - since_ >= limits.firstLineWithin) {
         why = CutReason::NoMessage;
         return true;
     }

@@ -18,18 +18,21 @@ struct RelayLimits {
     double lineBurst = 600;
     double bytesPerSecond = 1024 * 1024;
     double byteBurst = 4 * 1024 * 1024;
-    // A connection that has sent something must have sent a message within this time of its
-    // arrival; one byte at a time, or text that is no message, does not hold a seat.
+    // A connection must have sent a message (a board's hello comes first, at once) within this time
+    // of its arrival; silence, one byte at a time, or text that is no message does not hold a seat.
     std::chrono::milliseconds firstLineWithin{5000};
     // A connection that sends nothing at all for this long is closed: long enough for a player who
     // only watches a slow game, short enough that silent connections do not hold seats all day.
     std::chrono::milliseconds idleWithin{std::chrono::minutes(60)};
+    // How long the seat of a board whose connection was lost is kept for it (and the game a board
+    // asked for with CHANGE GAME waits for it to reconnect).
+    std::chrono::milliseconds seatHeld{std::chrono::minutes(5)};
     // The longest line; a longer one cuts its connection.
     static constexpr std::size_t lineCap = 256 * 1024;
 };
 
 // Why the relay cut a connection off.
-enum class CutReason { Backlog, Flood, NoMessage, Idle, TooLong };
+enum class CutReason { Backlog, Flood, NoMessage, Idle, TooLong, Version };
 
 // What a connection sent lately, measured against the limits.
 class ConnectionMeter {
@@ -50,7 +53,7 @@ class ConnectionMeter {
     std::chrono::milliseconds refilled_{0};  // the allowances were last brought up to date
     double lines_ = 0, bytes_ = 0;
     bool fresh_ = true; // the allowances are filled at the first line
-    bool heardAny_ = false, spoke_ = false;
+    bool spoke_ = false;
 };
 
 } // namespace sw

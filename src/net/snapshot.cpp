@@ -264,15 +264,8 @@ namespace {
 bool iconWalks(const Game& g) {
     return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
 }
-} // namespace
 
-void broadcastState(Game& g) {
-    // With no connection open nothing would leave: a local game does not build the message.
-    if (!g.connected() && g.net.storeSnapshot != 1) return;
-    if (g.net.storeSnapshot != 1 && g.gameSent != 1 && iconWalks(g)) {
-        g.net.stateDue = msg::FULLSTATE;
-        return;
-    }
+std::string fullStateText(Game& g) {
     auto& a = g.net.stateArray;
     fill(g, true);
     collectLists(g);
@@ -282,12 +275,25 @@ void broadcastState(Game& g) {
     stampActions(g);
     for (std::size_t k = 1; k < a.size(); ++k)
         if (a[k].empty()) a[k] = "0";
-    if (g.net.storeSnapshot == 1) {
-        a[secondChanceElement] = "1";
-        g.net.snapshotText = joined(a);
+    return joined(a);
+}
+
+} // namespace
+
+void broadcastState(Game& g) {
+    // With no connection open nothing would leave: a local game does not build the message.
+    if (!g.connected() && g.net.storeSnapshot != 1) return;
+    if (g.net.storeSnapshot != 1 && iconWalks(g)) {
+        g.net.stateDue = msg::FULLSTATE;
         return;
     }
-    sendIfConnected(g, joined(a));
+    const std::string text = fullStateText(g);
+    if (g.net.storeSnapshot == 1) {
+        g.net.stateArray[secondChanceElement] = "1";
+        g.net.snapshotText = joined(g.net.stateArray);
+        return;
+    }
+    sendIfConnected(g, text);
 }
 
 void sendGameState(Game& g) {
@@ -305,14 +311,31 @@ void sendGameState(Game& g) {
     sendIfConnected(g, joined(a));
 }
 
-void sendGame(Game& g) {
-    // A board that loads the game counts the turn player's points as its after-action routine does:
-    // they are brought up to date here first, so that both count the same.
+namespace {
+
+// A board that loads the game counts the turn player's points as its after-action routine does:
+// they are brought up to date first, so that both count the same.
+void pointsBeforeSending(Game& g) {
     if (validPlayer(g.turnPlayer) && g.players[static_cast<std::size_t>(g.turnPlayer)].entropy == 1)
         refreshPoints(g, g.turnPlayer);
+}
+
+} // namespace
+
+std::string sentGameText(Game& g) {
+    pointsBeforeSending(g);
     g.gameSent = 1;
-    broadcastState(g);
+    const std::string text = fullStateText(g);
     g.gameSent = 0;
+    return text;
+}
+
+void sendGame(Game& g) {
+    if (!g.connected()) {
+        pointsBeforeSending(g); // nothing leaves a local game, but the points are counted all the same
+        return;
+    }
+    sendIfConnected(g, sentGameText(g));
 }
 
 void sendDueState(Game& g) {
@@ -356,11 +379,13 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     long long n = 0;
     const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
     if (sentGame) {
-        const Answer a = g.io.dialogs.message("LOAD GAME",
-                                              "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
-                                              "                    IF YES\n"
-                                              "AFTER GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
-                                              Buttons::YesNo, Answer::No, BoxIcon::None);
+        const Answer a = g.net.takeSentGame
+                             ? Answer::Yes
+                             : g.io.dialogs.message("LOAD GAME",
+                                                    "   DO YOU WANT TO LOAD GAME FROM ANOTHER PLAYER\n"
+                                                    "                    IF YES\n"
+                                                    "AFTER GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
+                                                    Buttons::YesNo, Answer::No, BoxIcon::None);
         if (a == Answer::No) return;
     } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
         return; // an older state never overwrites a newer one

@@ -19,6 +19,8 @@ void sendDueState(Game& g);
 void takeSnapshot(Game& g);
 // SENDGAME: the full state, marked as a game sent, which the other computers may load.
 void sendGame(Game& g);
+// The full state SENDGAME sends, as a text: the game a board back in its seat takes.
+std::string sentGameText(Game& g);
 // The guru's answer lists as one text: four players' lists and the asked questions, each list's
 // numbers joined with ".", the lists with ",".
 void collectLists(Game& g);

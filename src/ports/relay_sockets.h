@@ -29,6 +29,9 @@ class RelaySockets {
     virtual void abort(int n) { close(n); }
     // Bytes written on slot n that its peer has not taken yet.
     virtual std::size_t backlog(int) const { return 0; }
+    // The connection on slot `from` goes on as slot `to` (a free one): a board back in its seat, or
+    // placed in the game it asked for. What it sends later is reported under `to`.
+    virtual void move(int from, int to) = 0;
     // Closes every slot and removes the row; createSlots makes it again.
     virtual void removeSlots() = 0;
     virtual std::string peerAddress(int n) const = 0;

@@ -3,6 +3,7 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
+#include "net/hello.h"
 #include "net/hosting.h"
 #include "net/receive.h"
 #include "scoring/start_file.h"
@@ -329,6 +330,10 @@ void BoardWindow::receive(const std::string& text) {
 
 void BoardWindow::connectionLost() {
     sw::connectionLost(*game_);
+}
+
+void BoardWindow::connectionMade() {
+    sw::connectionMade(*game_);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {

@@ -64,6 +64,8 @@ class BoardWindow : public QMainWindow {
     void receive(const std::string& text);
     // The game connection ended without this board asking.
     void connectionLost();
+    // The game connection is made: the board says hello.
+    void connectionMade();
     // A menu command by name, as the menu bar runs it.
     void command(const std::string& name);
     // The program ends: the last steps of the game, unless EXIT already ended it at once.

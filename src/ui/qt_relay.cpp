@@ -78,23 +78,45 @@ void QtRelaySockets::accept(int n) {
     // What one peer sends is taken a piece at a time (the longest line fits), so that a flood waits
     // in its own connection and every other connection has its turn in between.
     s->setReadBufferSize(2 * framing::maxFrame);
-    QObject::connect(s, &QTcpSocket::readyRead, s, [this, n, s] {
-        if (onHeard) onHeard(n);
-        if (at(n) != s) return;
-        Slot& here = slots_[static_cast<std::size_t>(n)];
-        const bool fits = framing::readLines(*s, here.pending, [this, n, s](const std::string& frame) {
-            if (onData) onData(n, frame);
-            return at(n) == s && s->state() == QAbstractSocket::ConnectedState;
-        });
-        if (!fits && at(n) == s) {
-            if (onTooLong) onTooLong(n);
-            if (at(n) == s) drop(n, true);
-        }
+    // The slot is looked up at each event: the relay may move the connection to another number.
+    QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { readFrom(s); });
+    QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
+        const int k = slotOf(s);
+        if (k >= 0 && onClosed) onClosed(k);
     });
-    QObject::connect(s, &QTcpSocket::disconnected, s, [this, n, s] {
-        if (at(n) != s) return;
-        if (onClosed) onClosed(n);
+}
+
+int QtRelaySockets::slotOf(const QTcpSocket* s) const {
+    for (int k = 0; k < slotCount; ++k)
+        if (slots_[static_cast<std::size_t>(k)].socket.data() == s) return k;
+    return -1;
+}
+
+void QtRelaySockets::readFrom(QTcpSocket* s) {
+    if (const int k = slotOf(s); k >= 0 && onHeard) onHeard(k);
+    int k = slotOf(s);
+    if (k < 0) return;
+    // The unfinished line travels with the connection, wherever the relay puts it meanwhile.
+    QByteArray pending = std::move(slots_[static_cast<std::size_t>(k)].pending);
+    const bool fits = framing::readLines(*s, pending, [this, s](const std::string& frame) {
+        if (const int n = slotOf(s); n >= 0 && onData) onData(n, frame);
+        return slotOf(s) >= 0 && s->state() == QAbstractSocket::ConnectedState;
     });
+    k = slotOf(s);
+    if (k < 0) return;
+    if (fits) {
+        slots_[static_cast<std::size_t>(k)].pending = std::move(pending);
+        return;
+    }
+    if (onTooLong) onTooLong(k);
+    if (const int n = slotOf(s); n >= 0) drop(n, true);
+}
+
+void QtRelaySockets::move(int from, int to) {
+    if (from < 0 || from >= slotCount || to < 0 || to >= slotCount || from == to) return;
+    drop(to, true);
+    slots_[static_cast<std::size_t>(to)] = std::move(slots_[static_cast<std::size_t>(from)]);
+    slots_[static_cast<std::size_t>(from)] = Slot{};
 }
 
 void QtRelaySockets::send(int n, const std::string& text) {

@@ -35,6 +35,7 @@ class QtRelaySockets : public RelaySockets {
     void close(int n) override;
     void abort(int n) override;
     std::size_t backlog(int n) const override;
+    void move(int from, int to) override;
     void removeSlots() override;
     std::string peerAddress(int n) const override;
 
@@ -58,6 +59,8 @@ class QtRelaySockets : public RelaySockets {
     static constexpr int slotCount = 21;
     static constexpr int lingerMs = 3000; // a gently closed connection is cut after this at most
     QTcpSocket* at(int n) const;
+    int slotOf(const QTcpSocket* s) const;
+    void readFrom(QTcpSocket* s);
     void drop(int n, bool now);
     void pendingConnections();
     QTcpServer server_;

@@ -6,6 +6,9 @@ namespace sw::ui {
 
 QtGameSocket::QtGameSocket() {
     QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { readFrames(); });
+    QObject::connect(&socket_, &QTcpSocket::connected, [this] {
+        if (connected_) connected_();
+    });
     QObject::connect(&socket_, &QTcpSocket::disconnected, [this] {
         pending_.clear();
         if (closed_) closed_();

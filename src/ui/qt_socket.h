@@ -21,6 +21,8 @@ class QtGameSocket : public GameSocket {
     void setReceiver(std::function<void(const std::string&)> receiver) { receiver_ = std::move(receiver); }
     // Called when the connection ends, whoever ended it.
     void setClosedHandler(std::function<void()> handler) { closed_ = std::move(handler); }
+    // Called when the connection is made, before anything arrives on it.
+    void setConnectedHandler(std::function<void()> handler) { connected_ = std::move(handler); }
 
   private:
     void readFrames();
@@ -29,6 +31,7 @@ class QtGameSocket : public GameSocket {
     bool reading_ = false;
     std::function<void(const std::string&)> receiver_;
     std::function<void()> closed_;
+    std::function<void()> connected_;
 };
 
 } // namespace sw::ui

@@ -4,6 +4,8 @@
 #include "fuzz_support.h"
 #include "net/receive.h"
 
+#include <set>
+
 namespace sw::fuzz {
 namespace {
 
@@ -27,6 +29,13 @@ void requireSlotsAgree(const Relay& relay, const CheckedSockets& sockets) {
     require(relay.window.log.size() <= Relay::logLimit, "the log grew past its limit");
 }
 
+// A line the relay writes itself: its hello, a roster, a seat, a return, or a refusal.
+bool relayMade(const std::string& text) {
+    for (const char* prefix : {"30/", "3/", "31/", "32/", "Sorry, "})
+        if (text.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
 // The connection the input names among those in use; 0 when there is none.
 int pickConnection(const CheckedSockets& sockets, std::uint8_t choice) {
     std::vector<int> open;
@@ -43,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sw::fuzz;
     CheckedSockets sockets;
     Relay relay(sockets);
+    test::CountingSecrets secrets; // the same input hands out the same seat tokens
+    relay.setSecrets(&secrets);
     relay.restart(Relay::port);
     relay.createSlots();
     Bytes in(std::span(data, size));
@@ -57,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // bytes up to a line feed).
     std::string rest = in.restText();
     std::size_t pos = 0;
+    std::set<std::string> earlier; // the lines passed on so far
     for (int steps = 0; pos < rest.size() && steps < 64; ++steps) {
         const auto op = static_cast<std::uint8_t>(rest[pos++]);
         const auto choice = static_cast<std::uint8_t>(pos < rest.size() ? rest[pos++] : 0);
@@ -89,13 +101,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             for (std::size_t k = sentBefore; k < sockets.sent.size(); ++k) {
                 const auto& [to, text] = sockets.sent[k];
+                // Besides the line it passes on, the relay writes its own: the answers to a hello (a
+                // seat, a roster, a return, a cut), and what waited for a returning board, which
+                // came earlier.
+                if (text != passed && (relayMade(text) || earlier.count(text))) continue;
                 require(text == passed, "the relay changed a line it passed on");
                 require(to != n, "the relay sent a line back to its sender");
-                require(!(numbered && (code == 3 || code == 10)),
-                        "the relay passed on a client's roster or game change");
+                require(!(numbered && (code == 3 || code == 10 || code == 30 || code == 31 || code == 32)),
+                        "the relay passed on a client's roster, game change, hello, seat or return");
                 if (!(numbered && code == 9))
                     require(gameBase(to) == gameBase(n), "a line left its sender's game");
             }
+            earlier.insert(passed);
         }
         requireSlotsAgree(relay, sockets);
     }

@@ -1,6 +1,7 @@
 // Clients that misbehave, against the headless relay on an ephemeral port of 127.0.0.1. Each case
 // checks that the relay lives on, that the honest clients got every line they should, and that
 // nothing else reached them. Every loop is bounded in count and in time.
+#include "net/hello.h"
 #include "relay/relay_process.h"
 
 #include <atomic>
@@ -20,17 +21,27 @@ bool isRoster(const std::string& line) {
     return line.rfind("3/", 0) == 0;
 }
 
+// A board's return, which the relay tells its whole game.
+bool isReturn(const std::string& line) {
+    return line.rfind("32/", 0) == 0;
+}
+
 // The relay, with two honest clients in game 1 (connections 1 and 2) that also show other clients
-// to their games: after `place(g)`, the next client to connect sits in game g.
+// to their games: after `place(g)`, the next client to connect sits in game g. These clients never
+// say hello, as a board that follows only the message table; each speaks within its first seconds.
 class HostileTest : public ::testing::Test {
   protected:
     HostileTest() : relay(STARWEFT_RELAY_PROGRAM) {
         a = std::make_unique<LineClient>(relay.port());
         EXPECT_EQ(a->join(), 1);
+        speak(*a);
         b = std::make_unique<LineClient>(relay.port());
         EXPECT_EQ(b->join(), 2);
+        speak(*b);
         idleKb = relay.residentKb();
     }
+    // A line for the game master's log only: a message, which a connection must send at first.
+    static void speak(LineClient& c) { EXPECT_TRUE(c.sendLine("9/here/0")); }
     void TearDown() override {
         EXPECT_TRUE(relay.alive());
         roundTrip("after");
@@ -41,11 +52,12 @@ class HostileTest : public ::testing::Test {
         ASSERT_TRUE(a->sendLine("10/" + std::to_string(g) + "/"));
         roundTrip("placed");
     }
-    std::unique_ptr<LineClient> client(int g) {
+    std::unique_ptr<LineClient> client(int g, bool speaks = true) {
         place(g);
         auto c = std::make_unique<LineClient>(relay.port());
         number = c->join();
         EXPECT_GT(number, 0);
+        if (speaks) speak(*c);
         return c;
     }
     // A line from 1 to 2 and back: both arrive signed, and nothing but rosters came before them.
@@ -56,7 +68,9 @@ class HostileTest : public ::testing::Test {
         expectNext(*a, "8/GAME1 Player2: " + word);
     }
     static void expectNext(LineClient& c, const std::string& line) {
-        const auto got = c.readUntil([](const std::string& l) { return !isRoster(l); }, wait);
+        // Rosters are passed over, and returns unless one is what is expected.
+        const auto got = c.readUntil(
+            [&line](const std::string& l) { return !isRoster(l) && (!isReturn(l) || isReturn(line)); }, wait);
         EXPECT_EQ(got.value_or("(nothing)"), line);
     }
     // The client was told why it was cut and its connection ended.
@@ -85,8 +99,8 @@ void expectOnlyRosters(LineClient& c) {
 
 TEST_F(HostileTest, GarbageAndBinaryLinesGoNowhereAndCutTheirSender) {
     auto reader = client(2);
-    auto quiet = client(2); // a few lines of binary, then silence: no message within the first seconds
-    auto noisy = client(2); // binary lines past the flood limit
+    auto quiet = client(2, false); // a few lines of binary, then silence: no message at first
+    auto noisy = client(2, false); // binary lines past the flood limit
     std::mt19937 random(7);
     auto binaryLine = [&random] {
         std::string line(200, '\0');
@@ -208,7 +222,10 @@ TEST_F(HostileTest, FiftyConnectionsAtOnceFillTheSixteenSeatsAndTheRestAreTurned
     for (int k = 0; k < 50; ++k) crowd.push_back(std::make_unique<LineClient>(relay.port()));
     int seated = 0, refused = 0;
     for (auto& c : crowd) {
-        const auto first = c->readLine(wait);
+        auto first = c->readLine(wait);
+        ASSERT_TRUE(first.has_value());
+        if (*first == "30/" + std::to_string(protocolVersion) + "/")
+            first = c->readLine(wait); // the relay's hello
         ASSERT_TRUE(first.has_value());
         if (isRoster(*first))
             ++seated;
@@ -264,6 +281,54 @@ TEST_F(HostileTest, AnAbruptCloseMidLineAndAOneByteDripLeaveNoTrace) {
     }
     EXPECT_TRUE(cut);
     expectCut(*drip, "Sorry, you were cut off: you sent no message!");
+}
+
+// A hello in another version is cut with a text that says so; a connection that says nothing at
+// all is cut once its first seconds are over.
+TEST_F(HostileTest, AHelloOfAnotherVersionAndASilentConnectionAreCut) {
+    LineClient other(relay.port());
+    ASSERT_EQ(other.join(), 3);
+    ASSERT_TRUE(other.sendLine("30/99/"));
+    expectCut(other, "Sorry, you were cut off: this server speaks version " +
+                         std::to_string(protocolVersion) + " of the game's messages!");
+    EXPECT_TRUE(
+        relay.logShows("Client 3 (127.0.0.1) cut off: it speaks version 99 of the game's messages", wait));
+
+    LineClient silent(relay.port());
+    ASSERT_EQ(silent.join(), 3);
+    const auto start = steady_clock::now();
+    expectCut(silent, "Sorry, you were cut off: you sent no message!");
+    const auto took = steady_clock::now() - start;
+    EXPECT_GT(took, seconds(3));
+    EXPECT_LT(took, seconds(9));
+    expectOnlyRosters(*a);
+}
+
+// A board that says hello holds a seat token. After its connection is lost only that token brings
+// it back to its seat, which nobody else takes meanwhile; the board of its game that said hello is
+// asked to send it the game, and that game reaches it. A made-up token gets a seat of its own.
+TEST_F(HostileTest, ASeatTokenBringsItsBoardBackAndAMadeUpOneDoesNot) {
+    auto first = std::make_unique<LineClient>(relay.port());
+    ASSERT_EQ(first->hello(), 3);
+    const std::string token = first->token();
+    ASSERT_EQ(token.size(), 32u);
+    first->reset();
+    ASSERT_TRUE(relay.logShows("Client 3 (127.0.0.1) disconnected", wait));
+
+    LineClient stranger(relay.port());
+    EXPECT_EQ(stranger.hello(std::string(32, 'a')), 4);
+    EXPECT_NE(stranger.token(), token);
+
+    // Game 1 has no seat free: the returning board is placed in game 2 until its token brings it
+    // back to seat 3.
+    LineClient back(relay.port());
+    EXPECT_EQ(back.hello(token), 3);
+    EXPECT_EQ(back.token(), token);
+    for (LineClient* c : {&back, &stranger}) expectNext(*c, "32/3/4/");
+    ASSERT_TRUE(stranger.sendLine("33/3/20/1/2/3"));
+    expectNext(back, "33/3/20/1/2/3");
+    ASSERT_TRUE(relay.logShows("Client 3 is back in its seat (token " + token.substr(0, 4) + "...)", wait));
+    EXPECT_EQ(relay.log().find(token), std::string::npos); // a token is never logged whole
 }
 
 } // namespace

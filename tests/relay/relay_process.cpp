@@ -1,5 +1,7 @@
 #include "relay/relay_process.h"
 
+#include "net/hello.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -177,6 +179,17 @@ std::optional<std::vector<std::string>> LineClient::readToEnd(milliseconds withi
 int LineClient::join(milliseconds within) {
     const auto roster = readUntil([](const std::string& l) { return l.rfind("3/", 0) == 0; }, within);
     return roster ? std::atoi(roster->c_str() + 2) : 0;
+}
+
+int LineClient::hello(const std::string& token, milliseconds within) {
+    if (!sendLine("30/" + std::to_string(protocolVersion) + "/" + (token.empty() ? "" : token + "/")))
+        return 0;
+    const auto seat = readUntil([](const std::string& l) { return l.rfind("31/", 0) == 0; }, within);
+    if (!seat) return 0;
+    const std::size_t slash = seat->find('/', 3);
+    token_ = slash == std::string::npos ? std::string()
+                                        : seat->substr(slash + 1, seat->find('/', slash + 1) - slash - 1);
+    return std::atoi(seat->c_str() + 3);
 }
 
 void LineClient::reset() {

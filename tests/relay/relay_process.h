@@ -56,8 +56,13 @@ class LineClient {
     // Reads to the end of the connection (the lines it held are returned); nothing when it did not
     // end in time.
     std::optional<std::vector<std::string>> readToEnd(std::chrono::milliseconds within);
-    // The connection number from the relay's first roster, read on joining.
+    // The connection number from the relay's first roster, read on joining, as a client that never
+    // says hello learns it.
     int join(std::chrono::milliseconds within = std::chrono::seconds(5));
+    // Says hello (with a seat token, when given) and reads up to the seat the relay gives: its
+    // connection number is returned, its token kept.
+    int hello(const std::string& token = {}, std::chrono::milliseconds within = std::chrono::seconds(5));
+    const std::string& token() const { return token_; }
     // Resets the connection at once (no orderly close).
     void reset();
     void close();
@@ -66,6 +71,7 @@ class LineClient {
   private:
     int fd_ = -1;
     std::string pending_;
+    std::string token_;
     bool ended_ = false;
 };
 

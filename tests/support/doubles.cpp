@@ -148,6 +148,13 @@ void FakeRelaySockets::abort(int n) {
     aborted.push_back(n);
 }
 
+void FakeRelaySockets::move(int from, int to) {
+    connected.at(static_cast<std::size_t>(to)) = connected.at(static_cast<std::size_t>(from));
+    backlogs.at(static_cast<std::size_t>(to)) = backlogs.at(static_cast<std::size_t>(from));
+    connected.at(static_cast<std::size_t>(from)) = false;
+    backlogs.at(static_cast<std::size_t>(from)) = 0;
+}
+
 void FakeRelaySockets::removeSlots() {
     connected.fill(false);
     slotsMade = false;

@@ -214,6 +214,7 @@ class FakeRelaySockets : public RelaySockets {
     std::string listenError() const override {
         return listenFails ? "The bound address is already in use" : "";
     }
+    void move(int from, int to) override;
     void removeSlots() override;
     std::string peerAddress(int n) const override { return "10.0.0." + std::to_string(n); }
     // What slot n was sent, in order.
@@ -233,6 +234,14 @@ class ManualClock : public Clock {
     std::chrono::milliseconds at{1000};
 };
 
+// Numbers 1, 2, 3...: the first seat token is 10000000200000003000000040000000, the second
+// 50000000600000007000000080000000, and so on.
+class CountingSecrets : public Secrets {
+  public:
+    std::uint32_t draw() override { return ++drawn; }
+    std::uint32_t drawn = 0;
+};
+
 // The stand-ins of everything but the user's answers and the random numbers, wired together.
 struct StandIns {
     ManualTimers timers;
@@ -241,7 +250,9 @@ struct StandIns {
     FakeViewer viewer;
     FakeSocket socket;
     FakeRelaySockets relaySockets;
+    CountingSecrets secrets;
     Relay relay{relaySockets};
+    StandIns() { relay.setSecrets(&secrets); }
     Ports ports(Dialogs& dialogs, Random& random) {
         return Ports{dialogs, random, timers, sound, help, viewer, socket, relay};
     }

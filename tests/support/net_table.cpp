@@ -36,6 +36,17 @@ void TableRelaySockets::accept(int n) {
     table_.slotEpoch_[k] = s.epoch_;
     s.slot_ = n;
     s.state_ = SocketState::Connected;
+    if (s.connected_) s.connected_();
+}
+
+void TableRelaySockets::move(int from, int to) {
+    const int link = table_.linkAt(from);
+    if (link < 0 || to <= 0 || to >= Relay::slotCount) return;
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    table_.slotLink_[t] = table_.slotLink_[f];
+    table_.slotEpoch_[t] = table_.slotEpoch_[f];
+    table_.slotLink_[f] = 0;
+    table_.links_[static_cast<std::size_t>(link)]->slot_ = to;
 }
 
 void TableRelaySockets::send(int n, const std::string& text) {
@@ -65,6 +76,12 @@ NetTable::NetTable(int computers) {
     relay_.createSlots();
 }
 
+int NetTable::slotOf(int link, int epoch) const {
+    for (std::size_t k = 1; k < slotLink_.size(); ++k)
+        if (slotLink_[k] == link + 1 && slotEpoch_[k] == epoch) return static_cast<int>(k);
+    return 0;
+}
+
 int NetTable::linkAt(int slot) const {
     if (slot < 0 || slot >= Relay::slotCount) return -1;
     return slotLink_[static_cast<std::size_t>(slot)] - 1;
@@ -76,7 +93,12 @@ void NetTable::post(int link, Kind kind, int slot, std::string text) {
     // A link keeps its order: nothing overtakes what was sent before it.
     long long due = now_ + (delay ? delay() : 0);
     if (!queue.empty() && queue.back().due > due) due = queue.back().due;
-    const int epoch = links_[static_cast<std::size_t>(link)]->epoch_;
+    // What the relay sends belongs to the connection its slot holds, which may be an earlier one
+    // than the link's latest.
+    const bool down = kind == Kind::Down || kind == Kind::CloseDown;
+    const int epoch = down && slot > 0 && slot < Relay::slotCount
+                          ? slotEpoch_[static_cast<std::size_t>(slot)]
+                          : links_[static_cast<std::size_t>(link)]->epoch_;
     queue.push_back(Parcel{kind, epoch, slot, std::move(text), due});
 }
 
@@ -92,9 +114,8 @@ void NetTable::deliver(int link, bool upward) {
     Parcel p = std::move(queue.front());
     queue.pop_front();
     LinkSocket& s = *links_[static_cast<std::size_t>(link)];
-    const auto k = static_cast<std::size_t>(p.slot);
-    const bool slotIsThisConnection =
-        p.slot > 0 && p.slot < Relay::slotCount && slotLink_[k] == link + 1 && slotEpoch_[k] == p.epoch;
+    // What a board sent goes to the slot its connection holds now: the relay may have moved it.
+    const int slot = p.kind == Kind::Up || p.kind == Kind::CloseUp ? slotOf(link, p.epoch) : 0;
     switch (p.kind) {
     case Kind::Connect:
         if (s.epoch_ != p.epoch || s.state_ != SocketState::Connecting) return; // given up meanwhile
@@ -106,10 +127,10 @@ void NetTable::deliver(int link, bool upward) {
         if (s.state_ == SocketState::Connecting) s.state_ = SocketState::Closed;
         return;
     case Kind::Up:
-        if (slotIsThisConnection) relay_.dataArrived(p.slot, p.text);
+        if (slot > 0) relay_.dataArrived(slot, p.text);
         return;
     case Kind::CloseUp:
-        if (slotIsThisConnection) relay_.closed(p.slot);
+        if (slot > 0) relay_.closed(slot);
         return;
     case Kind::Down:
         if (s.epoch_ == p.epoch && s.state_ == SocketState::Connected && s.receiver_) s.receiver_(p.text);

@@ -32,6 +32,8 @@ class LinkSocket : public GameSocket {
     void setReceiver(std::function<void(const std::string&)> r) { receiver_ = std::move(r); }
     // Called when the relay's end closes the connection.
     void setClosedHandler(std::function<void()> h) { closed_ = std::move(h); }
+    // Called when the relay takes the connection (a board then says hello).
+    void setConnectedHandler(std::function<void()> h) { connected_ = std::move(h); }
     int id() const { return id_; }
 
   private:
@@ -44,6 +46,7 @@ class LinkSocket : public GameSocket {
     int epoch_ = 0; // a connection of an earlier connect never speaks for this one
     std::function<void(const std::string&)> receiver_;
     std::function<void()> closed_;
+    std::function<void()> connected_;
 };
 
 // The relay's sockets at the table's end of the links.
@@ -59,6 +62,7 @@ class TableRelaySockets : public RelaySockets {
     bool isConnected(int n) const override;
     bool isClosed(int n) const override { return !isConnected(n); }
     void close(int n) override;
+    void move(int from, int to) override;
     void removeSlots() override;
     std::string peerAddress(int n) const override { return "127.0.0." + std::to_string(n); }
 
@@ -110,6 +114,8 @@ class NetTable {
     void post(int link, Kind kind, int slot, std::string text);
     void deliver(int link, bool upward);
     int linkAt(int slot) const;
+    // The slot that holds the link's connection of that epoch; 0 for none.
+    int slotOf(int link, int epoch) const;
 
     std::vector<std::unique_ptr<LinkSocket>> links_;
     std::vector<Lane> lanes_;

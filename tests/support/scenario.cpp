@@ -399,6 +399,7 @@ std::string ScenarioDialogs::saveFile(const std::string& title, const std::strin
 // ---- Running --------------------------------------------------------------------------------------
 
 Runner::Runner() : dialogs(*this), game(Ports{dialogs, random, timers, sound, help, viewer, socket, relay}) {
+    relay.setSecrets(&secrets);
     // The deal shows the deck card at a random place; every scenario starts with place 21.
     random.push(0.5);
     initialiseGame(game);

@@ -146,6 +146,7 @@ class Runner {
     test::FakeViewer viewer;
     test::FakeSocket socket;
     test::FakeRelaySockets relaySockets;
+    test::CountingSecrets secrets;
     Relay relay{relaySockets};
     Game game;
 

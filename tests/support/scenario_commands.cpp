@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/state_vars.h"
+#include "net/hello.h"
 #include "net/receive.h"
 #include "net/relay.h"
 #include "support/scenario.h"
@@ -222,6 +223,7 @@ const std::vector<Command>& commands() {
 
         // The network: a message on the game socket, and the relay on the hosting computer.
         {"receive <text>", K::Event, [](Runner& r, const Args& a) { receiveMessage(r.game, a[0].text); }},
+        {"connection made", K::Event, [](Runner& r, const Args&) { connectionMade(r.game); }},
         {"receive last-sent", K::Event,
          [](Runner& r, const Args&) { receiveMessage(r.game, r.lastChecked); }},
         {"relay connection request", K::Event, [](Runner& r, const Args&) { r.relay.connectionRequest(); }},

@@ -1,5 +1,6 @@
 #include "core/help_window.h"
 #include "core/input.h"
+#include "net/hello.h"
 #include "net/hosting.h"
 #include "net/receive.h"
 #include "net/relay.h"
@@ -317,7 +318,7 @@ TEST_F(RelayLimitsTest, AFloodOfLinesOrBytesIsCutOffAndTheOthersPlayOn) {
         clock.at += std::chrono::milliseconds(100);
     }
     EXPECT_EQ(relay.flags[1], -1);
-    EXPECT_EQ(net.sentTo(2).size(), 3000u + 2u); // and the rosters of 2 and 3
+    EXPECT_EQ(net.sentTo(2).size(), 3000u + 3u); // and the hello and the rosters of 2 and 3
 
     // A burst past the allowance at one moment is a flood.
     for (int k = 0; k <= static_cast<int>(limits.lineBurst) + 1 && relay.flags[1] == -1; ++k)
@@ -346,28 +347,149 @@ TEST_F(RelayLimitsTest, APeerThatDoesNotReadIsDroppedAtOnce) {
 }
 
 TEST_F(RelayLimitsTest, SilentConnectionsAndThoseThatSendNoMessageAreClosed) {
-    join(4);
+    join(6);
     relay.dataArrived(1, "8/GAME1 Player1: hi"); // a message: it may then think for a long time
     relay.heard(2);                              // a byte at a time, never a line
     relay.dataArrived(3, "GET / HTTP/1.1");      // lines, but no message
     // 4 says nothing at all.
+    relay.dataArrived(6, "30/1/");          // a board's hello is a message
+    relay.dataArrived(7, "2/4/0/2/1/0/7/"); // and so is any game message of a board without one
     pass(limits.firstLineWithin - std::chrono::milliseconds(1));
-    for (int k : {1, 2, 3, 4}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
+    for (int k : {1, 2, 3, 4, 6, 7}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
     pass(std::chrono::milliseconds(1));
     expectCut(2, CutReason::NoMessage, "sent no message");
     expectCut(3, CutReason::NoMessage, "sent no message");
-    EXPECT_EQ(relay.flags[1], -1);
-    EXPECT_EQ(relay.flags[4], -1);
+    expectCut(4, CutReason::NoMessage, "sent no message");
+    for (int k : {1, 6, 7}) EXPECT_EQ(relay.flags[static_cast<std::size_t>(k)], -1);
 
     pass(limits.idleWithin - limits.firstLineWithin - std::chrono::milliseconds(1));
-    EXPECT_EQ(relay.flags[4], -1);
+    EXPECT_EQ(relay.flags[6], -1);
     relay.dataArrived(1, "8/GAME1 Player1: still here");
     pass(std::chrono::milliseconds(1));
-    expectCut(4, CutReason::Idle, "was silent for too long");
+    expectCut(6, CutReason::Idle, "was silent for too long");
+    expectCut(7, CutReason::Idle, "was silent for too long");
     EXPECT_EQ(relay.flags[1], -1);
 
     relay.lineTooLong(1);
     expectCut(1, CutReason::TooLong, "sent a message that was too long");
+}
+
+// The seat of a board whose connection is lost, and the game a board asked for, wait for its token
+// five minutes; then they are free, and the token is no claim any more. A board cut off for breaking
+// the rules has no seat kept; one that only could not keep up has.
+TEST_F(RelayLimitsTest, AKeptSeatAndAnAskedForGameLastFiveMinutes) {
+    join(3);
+    for (int k : {1, 2, 3}) relay.dataArrived(k, "30/1/");
+    const std::string t1 = relay.tokenOf(1), t2 = relay.tokenOf(2), t3 = relay.tokenOf(3);
+    ASSERT_TRUE(validToken(t1) && validToken(t2) && validToken(t3));
+    EXPECT_EQ(lastTo(2), "31/2/" + t2 + "/");
+
+    relay.closed(2);
+    pass(limits.seatHeld - std::chrono::milliseconds(1));
+    EXPECT_TRUE(relay.seats().kept(2));
+    EXPECT_EQ(join(1), std::vector<int>{4}); // not 2
+    relay.dataArrived(4, "30/1/");
+    pass(std::chrono::milliseconds(1));
+    EXPECT_FALSE(relay.seats().kept(2));
+    relay.requestedGame = 1;
+    EXPECT_EQ(join(1), std::vector<int>{2});
+    // The old token comes too late: a seat of its own and a new token.
+    relay.dataArrived(2, "30/1/" + t2 + "/");
+    EXPECT_NE(relay.tokenOf(2), t2);
+    EXPECT_EQ(lastTo(2), "31/2/" + relay.tokenOf(2) + "/");
+
+    // A game asked for waits as long.
+    relay.dataArrived(3, "10/3/");
+    relay.closed(3);
+    EXPECT_FALSE(relay.seats().kept(3));
+    pass(limits.seatHeld);
+    relay.requestedGame = 1;
+    EXPECT_EQ(join(1), std::vector<int>{3});
+    relay.dataArrived(3, "30/1/" + t3 + "/");
+    EXPECT_EQ(relay.flags[3], -1);
+    EXPECT_EQ(relay.seats().size(), 0u);
+    // The hellos that showed the tokens are logged with their first digits only.
+    EXPECT_NE(relay.window.log.find("Client 3: 30/1/" + t3.substr(0, 4) + ".../\n"), std::string::npos);
+    for (const auto& t : {t1, t2, t3}) EXPECT_EQ(relay.window.log.find(t), std::string::npos);
+
+    // Cut off for a flood: no seat kept. Cut off for not reading: kept.
+    for (int k = 0; k <= static_cast<int>(limits.lineBurst) + 1 && relay.flags[1] == -1; ++k)
+        relay.dataArrived(1, "8/x");
+    EXPECT_EQ(relay.flags[1], 0);
+    EXPECT_FALSE(relay.seats().kept(1));
+    net.backlogs[4] = limits.writeBacklog + 1;
+    relay.dataArrived(2, "8/GAME1 Player2: a");
+    EXPECT_EQ(relay.flags[4], 0);
+    EXPECT_TRUE(relay.seats().kept(4));
+}
+
+// A hello in another version is cut off with a text that names the relay's; one that is no number
+// too. A second hello on a connection changes nothing.
+TEST_F(RelayTest, AHelloInAnotherVersionIsCutOff) {
+    join(3);
+    relay.dataArrived(1, "30/2/");
+    relay.dataArrived(2, "30/x/");
+    for (int n : {1, 2}) {
+        EXPECT_EQ(relay.flags[static_cast<std::size_t>(n)], 0);
+        EXPECT_EQ(lastTo(n), "Sorry, you were cut off: this server speaks version 1 of the game's messages!");
+    }
+    EXPECT_NE(
+        relay.window.log.find("Client 1 (10.0.0.1) cut off: it speaks version 2 of the game's messages, "
+                              "this server version 1\n"),
+        std::string::npos);
+    EXPECT_NE(relay.window.log.find("Client 2 (10.0.0.2) cut off: it speaks version ? of"),
+              std::string::npos);
+    relay.dataArrived(3, "30/1/");
+    const std::string token = relay.tokenOf(3);
+    relay.dataArrived(3, "30/1/");
+    EXPECT_EQ(relay.tokenOf(3), token);
+    EXPECT_EQ(net.sentTo(3).back(), "31/3/" + token + "/");
+    EXPECT_EQ(relay.window.log.find(token), std::string::npos); // never logged whole
+}
+
+// While a board that came back waits for its game, the board named to send it leaves: the next is
+// named, and what the first had said is not passed on. A game that never comes is not waited for
+// past the write cap.
+TEST_F(RelayTest, AReturningBoardIsNeverLeftWaiting) {
+    join(3);
+    for (int k : {1, 2, 3}) relay.dataArrived(k, "30/1/");
+    const std::string t3 = relay.tokenOf(3);
+    relay.closed(3);
+    join(1); // 4
+    relay.dataArrived(4, "30/1/" + t3 + "/");
+    ASSERT_EQ(relay.flags[3], -1);
+    EXPECT_EQ(lastTo(3), "32/3/1/");
+    relay.dataArrived(1, "2/4/0/2/1/0/1/");
+    relay.dataArrived(2, "1/1/2/");
+    net.sent.clear();
+    relay.closed(1);
+    EXPECT_EQ(net.sentTo(3).back(), "32/3/2/");
+    EXPECT_EQ(net.sentTo(2).back(), "32/3/2/");
+    relay.dataArrived(2, "33/3/20/0/");
+    EXPECT_EQ(net.sentTo(3).back(), "33/3/20/0/"); // nothing held: 2 had said it all before its game
+
+    // Named again, 2 never sends: past the cap, 3 gets what waited and plays on.
+    relay.closed(3);
+    relay.requestedGame = 1;
+    relay.dataArrived(join(1).front(), "30/1/" + t3 + "/");
+    ASSERT_EQ(relay.flags[3], -1);
+    EXPECT_EQ(lastTo(3), "32/3/2/");
+    relay.requestedGame = 1;
+    const int other = join(1).front(); // seat 1 is kept for the board that left it: 4
+    ASSERT_EQ(other, 4);
+    relay.dataArrived(other, "30/1/");
+    net.sent.clear();
+    const std::string state = "20/" + std::string(4000, '1');
+    int sent = 0;
+    for (; sent < 1000 && net.sentTo(3).empty(); ++sent) relay.dataArrived(other, state);
+    const auto to3 = net.sentTo(3);
+    ASSERT_FALSE(to3.empty());
+    EXPECT_EQ(to3.front(), "32/3/0/");
+    EXPECT_EQ(to3.size(), static_cast<std::size_t>(sent) + 1);
+    EXPECT_GT(static_cast<std::size_t>(sent) * state.size(), relay.limits.writeBacklog);
+    EXPECT_NE(relay.window.log.find("Client 3 no longer waits for its game\n"), std::string::npos);
+    relay.dataArrived(other, "2/4/0/2/1/0/4/");
+    EXPECT_EQ(lastTo(3), "2/4/0/2/1/0/4/");
 }
 
 TEST_F(RelayTest, WithoutAClockNoLimitOfTimeActs) {
@@ -377,7 +499,7 @@ TEST_F(RelayTest, WithoutAClockNoLimitOfTimeActs) {
     relay.tick();
     EXPECT_EQ(relay.flags[1], -1);
     EXPECT_EQ(relay.flags[2], -1);
-    EXPECT_EQ(net.sentTo(2).size(), 5001u);
+    EXPECT_EQ(net.sentTo(2).size(), 5002u); // and the relay's hello and roster
 }
 
 // ---- The INTERNET menu --------------------------------------------------------------------------
