@@ -4,11 +4,15 @@
 #include "core/input.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "net/outbox.h"
 #include "net/relay.h"
+#include "net/snapshot.h"
 #include "support/doubles.h"
 #include "support/soak.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -81,5 +85,56 @@ void sixSpaceMove(benchmark::State& state) {
                                 .c_str());
 }
 BENCHMARK(sixSpaceMove)->Unit(benchmark::kMicrosecond);
+
+// A board on doubles, connected, so that the state messages are built and sent.
+struct ConnectedBoard {
+    DefaultDialogs dialogs;
+    SixRandom random;
+    test::ManualTimers timers;
+    test::FakeSound sound;
+    test::FakeHelp help;
+    test::FakeViewer viewer;
+    test::FakeSocket socket;
+    test::FakeRelaySockets relaySockets;
+    Relay relay{relaySockets};
+    Game game{Ports{dialogs, random, timers, sound, help, viewer, socket, relay}};
+    ConnectedBoard() { socket.setState(SocketState::Connected); }
+};
+
+// A game of cards three hundred actions in, at a quiet moment.
+GameState playedGame() {
+    soak::Options o;
+    o.mode = soak::Mode::Cards;
+    o.players = 3;
+    o.checkInvariants = false;
+    o.record = false;
+    o.maxActions = 300;
+    o.endQuiet = true;
+    std::unique_ptr<Game> kept;
+    soak::playGame(7, o, [&kept](Ports ports) -> Game& {
+        kept = std::make_unique<Game>(ports);
+        return *kept;
+    });
+    return *kept;
+}
+
+// One computer builds the full state of a game in play, the other splits it and takes it.
+void fullStateBuiltAndApplied(benchmark::State& state) {
+    ConnectedBoard sender, receiver;
+    static_cast<GameState&>(sender.game) = playedGame();
+    initialiseGame(receiver.game);
+    for (auto _ : state) {
+        sender.socket.sent.clear();
+        broadcastState(sender.game);
+        receiveFullState(receiver.game, splitFields(sender.socket.sent.back(), '/'));
+    }
+    const auto& a = sender.game;
+    const auto& b = receiver.game;
+    bool same = a.level.turnsTaken == b.level.turnsTaken && a.turnPlayer == b.turnPlayer;
+    for (std::size_t p = 0; p < a.players.size(); ++p)
+        same = same && a.players[p].position == b.players[p].position;
+    if (!same) state.SkipWithError("the receiver did not take the state");
+}
+BENCHMARK(fullStateBuiltAndApplied)->Unit(benchmark::kMicrosecond);
 
 } // namespace
