@@ -14,6 +14,8 @@ namespace sw {
 // observer that redraws after each handled event.
 struct Game : GameState {
     explicit Game(Ports ports) : io(ports) {}
+    // A game on the same ports that starts from a copy of another game's state.
+    Game(Ports ports, const GameState& state) : GameState(state), io(ports) {}
     Ports io;
     std::function<void()> onChanged;
     // Debug and sanitizer builds stop the program at the first handled event that leaves the game
