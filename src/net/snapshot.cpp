@@ -43,6 +43,9 @@ struct Element {
     int index;
     std::string name;
     Group group;
+    // The element's value, looked up by its name once when the layout is built; null for a name the
+    // game does not know, which is then neither sent nor taken.
+    const StateVar* var = nullptr;
 };
 
 std::string indexed(const char* array, int k, const char* field = nullptr) {
@@ -119,6 +122,9 @@ const std::vector<Element>& layout() {
         // The PRINCE's companion would go in 436, which carries the answer lists instead.
         for (int p = 1; p < 4; ++p) t.push_back({436 + p, indexed("players", p, "companion"), Group::Extra});
         for (int p = 0; p < 4; ++p) t.push_back({440 + p, indexed("players", p, "journey"), Group::Extra});
+        const VarTable& vars = stateVars();
+        for (Element& e : t)
+            if (const auto it = vars.find(e.name); it != vars.end()) e.var = &it->second;
         return t;
     }();
     return table;
@@ -144,12 +150,19 @@ void fill(Game& g, bool full) {
     auto& a = g.net.stateArray;
     for (const Element& e : layout())
         if (full || !fullOnly(e.group))
-            if (auto v = readVar(g, e.name)) a[static_cast<std::size_t>(e.index)] = fieldText(*v);
+            if (e.var) a[static_cast<std::size_t>(e.index)] = fieldText(e.var->get(g));
 }
 
 std::string joined(const std::array<std::string, NetState::stateSize>& a) {
-    std::string text = a[0];
-    for (std::size_t k = 1; k < a.size(); ++k) text += "/" + a[k];
+    std::size_t size = a.size();
+    for (const std::string& f : a) size += f.size();
+    std::string text;
+    text.reserve(size);
+    text += a[0];
+    for (std::size_t k = 1; k < a.size(); ++k) {
+        text += '/';
+        text += a[k];
+    }
     return text;
 }
 
@@ -193,7 +206,8 @@ template <typename Pick> bool copyGroups(Game& g, const std::vector<std::string>
     bool whole = true;
     for (const Element& e : layout())
         if (picked(e.group))
-            if (const std::string* f = field(m, e.index)) whole = writeVar(g, e.name, *f) && whole;
+            if (const std::string* f = field(m, e.index))
+                whole = e.var && e.var->set && e.var->set(g, *f) && whole;
     return whole;
 }
 
@@ -215,30 +229,38 @@ void receiveLists(Game& g, const std::vector<std::string>& m) {
     storeAnswerLists(g);
 }
 
-// Applies the picked groups of a received state to a copy of the game, and keeps the copy only when
-// it holds together: a message either changes the game as a whole or not at all.
+// Applies the picked groups of a received state to a copy of the game's state, and keeps the copy
+// only when it holds together: a message either changes the game as a whole or not at all. False,
+// and no copy kept in trial, when it does not.
 template <typename Pick>
-std::optional<Game> trialState(const Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
-    Game trial(g);
-    trial.onChanged = nullptr;
+bool trialState(const Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked,
+                std::optional<Game>& trial) {
+    Game& t = trial.emplace(g.io, g);
     if (hideDeck) {
-        setDeckCardVisible(trial, false);
-        setDiscardStackVisible(trial, false);
+        setDeckCardVisible(t, false);
+        setDiscardStackVisible(t, false);
     }
-    if (!copyGroups(trial, m, picked)) return std::nullopt;
-    trial.card.lookupMiss = 0;
-    // A state cut short keeps some of this game's places in the order: it must hold together too.
-    auto faults = receivedStateFaults(trial);
-    orderInconsistencies(trial, faults);
-    if (!faults.empty()) return std::nullopt;
-    return trial;
+    bool whole = copyGroups(t, m, picked);
+    t.card.lookupMiss = 0;
+    if (whole) {
+        // A state cut short keeps some of this game's places in the order: it must hold together too.
+        auto faults = receivedStateFaults(t);
+        orderInconsistencies(t, faults);
+        whole = faults.empty();
+    }
+    if (!whole) trial.reset();
+    return whole;
+}
+
+void keepTrial(Game& g, Game&& trial) {
+    static_cast<GameState&>(g) = std::move(static_cast<GameState&>(trial));
 }
 
 template <typename Pick>
 bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
-    const auto trial = trialState(g, m, hideDeck, picked);
-    if (!trial) return false;
-    static_cast<GameState&>(g) = static_cast<const GameState&>(*trial);
+    std::optional<Game> trial;
+    if (!trialState(g, m, hideDeck, picked, trial)) return false;
+    keepTrial(g, std::move(*trial));
     return true;
 }
 
@@ -374,8 +396,10 @@ void redrawAfterState(GameState& g) {
 
 void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // A state that does not hold together is refused whole: not even its answer lists come across.
-    if (!trialState(g, m, true, fullStateGroup)) return;
+    std::optional<Game> trial;
+    if (!trialState(g, m, true, fullStateGroup, trial)) return;
     receiveLists(g, m);
+    receiveLists(*trial, m);
     long long n = 0;
     const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
     if (sentGame) {
@@ -387,13 +411,14 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
                                                     "AFTER GAME LOADS TO CHOOSE PLAYER DOUBLE CLICK ICON",
                                                     Buttons::YesNo, Answer::No, BoxIcon::None);
         if (a == Answer::No) return;
+        // The box let other events in: the state is checked against the board as it is now.
+        if (!trialState(g, m, true, fullStateGroup, trial)) return;
     } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
         return; // an older state never overwrites a newer one
     } else if (!(intAt(m, secondChanceElement, n) && n == 1) && olderThanBoard(g, m)) {
         return; // nor one sent before actions this board has already taken in
     }
-    // The box let other events in: the state is checked against the board as it is now.
-    if (!takeState(g, m, true, fullStateGroup)) return;
+    keepTrial(g, std::move(*trial));
     if (sentGame) g.net.actionsSeen = actionsKnown(m).value_or(g.net.actionsSeen);
     takeActionsKnown(g, m);
     const bool secondChance = intAt(m, secondChanceElement, n) && n == 1;
