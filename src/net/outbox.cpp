@@ -3,6 +3,8 @@
 #include "core/game.h"
 #include "core/state_vars.h"
 
+#include <algorithm>
+
 namespace sw {
 
 std::string composeMessage(int code, const std::vector<std::string>& fields) {
@@ -13,6 +15,7 @@ std::string composeMessage(int code, const std::vector<std::string>& fields) {
 
 std::vector<std::string> splitFields(const std::string& text, char sep) {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), sep)) + 1);
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(sep, start);
