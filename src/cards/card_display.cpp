@@ -76,10 +76,8 @@ void refreshCardCounts(GameState& g) {
 }
 
 int hum(GameState& g) {
-    for (int p = 0; p < playerCount; ++p) {
-        refreshCardCounts(g);
-        g.display.Label22[at(p)].text = std::to_string(cardPoints(g, p));
-    }
+    refreshCardCounts(g);
+    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(cardPoints(g, p));
     const int c = highlightedPlayer(g);
     if (c < 0) return 0;
     return faceCount(g, c) == 0 && cardPoints(g, c) == 0 ? 1 : 0;
