@@ -41,6 +41,7 @@ int& skipCounter(Game& g, int s) {
 } // namespace
 
 void sendRoll(Game& g, bool withNetNumber) {
+    if (!g.connected()) return; // nothing would leave: the message is not built
     std::vector<std::string> fields{std::to_string(g.dieNumber), std::to_string(g.advanceTurn),
                                     std::to_string(g.turnPhase), std::to_string(g.noSkip),
                                     std::to_string(g.event.angelState)};

@@ -35,6 +35,7 @@ bool isCurved(int s) {
 }
 
 void sendMove(Game& g, int target, int source, const char* sourceName, std::optional<int> last) {
+    if (!g.connected()) return; // nothing would leave: the message is not built
     std::vector<std::string> f{
         std::to_string(target),       std::to_string(source),          sourceName,
         std::to_string(g.moveButton), std::to_string(g.currentPlayer), std::to_string(g.netNumber),
