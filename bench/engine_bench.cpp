@@ -54,9 +54,8 @@ class SixRandom : public Random {
     double next() override { return 0.9; }
 };
 
-// The press on the Big Bang, the drop on space 6 and the walk there, from a game where the one player
-// has just rolled a six.
-void sixSpaceMove(benchmark::State& state) {
+// A game on doubles: every box takes its preselected answer, every die shows 6, nothing is connected.
+struct Board {
     DefaultDialogs dialogs;
     SixRandom random;
     test::ManualTimers timers;
@@ -66,7 +65,15 @@ void sixSpaceMove(benchmark::State& state) {
     test::FakeSocket socket;
     test::FakeRelaySockets relaySockets;
     Relay relay{relaySockets};
-    Game g(Ports{dialogs, random, timers, sound, help, viewer, socket, relay});
+    Game game{Ports{dialogs, random, timers, sound, help, viewer, socket, relay}};
+};
+
+// The press on the Big Bang, the drop on space 6 and the walk there, from a game where the one player
+// has just rolled a six.
+void sixSpaceMove(benchmark::State& state) {
+    Board board;
+    Game& g = board.game;
+    auto& timers = board.timers;
     initialiseGame(g);
     pressIcon(g, 0);
     dropOnSpace(g, 0, DragSource{DragSource::Icon, 0});
@@ -86,18 +93,8 @@ void sixSpaceMove(benchmark::State& state) {
 }
 BENCHMARK(sixSpaceMove)->Unit(benchmark::kMicrosecond);
 
-// A board on doubles, connected, so that the state messages are built and sent.
-struct ConnectedBoard {
-    DefaultDialogs dialogs;
-    SixRandom random;
-    test::ManualTimers timers;
-    test::FakeSound sound;
-    test::FakeHelp help;
-    test::FakeViewer viewer;
-    test::FakeSocket socket;
-    test::FakeRelaySockets relaySockets;
-    Relay relay{relaySockets};
-    Game game{Ports{dialogs, random, timers, sound, help, viewer, socket, relay}};
+// A board whose connection is open, so that the state messages are built and sent.
+struct ConnectedBoard : Board {
     ConnectedBoard() { socket.setState(SocketState::Connected); }
 };
 
