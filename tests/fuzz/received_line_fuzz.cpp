@@ -10,7 +10,7 @@
 namespace sw::fuzz {
 namespace {
 
-// Codes that no row of the message table has: such a line is refused whole.
+// Codes this board does not act on: such a line is refused whole.
 bool refused(const std::string& line) {
     const auto m = splitMessage(line);
     long long code = 0;
@@ -28,7 +28,13 @@ bool refused(const std::string& line) {
     case 13:
     case 15:
     case 20:
-    case 21: return false;
+    case 21:
+    // The relay's hello, the seat it hands out, a board's return and the game sent for it: a hello
+    // in another version takes the board off the connection.
+    case 30:
+    case 31:
+    case 32:
+    case 33: return false;
     default: return true; // CHANGEGAME (10) is the relay's
     }
 }
