@@ -69,6 +69,10 @@ void startWalk(Game& g, TimerId t) {
     g.io.timers.setEnabled(t, true);
 }
 
+bool iconWalks(const Game& g) {
+    return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
+}
+
 void stopWalks(Game& g) {
     g.io.timers.setEnabled(TimerId::Timer1, false);
     g.io.timers.setEnabled(TimerId::Timer2, false);

@@ -8,6 +8,8 @@ struct Game;
 // The icon walks to its landing one space per tick of Timer1 (straight) or Timer2 (arrow path).
 void startWalk(Game& g, TimerId t);
 void stopWalks(Game& g);
+// True while an icon walks (on either walk timer).
+bool iconWalks(const Game& g);
 // The walk under way arrives at once, with the end of its move.
 void finishWalks(Game& g);
 void straightStep(Game& g);

@@ -160,16 +160,12 @@ void dish(Game& g, const std::vector<std::string>& m) {
 
 namespace {
 
-bool walking(const Game& g) {
-    return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
-}
-
 // An icon walks, or a show or the companion's battle runs here: the board does not yet show what
 // the rules read (a show leaves the icons' places as they were, a fighting figure hides the icon it
 // stands for), so what arrives waits. Only the fighting computer's full state is taken during a
 // battle: it ends the battle here too.
 bool mustWait(const Game& g, const std::string& text) {
-    if (walking(g) || g.io.timers.isEnabled(TimerId::Timer3)) return true;
+    if (iconWalks(g) || g.io.timers.isEnabled(TimerId::Timer3)) return true;
     return g.io.timers.isEnabled(TimerId::Timer4) && text.rfind("20/", 0) != 0;
 }
 
@@ -225,7 +221,7 @@ void takeHeld(Game& g, bool pastLimit) {
     if (g.net.takingHeld) return;
     g.net.takingHeld = true;
     bool took = false;
-    while (!g.net.held.empty() && !(pastLimit ? walking(g) : mustWait(g, g.net.held.front()))) {
+    while (!g.net.held.empty() && !(pastLimit ? iconWalks(g) : mustWait(g, g.net.held.front()))) {
         const std::string text = std::move(g.net.held.front());
         g.net.held.pop_front();
         apply(g, text);
@@ -260,7 +256,7 @@ void takeHeldMessages(Game& g) {
 }
 
 void letWalkArrive(Game& g) {
-    if (!g.connected() || !walking(g)) return;
+    if (!g.connected() || !iconWalks(g)) return;
     finishWalks(g);
     takeHeldMessages(g);
 }

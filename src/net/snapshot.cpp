@@ -13,6 +13,7 @@
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
 #include "events/battle.h"
+#include "movement/walk.h"
 #include "net/outbox.h"
 #include "persistence/saved_game.h"
 #include "scoring/allowances.h"
@@ -283,10 +284,6 @@ void collectLists(Game& g) {
 }
 
 namespace {
-bool iconWalks(const Game& g) {
-    return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
-}
-
 std::string fullStateText(Game& g) {
     auto& a = g.net.stateArray;
     fill(g, true);
