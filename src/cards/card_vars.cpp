@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/input.h"
 #include "core/state_vars.h"
+#include "net/receive.h"
 
 namespace sw {
 
@@ -71,11 +72,22 @@ void addCardVars(VarTable& t) {
 }
 
 void addCardMenus(MenuTable& t) {
-    t["mnuflip"] = [](Game& g) { flipDiscards(g); };
-    t["deck0"] = [](Game& g) { deckButton(g, 0); };
-    t["deck1"] = [](Game& g) { deckButton(g, 1); };
-    t["shuffle"] = [](Game& g) { cutDeck(g); };
-    t["Command4"] = [](Game& g) { selectCard(g); };
+    // The card steps are game actions: they wait, as a roll does, for another computer's last word.
+    t["mnuflip"] = [](Game& g) {
+        if (mayAct(g)) flipDiscards(g);
+    };
+    t["deck0"] = [](Game& g) {
+        if (mayAct(g)) deckButton(g, 0);
+    };
+    t["deck1"] = [](Game& g) {
+        if (mayAct(g)) deckButton(g, 1);
+    };
+    t["shuffle"] = [](Game& g) {
+        if (mayAct(g)) cutDeck(g);
+    };
+    t["Command4"] = [](Game& g) {
+        if (mayAct(g)) selectCard(g);
+    };
 }
 
 void addCardInconsistencies(const GameState& g, std::vector<std::string>& faults) {

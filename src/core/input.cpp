@@ -46,7 +46,10 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out) {
 }
 
 bool pressIcon(Game& g, int i) {
-    letWalkArrive(g);
+    if (!mayAct(g)) {
+        g.changed();
+        return false;
+    }
     const bool drag = pickUpIcon(g, i);
     g.changed();
     return drag;
@@ -94,7 +97,10 @@ template <typename F> auto changedAfter(Game& g, F f) {
 }
 // A user's action: over a connection, an icon that walks here arrives first.
 template <typename F> auto actedAfter(Game& g, F f) {
-    letWalkArrive(g);
+    if (!mayAct(g)) {
+        g.changed();
+        return decltype(f())();
+    }
     return changedAfter(g, f);
 }
 } // namespace

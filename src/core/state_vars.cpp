@@ -46,16 +46,6 @@ template <typename T> void addNumber(VarTable& t, const std::string& name, std::
                  }});
 }
 
-void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref) {
-    add(t, name,
-        StateVar{[ref](const Game& g) { return std::string(ref(const_cast<Game&>(g)) ? "1" : "0"); },
-                 [ref](Game& g, const std::string& v) {
-                     if (v != "0" && v != "1") return false;
-                     ref(g) = v == "1";
-                     return true;
-                 }});
-}
-
 std::string pictureText(const Picture& p) {
     switch (p.kind) {
     case PicKind::None: return "none";
@@ -113,6 +103,16 @@ void addPlacedRow(VarTable& t, const std::string& name, std::array<Placed, N> Di
 }
 
 } // namespace
+
+void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref) {
+    add(t, name,
+        StateVar{[ref](const Game& g) { return std::string(ref(const_cast<Game&>(g)) ? "1" : "0"); },
+                 [ref](Game& g, const std::string& v) {
+                     if (v != "0" && v != "1") return false;
+                     ref(g) = v == "1";
+                     return true;
+                 }});
+}
 
 void addInt(VarTable& t, const std::string& name, std::function<int&(Game&)> ref) {
     addNumber<int>(t, name, ref);

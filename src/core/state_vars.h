@@ -27,6 +27,8 @@ bool writeVar(Game& g, std::string_view name, const std::string& value);
 void addInt(VarTable& t, const std::string& name, std::function<int&(Game&)> ref);
 void addShort(VarTable& t, const std::string& name, std::function<std::int16_t&(Game&)> ref);
 void addText(VarTable& t, const std::string& name, std::function<std::string&(Game&)> ref);
+// A yes-or-no value, written and read as 1 or 0.
+void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref);
 void addQuery(VarTable& t, const std::string& name, std::function<std::string(const Game&)> get);
 bool parseInt(const std::string& s, long long& out);
 

@@ -266,7 +266,10 @@ void refreshStatus(Game& g) {
 }
 
 void nxt(Game& g) {
-    letWalkArrive(g);
+    if (!mayAct(g)) {
+        g.changed();
+        return;
+    }
     ++g.advanceCount;
     if (playersInOrder(g) > 1) {
         g.currentPlayer = faceUpPlayer(g);

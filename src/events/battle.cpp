@@ -33,6 +33,12 @@ void handToGuru(Game& g, bool local) {
     if (local) askGuruQuestion(g);
 }
 
+// The fighting computer's last state on the turn, once the battle and the guru's question are over:
+// the others wait for it before the next turn starts there.
+void sayTurnDone(Game& g, bool local) {
+    if (local) broadcastState(g);
+}
+
 void endWithoutFight(Game& g, bool local) {
     if (local) {
         g.event.battlePick = 2;
@@ -42,6 +48,7 @@ void endWithoutFight(Game& g, bool local) {
     g.display.Picture1.pointer = Picture{};
     showGuruRhyme(g);
     askGuruQuestion(g);
+    sayTurnDone(g, local);
 }
 
 void endByTime(Game& g, bool local) {
@@ -55,6 +62,7 @@ void endByTime(Game& g, bool local) {
     label(g, 31).text = text::goal;
     e.battleTicks = 0;
     handToGuru(g, local);
+    sayTurnDone(g, local);
 }
 
 // The clock runs three times as fast once a beast was slain; the beasts move at a restless pace.
@@ -86,6 +94,10 @@ int localPredecessor(const Game& g) {
         slot = slot > 1 ? slot - 1 : last;
     }
     return before;
+}
+
+bool battleFoughtHere(const Game& g) {
+    return g.io.timers.isEnabled(TimerId::Timer4) && isLocalPlayer(g, previousPlayer(g)) == 1;
 }
 
 void startBattle(Game& g) {

@@ -15,6 +15,10 @@ bool isNoBattleSpace(int s);
 // nearest player before it that this computer plays.
 int localPredecessor(const Game& g);
 
+// Over a connection: the companion's battle runs, and this computer fights it (the player who
+// moved plays here).
+bool battleFoughtHere(const Game& g);
+
 // After a forward move of the player who has just moved: the introduction, then the fight.
 void startBattle(Game& g);
 // The introduction is over at full size: the battle timer takes over.

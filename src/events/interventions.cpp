@@ -193,7 +193,7 @@ void stepAngelDie(Game& g) {
     g.rollKept = n;
     EventState& e = g.event;
     e.angelState = e.angelState == 0 ? 1 : (iconSpace(g, turnIcon(g)) == 43 ? 3 : 2);
-    sendRoll(g, false);
+    sendRoll(g, RollSent::Number);
     g.changed();
 }
 
@@ -210,7 +210,7 @@ void clickDejaVu(Game& g) {
 }
 
 void clickAngelDie(Game& g) {
-    letWalkArrive(g);
+    if (!mayAct(g)) return;
     stepAngelDie(g);
 }
 

@@ -40,12 +40,14 @@ int& skipCounter(Game& g, int s) {
 
 } // namespace
 
-void sendRoll(Game& g, bool withNetNumber) {
+void sendRoll(Game& g, RollSent kind) {
     if (!g.connected()) return; // nothing would leave: the message is not built
-    std::vector<std::string> fields{std::to_string(g.dieNumber), std::to_string(g.advanceTurn),
-                                    std::to_string(g.turnPhase), std::to_string(g.noSkip),
-                                    std::to_string(g.event.angelState)};
-    if (withNetNumber) fields.push_back(std::to_string(g.netNumber));
+    std::vector<std::string> fields{std::to_string(g.dieNumber),        std::to_string(g.advanceTurn),
+                                    std::to_string(g.turnPhase),        std::to_string(g.noSkip),
+                                    std::to_string(g.event.angelState), std::to_string(g.netNumber)};
+    // The other boards cannot tell a click again from their own die: a card's number shows there
+    // as a number not rolled.
+    if (kind != RollSent::Cast) fields.push_back(kind == RollSent::Again ? "1" : "0");
     sendIfConnected(g, composeMessage(msg::ROLL, fields));
 }
 
@@ -96,13 +98,16 @@ void skipHint(Game& g) {
 }
 
 void clickDie(Game& g) {
-    letWalkArrive(g);
+    if (!mayAct(g)) {
+        g.changed();
+        return;
+    }
     if (playersInOrder(g) == 0) {
         // The cast for the order of play: the program only lists the numbers.
         rollDie(g);
         g.rollLog += "*PLAYER" + std::to_string(g.netNumber) + " ROLLED " + std::to_string(g.dieNumber);
         g.display.Image2.hint = g.rollLog;
-        sendRoll(g, true);
+        sendRoll(g, RollSent::Cast);
         g.dieNumber = 0;
         g.changed();
         return;
@@ -123,7 +128,7 @@ void clickDie(Game& g) {
         rollDie(g);
         promptToMove(g);
         skipHint(g);
-        sendRoll(g, false);
+        sendRoll(g, RollSent::Number);
     } else {
         offBoardGuard(g);
         g.event.angelState = 0;
@@ -132,7 +137,7 @@ void clickDie(Game& g) {
             // A second click: the roll is sent again, and where the rules allow it the turn is skipped.
             if (validPlayer(g.currentPlayer))
                 g.indx = g.players[static_cast<std::size_t>(g.currentPlayer)].position;
-            sendRoll(g, false);
+            sendRoll(g, RollSent::Again);
             g.advanceTurn = 1;
             if (g.noSkip == 0) {
                 afterAction(g);
@@ -143,7 +148,7 @@ void clickDie(Game& g) {
             rollDie(g);
             promptToMove(g);
             skipHint(g);
-            sendRoll(g, false);
+            sendRoll(g, RollSent::Number);
             g.rollKept = g.dieNumber;
         }
     }

@@ -14,8 +14,13 @@ void rollAfterCard(Game& g);
 void replayRoll(Game& g);
 // Rolls the die into dieNumber and shows the face.
 void rollDie(Game& g);
-// Tells the other computers the number on the die (ROLL), with this computer's number when asked.
-void sendRoll(Game& g, bool withNetNumber);
+// What a roll sent to the other computers was: the cast for the order of play, a number that came
+// up, or a click on a die that already showed its number (a card's or a roll's), which passes the
+// turn where the rules allow it.
+enum class RollSent { Cast, Number, Again };
+// Tells the other computers the number on the die (ROLL) with this computer's number; a roll in
+// the game also says whether it was a click again.
+void sendRoll(Game& g, RollSent kind);
 // "CLICK <name> TO MOVE" after a number has come up.
 void promptToMove(Game& g);
 

@@ -17,6 +17,7 @@
 #include "movement/consequences.h"
 #include "movement/walk.h"
 #include "net/outbox.h"
+#include "net/receive.h"
 #include "net/snapshot.h"
 
 #include <cstdlib>
@@ -365,6 +366,9 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
             if (g.targetShown == 0) target.visible = false;
         }
         g.missedDrop = 1;
+        // The press on a waiting space started its wait, with no drop to tell the others: they
+        // learn it from the state, as the next press here passes the turn at once.
+        if (!remote && waitIsOn(g, s)) broadcastState(g);
     }
     g.targetShown = 0;
     g.moveButton = 0;
@@ -376,6 +380,10 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
 }
 
 bool pressSpace(Game& g, int s, int button) {
+    if (!mayAct(g)) {
+        g.changed();
+        return false;
+    }
     const bool drag = press(g, s, button, false);
     g.changed();
     return drag;

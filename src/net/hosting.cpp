@@ -183,6 +183,7 @@ std::optional<HostAndPort> splitHostPort(const std::string& text, int defaultPor
 void dropConnection(Game& g) {
     closeConnection(g);
     g.netNumber = 0;
+    g.net.moverWordDue = false;
 }
 
 void showRelayWindow(Game& g) {
@@ -200,6 +201,7 @@ void connectionLost(Game& g) {
 }
 
 void noticeLeaver(Game& g, int n) {
+    g.net.moverWordDue = false; // a computer that left says nothing more
     std::string icons;
     for (std::size_t i = 0; i < g.players.size(); ++i)
         if (g.players[i].owner == n && g.players[i].orderPos > 0)

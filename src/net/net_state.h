@@ -33,6 +33,16 @@ struct NetState {
     // state message carries the count of its sender, and one whose sender knew of fewer actions than
     // this board is older than what the board already did.
     long long actionsSeen = 0;
+    // The state this board holds: the count of actions its sender knew, its number and its sender's
+    // connection number; and the highest state number this board has sent or seen.
+    long long stateKnown = 0;
+    long long stateVersion = 0;
+    int stateSender = 0;
+    long long versionClock = 0;
+    // Another computer moved an icon along the board, or said in a state that its turn goes on (its
+    // battle or the guru's question after it): that computer has the last word on the turn it
+    // played, and no game action starts here until a state of its says it is done.
+    bool moverWordDue = false;
     static constexpr std::size_t heldLimit = 256;
     // The relay's token for this board's seat, and the relay ("host:port") that gave it: it is shown
     // to that relay only, to come back to the seat after a lost connection.

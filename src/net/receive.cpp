@@ -7,6 +7,8 @@
 #include "core/labels.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
+#include "core/texts.h"
+#include "events/battle.h"
 #include "movement/die.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
@@ -99,6 +101,9 @@ void move(Game& g, const std::vector<std::string>& m) {
         replayPress(g, iconSpace(g, s), g.moveButton);
     }
     replayDrop(g, t, s, m[3]);
+    // Its computer sends its state once the icon has arrived there and any battle and question
+    // after it are over.
+    if (kind == DragSource::Space) g.net.moverWordDue = true;
 }
 
 void roll(Game& g, const std::vector<std::string>& m) {
@@ -114,6 +119,9 @@ void roll(Game& g, const std::vector<std::string>& m) {
             g.display.Image2.hint = g.rollLog;
         }
     }
+    // A roll in the game says whether it was a click again on a die that showed its number.
+    if (const auto again = number(m, 7, 0, 1); again && playersInOrder(g) > 0)
+        g.remoteRollState = *again ? 2 : 0;
     if (g.event.angelState == 0)
         replayRoll(g);
     else if (g.event.angelState == 1)
@@ -163,9 +171,10 @@ namespace {
 // An icon walks, or a show or the companion's battle runs here: the board does not yet show what
 // the rules read (a show leaves the icons' places as they were, a fighting figure hides the icon it
 // stands for), so what arrives waits. Only the fighting computer's full state is taken during a
-// battle: it ends the battle here too.
+// battle another computer fights: it ends the battle here too. The computer that fights takes
+// nothing before its battle is over, and then says so.
 bool mustWait(const Game& g, const std::string& text) {
-    if (iconWalks(g) || g.io.timers.isEnabled(TimerId::Timer3)) return true;
+    if (iconWalks(g) || g.io.timers.isEnabled(TimerId::Timer3) || battleFoughtHere(g)) return true;
     return g.io.timers.isEnabled(TimerId::Timer4) && text.rfind("20/", 0) != 0;
 }
 
@@ -205,8 +214,14 @@ void apply(Game& g, const std::string& text) {
     case msg::BROADCAST:
     case msg::PRIVATE: receiveChat(g, static_cast<int>(code), m); break;
     case msg::DISH: dish(g, m); break;
-    case msg::FULLSTATE: receiveFullState(g, m); break;
-    case msg::UPDATE: receiveUpdate(g, m); break;
+    case msg::FULLSTATE:
+    case msg::UPDATE:
+        g.net.moverWordDue = turnGoesOn(m);
+        if (code == msg::FULLSTATE)
+            receiveFullState(g, m);
+        else
+            receiveUpdate(g, m);
+        break;
     case msg::HELLO: receiveHello(g, m); break;
     case msg::SEAT: receiveSeat(g, m); break;
     case msg::REJOIN: receiveRejoin(g, m); break;
@@ -259,6 +274,13 @@ void letWalkArrive(Game& g) {
     if (!g.connected() || !iconWalks(g)) return;
     finishWalks(g);
     takeHeldMessages(g);
+}
+
+bool mayAct(Game& g) {
+    letWalkArrive(g);
+    if (!g.connected() || !g.net.moverWordDue) return true;
+    label(g, lbl::prompt).text = text::wait;
+    return false;
 }
 
 } // namespace sw

@@ -20,8 +20,10 @@
 #include "scoring/levels.h"
 #include "scoring/points.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace sw {
 
@@ -180,8 +182,30 @@ bool intAt(const std::vector<std::string>& m, int k, long long& out) {
 // dates nothing.
 constexpr int actionsElement = 99;
 
-void stampActions(Game& g) {
-    g.net.stateArray[actionsElement] = std::to_string(g.net.actionsSeen + 1);
+// 1 while the sender is still busy with the turn it played (its companion's battle, and the
+// guru's question after it): its next state is the last word on that turn. A sender that does not
+// say is done.
+constexpr int turnGoesOnElement = 98;
+
+// Two boards can send a state at the same count of actions, and the two cross on their way. Each
+// state carries a number, one more than any its sender has seen, and the sender's connection
+// number: of two states at the same count, every board keeps the higher number, and of two alike
+// the higher connection's, so that all end with the same state.
+constexpr int versionElement = 97;
+constexpr int senderElement = 96;
+
+// A state that leaves (not one kept for a second chance) is numbered, and this board's state takes
+// its number.
+void stampActions(Game& g, bool leaving) {
+    NetState& n = g.net;
+    n.stateArray[actionsElement] = std::to_string(n.actionsSeen + 1);
+    if (!leaving) return;
+    n.stateArray[turnGoesOnElement] = battleFoughtHere(g) ? "1" : "0";
+    n.stateArray[versionElement] = std::to_string(++n.versionClock);
+    n.stateArray[senderElement] = std::to_string(g.netNumber);
+    n.stateKnown = n.actionsSeen;
+    n.stateVersion = n.versionClock;
+    n.stateSender = g.netNumber;
 }
 
 // The actions the sender of a state knew of; nothing when it does not say.
@@ -193,13 +217,40 @@ std::optional<long long> actionsKnown(const std::vector<std::string>& m) {
 
 // A state whose sender had not yet seen every action this board made or repeated is older than
 // this board: taking it would undo those actions here and nowhere else.
+// So is one that crossed a state of the same count which wins over it.
 bool olderThanBoard(const Game& g, const std::vector<std::string>& m) {
     const auto known = actionsKnown(m);
-    return known && *known < g.net.actionsSeen;
+    if (!known) return false;
+    if (*known != g.net.actionsSeen) return *known < g.net.actionsSeen;
+    long long version = 0, sender = 0;
+    if (*known != g.net.stateKnown || !intAt(m, versionElement, version) || !intAt(m, senderElement, sender))
+        return false;
+    return std::pair(version, sender) <
+           std::pair(g.net.stateVersion, static_cast<long long>(g.net.stateSender));
 }
 
+} // namespace
+
+bool turnGoesOn(const std::vector<std::string>& m) {
+    long long n = 0;
+    return intAt(m, turnGoesOnElement, n) && n == 1;
+}
+
+namespace {
+
 void takeActionsKnown(Game& g, const std::vector<std::string>& m) {
-    if (const auto known = actionsKnown(m); known && *known > g.net.actionsSeen) g.net.actionsSeen = *known;
+    const auto known = actionsKnown(m);
+    if (!known) return;
+    NetState& n = g.net;
+    if (*known > n.actionsSeen) n.actionsSeen = *known;
+    long long version = 0, sender = 0;
+    if (!intAt(m, versionElement, version) || !intAt(m, senderElement, sender) || version < 0 || sender < 0 ||
+        sender > 19)
+        return;
+    n.stateKnown = *known;
+    n.stateVersion = version;
+    n.stateSender = static_cast<int>(sender);
+    n.versionClock = std::max(n.versionClock, version);
 }
 
 // False when a field is there but is no value of its element: the state is then refused whole.
@@ -284,14 +335,14 @@ void collectLists(Game& g) {
 }
 
 namespace {
-std::string fullStateText(Game& g) {
+std::string fullStateText(Game& g, bool leaving) {
     auto& a = g.net.stateArray;
     fill(g, true);
     collectLists(g);
     a[listsElement] = g.net.listsText;
     a[0] = "20";
     a[secondChanceElement] = "0";
-    stampActions(g);
+    stampActions(g, leaving);
     for (std::size_t k = 1; k < a.size(); ++k)
         if (a[k].empty()) a[k] = "0";
     return joined(a);
@@ -306,7 +357,7 @@ void broadcastState(Game& g) {
         g.net.stateDue = msg::FULLSTATE;
         return;
     }
-    const std::string text = fullStateText(g);
+    const std::string text = fullStateText(g, g.net.storeSnapshot != 1);
     if (g.net.storeSnapshot == 1) {
         g.net.stateArray[secondChanceElement] = "1";
         g.net.snapshotText = joined(g.net.stateArray);
@@ -326,7 +377,7 @@ void sendGameState(Game& g) {
     for (std::size_t k = 49; k <= 82; ++k)
         if (a[k].empty()) a[k] = "0";
     a[0] = "21";
-    stampActions(g);
+    stampActions(g, true);
     sendIfConnected(g, joined(a));
 }
 
@@ -344,7 +395,7 @@ void pointsBeforeSending(Game& g) {
 std::string sentGameText(Game& g) {
     pointsBeforeSending(g);
     g.gameSent = 1;
-    const std::string text = fullStateText(g);
+    const std::string text = fullStateText(g, true);
     g.gameSent = 0;
     return text;
 }

@@ -28,6 +28,8 @@ void collectLists(Game& g);
 // A received full state or update, split into its fields (index 0 the code).
 void receiveFullState(Game& g, const std::vector<std::string>& m);
 void receiveUpdate(Game& g, const std::vector<std::string>& m);
+// Whether a received state says that its sender is still busy with the turn it played.
+bool turnGoesOn(const std::vector<std::string>& m);
 
 // The second chance: the moment kept in snapshotText is split into lastMessage and its players,
 // turn values, cards and per-player values come back, then the board is drawn again. False, and

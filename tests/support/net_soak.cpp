@@ -85,6 +85,7 @@ class Table {
             settle();
         }
         int idle = 0;
+        long long lastSeen = -1, seenAt = 0;
         while (failure_.empty() && actions() < options_.maxActions) {
             if (quiet()) {
                 compareBoards(out);
@@ -106,6 +107,16 @@ class Table {
                 if (!r.failure.empty() && failure_.empty()) failure_ = r.failure;
             idle = actions() > before || table_->inFlight() > 0 ? 0 : idle + 1;
             if (idle > 2000) failure_ = "hang: no computer can act and nothing is on its way";
+            // The users act, but no game action gets through on any board: the game stands still.
+            if (const long long seen = gameActions(); seen != lastSeen) {
+                lastSeen = seen;
+                seenAt = actions();
+            } else if (actions() - seenAt > 1500) {
+                failure_ =
+                    "stalled: 1500 actions of the users and no game action taken; waiting for a last word:";
+                for (int c = 0; c < computers_; ++c)
+                    if (bot(c).game().net.moverWordDue) failure_ += " computer " + std::to_string(c);
+            }
         }
         out.actions = actions();
         out.delivered = delivered_;
@@ -126,6 +137,11 @@ class Table {
   private:
     Bot& bot(int c) { return *bots_[static_cast<std::size_t>(c)]; }
     GameResult& result(int c) { return results_[static_cast<std::size_t>(c)]; }
+    long long gameActions() {
+        long long n = 0;
+        for (auto& b : bots_) n += b->game().net.actionsSeen;
+        return n;
+    }
     long long actions() const {
         long long n = 0;
         for (const auto& r : results_) n += r.actions;

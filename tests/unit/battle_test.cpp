@@ -431,7 +431,9 @@ TEST_F(BattleTest, WhirlClickedAndBillionShow) {
 }
 
 // The computer that fought tells the others which beast was slain as its battle ends by time, and
-// that none was when it ends without a fight.
+// that none was when it ends without a fight. Its state at the battle's end says that its turn goes
+// on (the guru's question follows); its last state, after the question, says it is done, and the
+// others may start the next turn.
 TEST_F(BattleTest, TheOthersLearnTheSlainBeast) {
     platform.socket.setState(SocketState::Connected);
     game.netNumber = 1;
@@ -440,8 +442,10 @@ TEST_F(BattleTest, TheOthersLearnTheSlainBeast) {
     e.battlePick = e.pickedBeast = 1;
     e.battleTicks = 21;
     battleTick();
-    ASSERT_FALSE(platform.socket.sent.empty());
-    EXPECT_EQ(splitMessage(platform.socket.sent.back()).at(83), "1");
+    ASSERT_EQ(platform.socket.sent.size(), 2u);
+    const auto ended = splitMessage(platform.socket.sent.front());
+    EXPECT_EQ((std::array{ended.at(83), ended.at(98)}), (std::array<std::string, 2>{"1", "1"}));
+    EXPECT_EQ(splitMessage(platform.socket.sent.back()).at(98), "0");
     EXPECT_EQ(e.battlePick, 2);
 
     platform.socket.sent.clear();

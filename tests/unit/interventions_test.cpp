@@ -194,9 +194,9 @@ TEST_F(DejaVuTest, TheAngelsDieCountsOnAndTheGiftIsMarkedWhereItWasTaken) {
     EXPECT_EQ(game.display.Image4.picture, Picture::dieFace(5));
     EXPECT_EQ(game.rollKept, 5);
     EXPECT_EQ(game.display.Label[4].text, "CLICK PRINCE TO MOVE");
-    EXPECT_EQ(platform.socket.actions().back(), "2/5/" + std::to_string(game.advanceTurn) + "/" +
-                                                    std::to_string(game.turnPhase) + "/" +
-                                                    std::to_string(game.noSkip) + "/3/");
+    EXPECT_EQ(platform.socket.actions().back(),
+              "2/5/" + std::to_string(game.advanceTurn) + "/" + std::to_string(game.turnPhase) + "/" +
+                  std::to_string(game.noSkip) + "/3/" + std::to_string(game.netNumber) + "/0/");
 
     // Taken anywhere else the gift is marked 2; a normal roll forgets it.
     restart();

@@ -1,8 +1,10 @@
 // Computers of one game joined through the relay by in-memory links: what one does, every other
 // repeats, and once nothing is under way every board agrees on the game.
 #include "core/input.h"
+#include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
+#include "core/texts.h"
 #include "core/turn_cycle.h"
 #include "movement/moving.h"
 #include "net/hosting.h"
@@ -193,6 +195,41 @@ TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
     settle();
     expectAgree();
     EXPECT_EQ(b.game.players[1].position, 5);
+}
+
+// The computer that moved has the last word on its turn: the icon's arrival there, and any battle
+// and question after it. The next player's board, where the icon has already arrived, asks its
+// player to wait until that word has come, so that the mover's state never undoes its roll.
+TEST_F(NetStepTest, TheNextTurnWaitsForTheMoversLastWord) {
+    bothJoined();
+    b.roll(5);
+    ASSERT_TRUE(pressSpace(b.game, 0, 1));
+    dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    ASSERT_TRUE(table.deliverAll());
+    a.walk(); // here the icon has arrived and the turn has passed; there it still walks
+    ASSERT_EQ(turnIcon(a.game), 0);
+    clickDie(a.game);
+    EXPECT_EQ(a.game.dieNumber, 0);
+    EXPECT_EQ(label(a.game, lbl::prompt).text, text::wait);
+    settle(); // the icon arrives there too, and its state comes
+    EXPECT_FALSE(a.game.net.moverWordDue);
+    a.roll(3);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.dieNumber, 3);
+}
+
+// Two boards send a state at the same moment, each with a change of its own, and the two cross on
+// their way: both boards end with the same one.
+TEST_F(NetStepTest, TwoStatesThatCrossEndTheSameEverywhere) {
+    bothJoined();
+    a.game.level.omsBank[0] = 111;
+    b.game.level.omsBank[1] = 222;
+    broadcastState(a.game);
+    broadcastState(b.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(a.game.level.omsBank, b.game.level.omsBank);
 }
 
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
