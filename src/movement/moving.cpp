@@ -384,7 +384,11 @@ bool pressSpace(Game& g, int s, int button) {
         g.changed();
         return false;
     }
+    const int level = g.level.levelStep;
     const bool drag = press(g, s, button, false);
+    // A click on a space checks the journey level; a level it lowered with no drop to follow (whose
+    // move would repeat the click there) reaches the other boards in the state.
+    if (!drag && g.level.levelStep != level) broadcastState(g);
     g.changed();
     return drag;
 }

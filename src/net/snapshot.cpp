@@ -466,6 +466,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     } else if (!(intAt(m, secondChanceElement, n) && n == 1) && olderThanBoard(g, m)) {
         return; // nor one sent before actions this board has already taken in
     }
+    const int levelBefore = g.level.levelStep;
     keepTrial(g, std::move(*trial));
     if (sentGame) g.net.actionsSeen = actionsKnown(m).value_or(g.net.actionsSeen);
     takeActionsKnown(g, m);
@@ -476,7 +477,12 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // shows them as its sender does.
     if (!secondChance) showKeptCards(g, sent);
     g.level.levelCounter = g.level.levelStep;
-    recomputeCardAllowance(g);
+    // A level the sender lowered gives the turns their new allowance, counted as the sender did
+    // from the turns taken so far.
+    if (g.level.levelStep != levelBefore)
+        recomputeAllowances(g);
+    else
+        recomputeCardAllowance(g);
     // A battle on this computer ends with the sender's state; the player before the current one in
     // the order of play is seen on its space again.
     hideBattle(g);

@@ -232,6 +232,26 @@ TEST_F(NetStepTest, TwoStatesThatCrossEndTheSameEverywhere) {
     EXPECT_EQ(a.game.level.omsBank, b.game.level.omsBank);
 }
 
+// A click on a space checks the journey level. One with no drop to follow lowers it on the
+// clicking board alone, unless the others are told: they take the level and count the turns'
+// allowance from it as the clicking board did.
+TEST_F(NetStepTest, ALevelLoweredByAClickReachesEveryBoard) {
+    bothJoined();
+    for (Computer* c : {&a, &b}) {
+        c->game.entropyOn = 1;
+        c->game.level.turnAllowance = c->game.level.turnsTaken - 1; // the level is due
+    }
+    const int step = b.game.level.levelStep;
+    b.dialogs.expect({"BIG BANG", {}, {}, {}, {}, Answer::OK}); // the notes of the space
+    b.dialogs.expect({"QUOBB'S FIZZICS", {}, {}, {}, {}, Answer::No});
+    EXPECT_FALSE(pressSpace(b.game, iconSpace(b.game, 1), 1)); // no number on the die: no drag
+    settle();
+    EXPECT_NE(b.game.level.levelStep, step);
+    EXPECT_EQ(a.game.level.levelStep, b.game.level.levelStep);
+    EXPECT_EQ(a.game.level.turnAllowance, b.game.level.turnAllowance);
+    expectAgree();
+}
+
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
 // ends the walk at once and is taken in order.
 TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
