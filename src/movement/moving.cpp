@@ -366,9 +366,10 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
             if (g.targetShown == 0) target.visible = false;
         }
         g.missedDrop = 1;
-        // The press on a waiting space started its wait, with no drop to tell the others: they
-        // learn it from the state, as the next press here passes the turn at once.
-        if (!remote && waitIsOn(g, s)) broadcastState(g);
+        // What the press did (a wait begun, a black hole's count, a power lost) stays with no drop
+        // to tell the others: they take it from the state, with the drop missed here and the
+        // number kept for the next try, which their repeat of that press then starts from.
+        if (!remote) broadcastState(g);
     }
     g.targetShown = 0;
     g.moveButton = 0;

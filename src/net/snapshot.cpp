@@ -193,6 +193,10 @@ constexpr int turnGoesOnElement = 98;
 // the higher connection's, so that all end with the same state.
 constexpr int versionElement = 97;
 constexpr int senderElement = 96;
+// A press let go beside its target, and the number kept for the next try: a state sent then shows
+// the press's work, and a board that takes it holds the same missed drop.
+constexpr int missedDropElement = 94;
+constexpr int rollKeptElement = 95;
 
 // A state that leaves (not one kept for a second chance) is numbered, and this board's state takes
 // its number.
@@ -203,6 +207,8 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[turnGoesOnElement] = battleFoughtHere(g) ? "1" : "0";
     n.stateArray[versionElement] = std::to_string(++n.versionClock);
     n.stateArray[senderElement] = std::to_string(g.netNumber);
+    n.stateArray[missedDropElement] = std::to_string(g.missedDrop);
+    n.stateArray[rollKeptElement] = std::to_string(g.rollKept);
     n.stateKnown = n.actionsSeen;
     n.stateVersion = n.versionClock;
     n.stateSender = g.netNumber;
@@ -505,6 +511,12 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     g.event.battlePick = 2;
     label(g, 31).text = text::goal;
     afterStateTaken(g);
+    if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
+                                        intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
+                                        kept <= lastSpace) {
+        g.missedDrop = 1;
+        g.rollKept = static_cast<int>(kept);
+    }
 }
 
 void receiveUpdate(Game& g, const std::vector<std::string>& m) {

@@ -252,6 +252,32 @@ TEST_F(NetStepTest, ALevelLoweredByAClickReachesEveryBoard) {
     expectAgree();
 }
 
+// A press let go beside its target has done its work (here: POWER 2 is lost on leaving a hidden
+// dimension) with no move to tell the others. They take it from the state, and hold the same
+// missed drop, so that the next try, repeated there, goes as it goes here.
+TEST_F(NetStepTest, AMissedDropLeavesThePressesWorkOnEveryBoard) {
+    bothJoined();
+    for (Computer* c : {&a, &b}) {
+        test::seatPlayer(c->game, 1, 10, c->game.players[1].orderPos, 2);
+        c->game.display.space[0].picture = Picture::icon(0, 0); // the PRINCE waits there alone
+        c->game.skipLocked[1] = 0;
+        redrawAfterState(c->game);
+        c->game.display.Picture3[1].visible = true;
+    }
+    b.roll(2);
+    ASSERT_TRUE(pressSpace(b.game, 10, 1));
+    dropOnSpace(b.game, 30, DragSource{DragSource::Space, 10}); // beside the target
+    settle();
+    EXPECT_EQ(b.game.skipLocked[1], 1);
+    EXPECT_EQ(a.game.missedDrop, 1);
+    expectAgree();
+    ASSERT_TRUE(pressSpace(b.game, 10, 1));
+    dropOnSpace(b.game, 12, DragSource{DragSource::Space, 10});
+    settle();
+    expectAgree();
+    EXPECT_EQ(a.game.players[1].position, 12);
+}
+
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
 // ends the walk at once and is taken in order.
 TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
