@@ -259,7 +259,6 @@ TEST_F(NetStepTest, AMissedDropLeavesThePressesWorkOnEveryBoard) {
     bothJoined();
     for (Computer* c : {&a, &b}) {
         test::seatPlayer(c->game, 1, 10, c->game.players[1].orderPos, 2);
-        c->game.display.space[0].picture = Picture::icon(0, 0); // the PRINCE waits there alone
         c->game.skipLocked[1] = 0;
         redrawAfterState(c->game);
         c->game.display.Picture3[1].visible = true;
