@@ -265,6 +265,9 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (t == c) takeDiscard(g, t);
         showPrompts(g);
         afterAction(g);
+        // Whether the turn passed with it rests on a press made here that no other board heard of:
+        // they take the turn from the state.
+        if (local) broadcastState(g);
         return;
     }
     if (s.kind == DragSource::DeckCard) {

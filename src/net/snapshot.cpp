@@ -513,6 +513,8 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     g.event.battlePick = 2;
     label(g, 31).text = text::goal;
     afterStateTaken(g);
+    // The turn's card view is the sender's too: the hand on show stays as it was sent.
+    if (!secondChance) showKeptCards(g, sent);
     if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
                                         intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
                                         kept <= lastSpace) {
