@@ -73,8 +73,9 @@ void runAfterAction(Game& g, After after) {
     const bool taken = after == After::State;
     auto& d = g.display;
     const int acted = g.currentPlayer;
-    if (remote && validPlayer(g.currentPlayer)) {
-        // The sender's view of whose slot it is; a player outside the order has no slot to give.
+    if (remote && !taken && validPlayer(g.currentPlayer)) {
+        // The sender's view of whose slot it is; a player outside the order has no slot to give. A
+        // state taken carries the sender's slot as it is.
         const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
         if (slot > 0) g.turnSlot = slot;
     }

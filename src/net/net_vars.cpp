@@ -20,6 +20,12 @@ void addNetVars(VarTable& t) {
     addInt(t, "requestedGame", [](Game& g) -> int& { return g.io.relay.requestedGame; });
     addText(t, "listsText", [](Game& g) -> std::string& { return g.net.listsText; });
     addText(t, "seatToken", [](Game& g) -> std::string& { return g.net.seatToken; });
+    addQuery(t, "actionsSeen", [](const Game& g) { return std::to_string(g.net.actionsSeen); });
+    addQuery(t, "heldMessages", [](const Game& g) { return std::to_string(g.net.held.size()); });
+    addQuery(t, "stateStamp", [](const Game& g) {
+        return std::to_string(g.net.stateKnown) + "." + std::to_string(g.net.stateVersion) + "." +
+               std::to_string(g.net.stateSender);
+    });
     addFlag(t, "moverWordDue", [](Game& g) -> bool& { return g.net.moverWordDue; });
     addQuery(t, "awaitingGame", [](const Game& g) { return std::string(g.net.awaitingGame ? "1" : "0"); });
     for (int s = 0; s < 57; ++s)

@@ -277,6 +277,19 @@ TEST_F(NetStepTest, AMissedDropLeavesThePressesWorkOnEveryBoard) {
     EXPECT_EQ(a.game.players[1].position, 12);
 }
 
+// A full state carries its turn slot as it is, whoever its current player is (the player last
+// clicked or shown need not be the one whose turn it is).
+TEST_F(NetStepTest, AStateKeepsTheTurnSlotItCarries) {
+    bothJoined();
+    const int slot = b.game.turnSlot;
+    b.game.currentPlayer = 0; // the PRINCE, whose slot is another
+    ASSERT_NE(b.game.players[0].orderPos, slot);
+    broadcastState(b.game);
+    settle();
+    EXPECT_EQ(a.game.turnSlot, slot);
+    expectAgree();
+}
+
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
 // ends the walk at once and is taken in order.
 TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
