@@ -13,6 +13,7 @@
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
 #include "events/battle.h"
+#include "movement/bounce.h"
 #include "movement/walk.h"
 #include "net/outbox.h"
 #include "persistence/saved_game.h"
@@ -197,6 +198,9 @@ constexpr int senderElement = 96;
 // the press's work, and a board that takes it holds the same missed drop.
 constexpr int missedDropElement = 94;
 constexpr int rollKeptElement = 95;
+// The player whose face-up card is raised: a jump onto another icon raises that icon's card for
+// the card step, whoever's turn it is.
+constexpr int faceUpElement = 93;
 
 // A state that leaves (not one kept for a second chance) is numbered, and this board's state takes
 // its number.
@@ -209,6 +213,7 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[senderElement] = std::to_string(g.netNumber);
     n.stateArray[missedDropElement] = std::to_string(g.missedDrop);
     n.stateArray[rollKeptElement] = std::to_string(g.rollKept);
+    n.stateArray[faceUpElement] = std::to_string(faceUpPlayer(g));
     n.stateKnown = n.actionsSeen;
     n.stateVersion = n.versionClock;
     n.stateSender = g.netNumber;
@@ -513,8 +518,11 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     g.event.battlePick = 2;
     label(g, 31).text = text::goal;
     afterStateTaken(g);
-    // The turn's card view is the sender's too: the hand on show stays as it was sent.
+    // The turn's card view is the sender's too: the hand on show stays as it was sent, and the
+    // face-up card raised there is raised here.
     if (!secondChance) showKeptCards(g, sent);
+    if (long long up = 0; intAt(m, faceUpElement, up) && up >= 0 && up < playerCount)
+        raiseFaceUpCard(g, static_cast<int>(up));
     if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
                                         intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
                                         kept <= lastSpace) {

@@ -6,6 +6,7 @@
 #include "core/queries.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
+#include "movement/bounce.h"
 #include "movement/moving.h"
 #include "net/hosting.h"
 #include "net/receive.h"
@@ -287,6 +288,18 @@ TEST_F(NetStepTest, AStateKeepsTheTurnSlotItCarries) {
     broadcastState(b.game);
     settle();
     EXPECT_EQ(a.game.turnSlot, slot);
+    expectAgree();
+}
+
+// So does the face-up card raised on the sender's board: a jump onto another icon raises that
+// icon's card for the card step, on the PRINCESS's turn the PRINCE's.
+TEST_F(NetStepTest, AStateKeepsTheFaceUpCardItRaised) {
+    bothJoined();
+    for (Computer* c : {&a, &b}) raiseTurnPlayer(c->game);
+    raiseFaceUpCard(b.game, 0);
+    broadcastState(b.game);
+    settle();
+    EXPECT_EQ(faceUpPlayer(a.game), 0);
     expectAgree();
 }
 
