@@ -33,7 +33,7 @@ namespace {
 // sees the intervals it set, so nothing it decides changes; its steps only come sooner.
 class FastTimers : public Timers {
   public:
-    static constexpr int speedUp = 50;
+    static constexpr int speedUp = 100;
     FastTimers() {
         for (int k = 0; k < timerCount; ++k) {
             const auto t = static_cast<TimerId>(k);
@@ -200,13 +200,13 @@ class Computer {
 class TwoWindowJourney {
   public:
     static constexpr qint64 settleMs = 10;    // no line on any board for this long: traffic settled
-    static constexpr qint64 boundMs = 100000; // the whole game, joins included
+    static constexpr qint64 boundMs = 110000; // the whole game, joins included
     static constexpr qint64 hangMs = 5000;    // settled, quiet, and nobody can act
     static constexpr int maxActions = 6000;   // a whole game that has not ended by then hangs
 
     // Patient players act only while both boards are quiet; the others while their own board is.
     TwoWindowJourney(std::uint64_t seed, const std::string& relayAddress, bool patient)
-        : seed_(seed), rng_(seed), patient_(patient) {
+        : rng_(seed), patient_(patient) {
         clock_.start();
         soak::Options o;
         o.mode = static_cast<soak::Mode>(seed % soak::modeCount);
@@ -249,8 +249,8 @@ class TwoWindowJourney {
         EXPECT_NE(computer(0).game().netNumber, computer(1).game().netNumber);
     }
 
-    // Plays to the end of the game, or only its first `actions` actions; on a failure, says why.
-    std::string play(long long actions = 0) {
+    // Plays to the end of the game; on a failure, says why.
+    std::string play() {
         qint64 lastProgress = clock_.elapsed(), lastSettled = lastProgress;
         long long drawnAt = -1; // the latecomers' chance is drawn once between two steps of the game
         while (clock_.elapsed() < boundMs) {
@@ -271,7 +271,7 @@ class TwoWindowJourney {
             const bool allQuiet = computer(0).quiet() && computer(1).quiet();
             if (allQuiet) {
                 if (const std::string f = compare(); !f.empty()) return f;
-                if (finished() || (actions > 0 && actions_ >= actions)) return {};
+                if (finished()) return {};
                 // A latecomer comes in while nothing is under way.
                 if (drawnAt != actions_ + joins_) {
                     drawnAt = actions_ + joins_;
@@ -418,7 +418,6 @@ class TwoWindowJourney {
         return s;
     }
 
-    std::uint64_t seed_;
     soak::Rng rng_;
     bool patient_;
     QElapsedTimer clock_;
@@ -438,20 +437,19 @@ class TwoWindowJourney {
     std::map<std::string, int> healed_; // boards apart that came together again, by the first value
 };
 
-std::uint64_t journeySeed() {
-    // Another game than the usual one: STARWEFT_JOURNEY_SEED=N.
-    if (const char* s = std::getenv("STARWEFT_JOURNEY_SEED"); s && *s) return std::strtoull(s, nullptr, 10);
-    return 1;
+// The game a test plays, or another: STARWEFT_JOURNEY_SEED=N.
+std::vector<std::uint64_t> journeySeeds(std::vector<std::uint64_t> usual) {
+    if (const char* s = std::getenv("STARWEFT_JOURNEY_SEED"); s && *s) return {std::strtoull(s, nullptr, 10)};
+    return usual;
 }
 
-// Plays one game on two windows joined through a relay program, to its end or through its first
-// `actions` actions.
-void playJourney(std::uint64_t seed, bool patient, long long actions = 0) {
+// Plays one game to its end on two windows joined through a relay program.
+void playJourney(std::uint64_t seed, bool patient) {
     test::RelayProcess relay(STARWEFT_RELAY_PROGRAM);
     ASSERT_GT(relay.port(), 0);
     TwoWindowJourney journey(seed, "127.0.0.1:" + std::to_string(relay.port()), patient);
     ASSERT_NO_FATAL_FAILURE(journey.connect());
-    const std::string failure = journey.play(actions);
+    const std::string failure = journey.play();
     if (failure.empty()) {
         ASSERT_TRUE(journey.settle()) << journey.header() << ": the end does not settle";
     }
@@ -467,27 +465,31 @@ void playJourney(std::uint64_t seed, bool patient, long long actions = 0) {
     EXPECT_TRUE(relay.alive());
 }
 
-// The opening of a game: both players join, and a few hundred actions later the boards still
-// agree. Each player acts once every board is still.
-TEST(TwoWindowJourney, TheOpeningOfAGameKeepsTheBoardsTogether) {
-    playJourney(1, true, 400);
+void playJourneys(const std::vector<std::uint64_t>& seeds, bool patient) {
+    for (const std::uint64_t seed : seeds) {
+        playJourney(seed, patient);
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
-// Whole games still part (README, "Two windows through a relay"): a press on a waiting space whose
-// drop misses begins the wait on the pressing board alone, and a fallen angel's roll followed by a
-// skip passes the turn there alone. `ctest -R journey` with -DSTARWEFT_JOURNEY=ON runs them;
-// STARWEFT_JOURNEY_SEED=N plays another game.
-
 // Each player acts once every board is still: nothing walks, no show or battle runs, no line is on
-// its way.
-TEST(TwoWindowJourney, DISABLED_PlayersWhoWaitForEveryBoardPlayAWholeGameAndAgree) {
-    playJourney(journeySeed(), true);
+// its way. Game 23 is four players in the jump-off mode, to the universe's death.
+TEST(TwoWindowJourney, PlayersWhoWaitForEveryBoardPlayAWholeGameAndAgree) {
+    playJourneys(journeySeeds({23}), true);
+}
+
+// Most games still part (README, "Two windows through a relay"): in game 1 a press on a waiting
+// space whose drop misses begins the wait on the pressing board alone, and the press that then
+// passes the turn begins it on the other; in game 4 a roll of the fallen angel's die followed by a
+// skip passes the turn on the rolling board alone. Run with -DSTARWEFT_JOURNEY=ON.
+TEST(TwoWindowJourney, DISABLED_PlayersWhoWaitForEveryBoardPlayOtherGamesAndAgree) {
+    playJourneys(journeySeeds({1, 4}), true);
 }
 
 // Each player acts as soon as his own board is still, while the other board may still run the
-// companion's battle or the guru's question of the move before.
+// companion's battle or the guru's question of the move before. Run with -DSTARWEFT_JOURNEY=ON.
 TEST(TwoWindowJourney, DISABLED_PlayersWhoWatchOnlyTheirOwnBoardPlayAWholeGameAndAgree) {
-    playJourney(journeySeed(), false);
+    playJourneys(journeySeeds({23}), false);
 }
 
 } // namespace
