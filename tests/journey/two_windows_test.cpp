@@ -1,8 +1,9 @@
 // Two board windows of one process, each with its own Qt game socket and Qt timers, join a relay
 // program started on an ephemeral port of 127.0.0.1 and play a whole game with the random-play
 // bots. Each bot plays only its own computer's icons and answers its own boxes, and acts as a
-// person does: one action at a time, when nothing moves on its board and the lines have settled.
-// Whenever both boards are quiet they must agree on the shared game.
+// person does: one action at a time, once every line has arrived and nothing moves on the boards
+// it watches (both, or only its own). Whenever both boards are quiet they must agree on the shared
+// game.
 #include "core/queries.h"
 #include "relay/relay_process.h"
 #include "support/agreement.h"
@@ -13,10 +14,12 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
