@@ -318,11 +318,12 @@ class TwoWindowJourney {
                                10000);
     }
 
-    // Both boards quiet: they agree, or they part. A press is heard of by the other board only with
-    // the move it starts: what the press alone changed (the level it lowered before the roll, say)
-    // stands on the pressing board until the move is repeated on the other. Boards that still differ
-    // once a walk has ended on both since they were first seen apart (or 100 actions later), or at
-    // the end of the game, have parted.
+    // Both boards quiet: they agree, or they are apart for a while. A press is heard of by the other
+    // board only with the move it starts, so what the press alone changed (the level it lowered
+    // before the roll, say) stands on the pressing board until the move is repeated on the other; and
+    // the game state that follows a move brings the other board to the mover's. Boards that still
+    // differ once a walk has ended on both since they were first seen apart (or 100 actions later),
+    // or at the end of the game, have parted. Each time they were apart is counted in the figures.
     std::string compare(bool atEnd = false) {
         ++quietChecks_;
         const auto diff = test::disagreements(computer(0).game(), computer(1).game());
@@ -354,7 +355,7 @@ class TwoWindowJourney {
             << " quiet moments compared; journeys ended " << computer(0).game().level.iconsIn
             << (dead() ? ", the universe died" : "");
         if (!healed_.empty()) {
-            out << "; apart until the move was repeated, by the first value:";
+            out << "; apart for a while and together again, by the first value that differed:";
             for (const auto& [name, times] : healed_) out << " " << name << " " << times << "x";
         }
         return out.str();
