@@ -469,9 +469,9 @@ void playJourney(std::uint64_t seed, bool patient, bool joinsOnly = false) {
     EXPECT_TRUE(relay.alive());
 }
 
-void playJourneys(const std::vector<std::uint64_t>& seeds, bool patient) {
+void playJourneys(const std::vector<std::uint64_t>& seeds, bool patient, bool joinsOnly = false) {
     for (const std::uint64_t seed : seeds) {
-        playJourney(seed, patient);
+        playJourney(seed, patient, joinsOnly);
         if (::testing::Test::HasFailure()) return;
     }
 }
@@ -479,10 +479,7 @@ void playJourneys(const std::vector<std::uint64_t>& seeds, bool patient) {
 // Both windows CONNECT, say hello and get their seats; their players join one at a time, and the
 // boards agree on who plays which icon and whose turn it is. Game 1 has four players, game 4 two.
 TEST(TwoWindowJourney, PlayersOfTwoWindowsJoinOneGameThroughTheRelay) {
-    for (const std::uint64_t seed : {1, 4}) {
-        playJourney(seed, true, true);
-        if (HasFailure()) return;
-    }
+    playJourneys({1, 4}, true, true);
 }
 
 // Whole games still part (README, "Two windows through a relay"), so they are switched off until the
