@@ -472,9 +472,11 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         if (a == Answer::No) return;
         // The box let other events in: the state is checked against the board as it is now.
         if (!trialState(g, m, true, fullStateGroup, trial)) return;
+    } else if (intAt(m, secondChanceElement, n) && n == 1) {
+        // A second chance takes every board back to the moment it stored, however long ago.
     } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
         return; // an older state never overwrites a newer one
-    } else if (!(intAt(m, secondChanceElement, n) && n == 1) && olderThanBoard(g, m)) {
+    } else if (olderThanBoard(g, m)) {
         return; // nor one sent before actions this board has already taken in
     }
     const int levelBefore = g.level.levelStep;

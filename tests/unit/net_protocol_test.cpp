@@ -173,15 +173,25 @@ TEST_F(ProtocolTest, UpdateWhileTheBigBangDealsTheCardsChangesOnlyTheCards) {
     }
 }
 
+// The stored moment arrives on the other boards when the second chance is taken, turns later: it
+// takes them back to that moment, although it is older than what they have.
 TEST_F(ProtocolTest, SecondChanceIsKeptNotSentAndAnnouncedWhereItArrives) {
-    takeSnapshot(game);
-    EXPECT_TRUE(platform.socket.sent.empty());
-    const auto fields = splitMessage(game.net.snapshotText);
-    ASSERT_EQ(fields.size(), 451u);
-    EXPECT_EQ(fields[445], "1");
-    platform.dialogs.expect({"DEJAVU", "PRINCE GIVEN A SECOND CHANCE", Buttons::OK, Answer::OK,
-                             BoxIcon::Information, Answer::OK});
-    receiveMessage(game, game.net.snapshotText);
+    for (const int turnsSince : {0, 3}) {
+        SCOPED_TRACE(std::to_string(turnsSince) + " turns since the moment was stored");
+        restart();
+        seatBoth(game, platform, 1);
+        const int turnsThen = game.level.turnsTaken;
+        takeSnapshot(game);
+        EXPECT_TRUE(platform.socket.sent.empty());
+        const auto fields = splitMessage(game.net.snapshotText);
+        ASSERT_EQ(fields.size(), 451u);
+        EXPECT_EQ(fields[445], "1");
+        game.level.turnsTaken += turnsSince;
+        platform.dialogs.expect({"DEJAVU", "PRINCE GIVEN A SECOND CHANCE", Buttons::OK, Answer::OK,
+                                 BoxIcon::Information, Answer::OK});
+        receiveMessage(game, game.net.snapshotText);
+        EXPECT_EQ(game.level.turnsTaken, turnsThen);
+    }
 }
 
 // Nothing that arrives breaks the game: texts that are not messages, codes without a meaning here,
