@@ -94,6 +94,14 @@ bool discardStackPressed(Game& g) {
     return !(g.display.Image12[at(g.currentPlayer)].picture == Picture::blankStack() || g.turnPhase == 3);
 }
 
+void replayCardPress(Game& g, DragSource s) {
+    if (!validPlayer(s.index)) return;
+    if (s.kind == DragSource::FaceCard)
+        findShown(g, Pile::Face, s.index);
+    else if (s.kind == DragSource::NumberStack && !stackBlank(g, s.index))
+        findShown(g, Pile::Number, s.index);
+}
+
 bool pressFaceCard(Game& g, int p) {
     if (!validPlayer(p)) return false;
     g.display.Label[29].text = text::slayEnemy;

@@ -16,6 +16,10 @@ void faceCardDoubleClicked(Game& g, int p);
 void numberStackDoubleClicked(Game& g, int p);
 void handHovered(Game& g, int p);
 
+// The press that picked up a card from a hand, as the other computers repeat it before the drop
+// it announced: the hand's card on show is found again, as it was where the press was made.
+void replayCardPress(Game& g, DragSource s);
+
 // Drops on the card displays. The local form checks, refuses and tells the other computers; the
 // remote form repeats a drop made on another computer: it sends nothing, leaves the passing jump
 // and the deck card to the full state that follows, and plays even while a sound plays.

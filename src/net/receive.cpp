@@ -203,6 +203,7 @@ void apply(Game& g, const std::string& text) {
         const auto source = cardSource(m);
         if (!target || !source || !storeDropper(g, m)) break;
         if (code != msg::NUMBERSIDE) store(g.turnPhase, number(m, 8, -anyInt, anyInt));
+        replayCardPress(g, *source);
         if (code == msg::FACEUP)
             faceCardDropped(g, *target, *source, DropOrigin::Remote);
         else if (code == msg::NUMBERSIDE)
