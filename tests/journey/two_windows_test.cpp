@@ -482,16 +482,15 @@ TEST(TwoWindowJourney, PlayersOfTwoWindowsJoinOneGameThroughTheRelay) {
     playJourneys({1, 4}, true, true);
 }
 
-// Whole games still part (README, "Two windows through a relay"), so they are switched off until the
-// boards hold; -DSTARWEFT_JOURNEY=ON runs them. In most games a press on a waiting space whose drop
-// misses begins the wait on the pressing board alone, and the press that then passes the turn is
-// repeated on the other board as the press that begins the wait (game 1); in game 4 a roll of the
-// fallen angel's die followed by a click that skips passes the turn on the rolling board alone.
-// Game 23 ends on equal boards when it has the machine to itself; under load the battles and
-// questions fall otherwise, and the game takes another way.
-
 // Each player acts once every board is still: nothing walks, no show or battle runs, no line is on
-// its way.
+// its way. Game 23 (four players, jump-off mode) plays to the universe's death on equal boards.
+TEST(TwoWindowJourney, PlayersWhoWaitForEveryBoardPlayAWholeGameAndAgree) {
+    playJourneys(journeySeeds({23}), true);
+}
+
+// Other whole games still part (README, "Two windows through a relay"), so they are switched off
+// until the boards hold; -DSTARWEFT_JOURNEY=ON runs them. Game 1 ends on equal boards; game 4 parts
+// over a hand's card on show.
 TEST(TwoWindowJourney, DISABLED_PlayersWhoWaitForEveryBoardPlayWholeGamesAndAgree) {
     playJourneys(journeySeeds({23, 1, 4}), true);
 }
