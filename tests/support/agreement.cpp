@@ -30,14 +30,16 @@ const std::vector<std::string>& sharedGameNames() {
                                   "entropy", "jump", "hyper"})
                 n.push_back(pl + f);
             const std::string i = "[" + std::to_string(p) + "]";
-            for (const char* f :
-                 {"journeyState", "skipLocked", "reverseLocked", "turnsCount", "omsBank", "shownPos"})
+            for (const char* f : {"journeyState", "skipLocked", "reverseLocked", "turnsCount", "omsBank"})
                 n.push_back(f + i);
             n.push_back("pile(" + std::to_string(p) + ")");
             n.push_back("iconSpace(" + std::to_string(p) + ")");
         }
+        // A hand's place on show (shownPos) is one place for both its sides: the side a press or a
+        // pointer last looked at, which no other board hears of, and every rule finds it again
+        // before it reads it. The card marked on show in each side is what every board shows.
         for (int c = 1; c <= 40; ++c)
-            for (const char* f : {"holder", "pilePos", "side", "value"})
+            for (const char* f : {"holder", "pilePos", "side", "value", "shown"})
                 n.push_back("cardTable[" + std::to_string(c) + "]." + f);
         return n;
     }();
