@@ -142,6 +142,15 @@ void placeIcons(GameState& g) {
     }
 }
 
+void uncoverSpace(GameState& g, int s) {
+    if (!validSpace(s)) return;
+    Control& space = g.display.space[static_cast<std::size_t>(s)];
+    if (s == 0)
+        for (std::size_t i = 0; i < g.players.size(); ++i)
+            if (space.picture.showsIcon(static_cast<int>(i)) && g.players[i].position != 0) return;
+    space.visible = true;
+}
+
 void showPowerSquares(GameState& g) {
     for (std::size_t p = 0; p < g.players.size(); ++p) {
         g.display.Picture2[p].visible = g.turnsCount[p] == 0;

@@ -18,6 +18,9 @@ void resizeWindow(Game& g);
 void resetVisibility(Game& g);
 // Every player beyond the Big Bang is drawn again on its space and in the players' area.
 void placeIcons(GameState& g);
+// The space of an icon standing on it is seen again (a show or a battle covered it). The Big Bang's
+// one picture shows the last icon to enter: it stays covered when that icon has left it.
+void uncoverSpace(GameState& g, int s);
 // Each player's POWER squares, from its powers.
 void showPowerSquares(GameState& g);
 // The window is activated; only the first time counts.

@@ -8,6 +8,7 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/texts.h"
+#include "core/window_rules.h"
 #include "events/battle.h"
 
 #include <algorithm>
@@ -52,8 +53,7 @@ void endShow(Game& g) {
     EventState& e = g.event;
     e.animationStarted = 0;
     movingPicture(g).visible = false;
-    for (const Player& p : g.players)
-        if (validSpace(p.position)) g.display.space[static_cast<std::size_t>(p.position)].visible = true;
+    for (const Player& p : g.players) uncoverSpace(g, p.position);
     label(g, 31).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
     g.io.timers.setEnabled(TimerId::Timer3, false);
     if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;

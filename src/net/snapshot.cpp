@@ -506,10 +506,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         const int n2 = playersInOrder(g);
         const int before = slot > 1 ? slot - 1 : n2;
         for (const Player& p : g.players)
-            // The Big Bang's one picture shows the last icon to enter, whoever that was: it is not
-            // uncovered for a player waiting there.
-            if (before > 0 && p.orderPos == before && validSpace(p.position) && p.position > 0)
-                g.display.space[static_cast<std::size_t>(p.position)].visible = true;
+            if (before > 0 && p.orderPos == before) uncoverSpace(g, p.position);
     }
     if (secondChance)
         g.io.dialogs.message(

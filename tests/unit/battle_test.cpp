@@ -1,6 +1,7 @@
 #include "core/board_picture.h"
 #include "core/input.h"
 #include "core/invariants.h"
+#include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "core/window_rules.h"
 #include "events/battle.h"
@@ -394,6 +395,31 @@ TEST_F(BattleTest, OpeningShow) {
     game.turnSlot = 1;
     windowActivated(game);
     EXPECT_FALSE(on(TimerId::Timer3));
+}
+
+// At a show's end every icon is seen on its space again. The Big Bang's one picture still shows the
+// PRINCE, who has left it for 30, while the KING waits there: uncovered, it drew the PRINCE back on
+// the Big Bang, and the board then read him as standing there.
+TEST_F(BattleTest, AShowsEndDoesNotDrawALeftIconBackOnTheBigBang) {
+    seat(2, 0, 3);
+    d.space[0].visible = false;
+    const auto whirl = [this] {
+        e.animationMode = 3;
+        e.animationTune = "whirl";
+        e.animationSteps = 36;
+        e.movingPicture = 2;
+        startShow(game);
+        onTimer(game, TimerId::Timer3);
+        clickShow(game, 2);
+        runShow();
+    };
+    d.space[0].picture = Picture::icon(0, 0);
+    whirl();
+    EXPECT_FALSE(d.space[0].visible);
+    EXPECT_EQ(iconSpace(game, 0), 30);
+    d.space[0].picture = Picture::icon(2, 0); // the KING's own picture is uncovered
+    whirl();
+    EXPECT_TRUE(d.space[0].visible);
 }
 
 // The whirl plays its tune even with the music off, screams at full size, and a click on the
