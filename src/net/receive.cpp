@@ -160,7 +160,6 @@ void dish(Game& g, const std::vector<std::string>& m) {
     store(g.card.lastCutPos, cut);
     store(g.card.discardPos, discard);
     g.card.lookupMiss = 0;
-    showCard(g, 6, g.card.deckPos);
     replayDeckButton(g, *button);
 }
 
