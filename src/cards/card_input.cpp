@@ -146,10 +146,17 @@ void deckCardDoubleClicked(Game& g) {
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    if (g.cardAction != 0) afterAction(g);
+    const bool mine = isLocalPlayer(g, g.currentPlayer) == 1;
+    const bool ended = g.cardAction != 0;
+    if (ended) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
-    if (isLocalPlayer(g, g.currentPlayer) == 1) sendGameState(g);
+    // The card step under way was this board's own, which the others may not know of: where it
+    // ended the turn, they take the turn from the state.
+    if (ended)
+        broadcastState(g);
+    else if (mine)
+        sendGameState(g);
 }
 
 void discardStackDoubleClicked(Game& g) {
@@ -158,9 +165,11 @@ void discardStackDoubleClicked(Game& g) {
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
     if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    if (g.cardAction != 0) afterAction(g);
+    const bool ended = g.cardAction != 0;
+    if (ended) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = 0;
+    if (ended) broadcastState(g); // as for the deck card above
 }
 
 // Over a connection a hand is stepped through on the computer whose turn it is, and the others are
