@@ -155,6 +155,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         space(g, s).visible = true;
         space(g, s).border = false;
         afterAction(g);
+        if (!remote) broadcastState(g); // the last word on the turn the press passed
         if (passed) *passed = true;
         return false;
     }
@@ -198,6 +199,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         // The Big Bang cannot be left with 1, 2 or 3: the press passes the turn.
         if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
         afterAction(g);
+        if (!remote) broadcastState(g); // the last word on the turn the press passed
         if (passed) *passed = true;
         return false;
     }

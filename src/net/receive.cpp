@@ -94,6 +94,9 @@ void move(Game& g, const std::vector<std::string>& m) {
     // area stands on no space, and its drop alone enters it: taking its number for a space would
     // press the Big Bang (icon 0) or another space and pass the turn on this board only.
     if (kind == DragSource::Space) {
+        // Its computer sends its state once the icon has arrived there and any battle and
+        // question after it are over, or once the press has passed the turn.
+        g.net.moverWordDue = true;
         // A press that passed the turn there was announced without a drop: replayed, the drop
         // would move the next player by a number of nothing.
         if (replayPress(g, s, g.moveButton)) return;
@@ -101,9 +104,6 @@ void move(Game& g, const std::vector<std::string>& m) {
         replayPress(g, iconSpace(g, s), g.moveButton);
     }
     replayDrop(g, t, s, m[3]);
-    // Its computer sends its state once the icon has arrived there and any battle and question
-    // after it are over.
-    if (kind == DragSource::Space) g.net.moverWordDue = true;
 }
 
 void roll(Game& g, const std::vector<std::string>& m) {
