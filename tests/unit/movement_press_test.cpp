@@ -106,8 +106,10 @@ TEST_F(TurnTest, BigBangWithLessThanFourPassesTheTurn) {
     roll(3);
     platform.socket.sent.clear();
     EXPECT_FALSE(pressSpace(game, 0, 1));
-    ASSERT_EQ(platform.socket.sent.size(), 1u);
+    // The press, then the state that is its computer's last word on the turn.
+    ASSERT_EQ(platform.socket.sent.size(), 2u);
     EXPECT_EQ(platform.socket.sent[0], "0/0/0/space/1/0/0/0/0/");
+    EXPECT_EQ(platform.socket.sent[1].rfind("20/", 0), 0u);
     EXPECT_EQ(game.turnPlayer, 1);
     expectConsistent();
 }
