@@ -20,7 +20,11 @@ void refreshCardCounts(GameState& g);
 int hum(GameState& g);
 // The face value shown on player p's face-up card, 0 when it shows none.
 int card(const GameState& g, int p);
+// What player p's face-up card display shows when its picture belongs to the set (a face kind, or
+// a number's size); nothing when it shows a picture of another set.
 std::optional<int> cardnumb(const GameState& g, CardPictures set, int p);
+// What a card display shows in the set's terms (a face kind, or a number's size); 0 for a picture
+// of another set.
 int cardp(CardPictures set, const Control& display);
 // The number player p's CARD POINTS label shows, read as the label reads.
 int cardPointsShown(const GameState& g, int p);

@@ -222,11 +222,19 @@ int muv0(const Game& g, int code, int icon) {
     return best - from;
 }
 
-int boardTarget(int s, int n, bool reflect, bool anthropic) {
+Travel boardTravel(int s, int n, bool reflect, bool anthropic) {
+    Travel move;
     int t = s + n;
-    if (t < 4 && reflect) t = 8 - t;
-    if (t > 43 && s > 33 && s < 44 && t != 50) t = anthropic ? 86 - t : t - 43;
-    return t > lastSpace ? -1 : t;
+    if (t < 4 && reflect) {
+        t = 8 - t;
+        move.turn = TravelTurn::Reflected;
+    }
+    if (t > 43 && s > 33 && s < 44 && t != 50) {
+        t = anthropic ? 86 - t : t - 43;
+        move.turn = anthropic ? TravelTurn::Mirrored : TravelTurn::Wrapped;
+    }
+    move.target = validSpace(t) ? t : -1;
+    return move;
 }
 
 int bounceOffWhiteHole(int from, int target) {

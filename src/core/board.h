@@ -51,9 +51,17 @@ std::optional<int> spaceDisplayHeight(int s);
 // 60 when the kind has no space.
 int muv0(const Game& g, int code, int icon);
 
-// The plain travel rule: s + n, reflected at 4 when `reflect`, wrapped past 43 (or reflected there
-// for the anthropic player). -1 when the result is above 56 and so no target.
-int boardTarget(int s, int n, bool reflect, bool anthropic);
+// How the travel rule turned a move: back at 4, past 43 round the ring into the First Three
+// Minutes, or past 43 mirrored back for the anthropic player.
+enum class TravelTurn { None, Reflected, Wrapped, Mirrored };
+struct Travel {
+    int target = -1; // the space the move ends on; -1 when there is no such space
+    TravelTurn turn = TravelTurn::None;
+};
+// The travel rule: a move of n from s ends on s + n, reflected at 4 (8 - t) when `reflect`; a move
+// from 34..43 that goes past 43 and does not end on the worm hole 50 goes round the ring (t - 43),
+// or for the anthropic player is mirrored at 43 (86 - t).
+Travel boardTravel(int s, int n, bool reflect, bool anthropic);
 // Landing on a white hole bounces the icon back to where it started.
 int bounceOffWhiteHole(int from, int target);
 // The Big Bang lets an icon out only on 4, 5 or 6.

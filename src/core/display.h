@@ -97,19 +97,19 @@ struct DisplayModel {
     std::array<Control, 4> Picture3{}; // POWER 2 squares
     std::array<Control, 4> Picture4{}; // POWER 3 squares
     Control Shape1{};                  // shown with the dead-universe notice
-    Control lblConnected{};
-    Control lblhosting{};
-    Control Image28{};               // the deja vu picture
-    Control Frame1{};                // the guru's editor panel, holding the four below
-    Control Text1{};                 // the question or answer being written
-    Control Text2{};                 // a copy of it as it was
-    Control Command2{};              // CHANGE
-    Control Command3{};              // CANCEL
-    Control caption{};               // the board window's caption
-    std::array<Placed, 4> Image22{}; // the show pictures that zoom over the board picture
-    std::array<Placed, 2> Image23{}; // the beasts of a battle: 0 the dragon, 1 the tiger
-    Placed Image26{};                // the figure that fights for the companion
-    Placed Image30{};                // the slash of the figure's weapon
+    Control lblConnected{};            // "PLAYERn CONNECTED": this board's seat at the relay
+    Control lblhosting{};              // "GAMEn": the relay's game this board plays in
+    Control Image28{};                 // the deja vu picture
+    Control Frame1{};                  // the guru's editor panel, holding the four below
+    Control Text1{};                   // the question or answer being written
+    Control Text2{};                   // a copy of it as it was
+    Control Command2{};                // CHANGE
+    Control Command3{};                // CANCEL
+    Control caption{};                 // the board window's caption
+    std::array<Placed, 4> Image22{};   // the show pictures that zoom over the board picture
+    std::array<Placed, 2> Image23{};   // the beasts of a battle: 0 the dragon, 1 the tiger
+    Placed Image26{};                  // the figure that fights for the companion
+    Placed Image30{};                  // the slash of the figure's weapon
     friend bool operator==(const DisplayModel&, const DisplayModel&) = default;
 };
 

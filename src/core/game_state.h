@@ -19,13 +19,15 @@ struct GameState {
     std::array<Player, playerCount> players{};
 
     // Shared with the saved-game and network code.
-    int currentPlayer = 0;
-    int netNumber = -1;
-    std::array<std::string, playerCount> userNames{};
-    std::string lastUserName = "Player";
+    int currentPlayer = 0; // the player the action under way serves: the icon pressed, rolled for or played
+    int netNumber = -1;    // this board's connection number at the relay (0 the host); -1 before any
+    std::array<std::string, playerCount> userNames{}; // the name each player typed when its icon joined
+    std::string lastUserName = "Player";              // the name the high-score box proposes
+    // The icons' names, as the window's labels and some boxes show them.
     std::array<std::string, playerCount> iconNames{"PRINCE", "PRINCESS", "KING", "QUEEN"};
 
-    // The mode flags of the player on display, copied by hocuspocus.
+    // The mode flags (ENTROPY, CARDS, JUMP, HYPER) of the player the action serves: hocuspocus copies
+    // them from that player's record.
     int entropyOn = 1;
     int cardsOn = 0;
     int jumpOn = 1;
@@ -38,50 +40,65 @@ struct GameState {
     int dieNumber = 0;
     int rollKept = 0; // the number this turn's roll gave, kept after dieNumber is spent
     int noSkip = 1;   // 0 while a second click on the die skips the turn (hidden dimension, power)
+    // How far the turn's card play has got: 1 a hand was stepped through, 2 a draw or discard is due,
+    // 3 the turn's card step is done (no other card step until the turn passes), 8 a card jump from
+    // the worm hole took its arrow path, 9 a card jump was dropped; at 0 the die, the board and the
+    // deck take no click.
     int turnPhase = 2;
-    int cardAction = 0;
-    int moveButton = 0;      // the mouse button that pressed the icon: 1 left (forward), 2 right
-    int rightPath = 0;       // 1 when the move takes the right-hand path of curved space
-    int indx = 0;            // the space the moving icon started this move from
-    int lastIndx = 0;        // the start space of the move before: a battle needs a move beyond it
-    int landing = 0;         // the space the move ends on, after bounces and reflections
+    int cardAction = 0; // the card step under way: 0 none, 1 a card jump, 2 a draw asked, 3 a discard offered
+    int moveButton = 0; // the mouse button that pressed the icon: 1 left (forward), 2 right
+    int rightPath = 0;  // 1 when the move takes the right-hand path of curved space
+    int indx = 0;       // the space the moving icon started this move from
+    int lastIndx = 0;   // the start space of the move before: a battle needs a move beyond it
+    int landing = 0;    // the space the move ends on, after bounces and reflections
     int targetShown = 0;     // 1 while the press has lit up the target space
     int missedDrop = 0;      // 1 when the drop was let go beside the lit space
     int jumpBackOK = 0;      // 1 when a backward move is allowed after a card (the anthropic player)
     int remoteRollState = 0; // another computer's roll: 0 none yet, 2 shown here, a second one skips
     // The number that trapped an icon in the black hole of space 11 / 34 (it must roll it to escape).
     int n11 = 0, n34 = 0;
-    // The turns an icon must wait on space 22 / 43 / 50 (the roll that brought it there; 0 none) ...
+    // The turns an icon must wait on space 22 / 43 / 50: the number of its first roll there (0 none) ...
     int z22 = 0, z43 = 0, z50 = 0;
     // ... and the turns it has waited there so far ("N OF Z").
     int n22 = 0, n43 = 0, n50 = 0;
     // Twice the skips taken in the hidden dimension of space 10 / 16 / 29 / 35 (capped at 20).
     int hdSkip10 = 0, hdSkip16 = 0, hdSkip29 = 0, hdSkip35 = 0;
+    // The player in the anthropic state, entered and left on 21 or 40: it is mirrored at 43 and may
+    // move backward; -1 none.
     int anthropicPlayer = -1;
     // The walk of the moving icon and the per-move values of a press.
-    int pathLength = 0;
-    std::array<int, 6> pathOffsets{};
-    int landingRaw = 0; // the landing space before a white hole bounced the icon back
+    int pathLength = 0; // the steps of the arrow path the icon walks (the die value); 0 a straight walk
+    std::array<int, 6> pathOffsets{}; // that path's spaces as offsets from the start space indx
+    int landingRaw = 0;               // the landing space before a white hole bounced the icon back
+    // The straight walk's steps still to go (it stands on landingRaw - moveLength); on an arrow path,
+    // the steps walked so far.
     int moveLength = 0;
     int noMove = 0; // 1 when the drop moves no icon (held at the Big Bang, or a card step)
+    // 1 when the landing's icon was bumped onto the start space: the walk's first step leaves that
+    // space shown.
     int animStep = 0;
     int gameSent = 0; // 1 while a full state is built to send the game to the other computers
+    // The deja vu of this turn: 5 none used, 4 one more roll granted, else the player who used it.
     int dejaVuState = 5;
     // Kept in a saved game and carried by the full state: the saves made, the cards drawn and the
     // journey points at the last save, and two values that are only passed on.
     int savesMade = 0;
     int savedCardsDrawn = 0;
     std::int32_t savedJourneyPoints = 0;
-    int anthropicMark = 0;
-    int spareStateValue = 0;
+    int anthropicMark = 0;   // cleared when the anthropic state ends; otherwise only passed on
+    int spareStateValue = 0; // never read by the rules; only passed on
+    // Per player: 0 no journey under way, 1 on a journey, below 0 waiting to come back as an avatar
+    // after one, 2 and above playing as an avatar (its reentryState).
     std::array<int, playerCount> journeyState{0, 0, 0, 0};
-    std::array<int, playerCount> reentryState{2, 3, 4, 5};
+    std::array<int, playerCount> reentryState{2, 3, 4, 5}; // the journeyState an avatar comes back with
+    // The three powers per player, each 0 while held: POWER 1 (turns not counted), POWER 2 (skipping
+    // a turn), POWER 3 (moving backward).
     std::array<int, playerCount> turnsCount{1, 1, 1, 1};
     std::array<int, playerCount> skipLocked{1, 1, 1, 1};
     std::array<int, playerCount> reverseLocked{1, 1, 1, 1};
-    std::string rollLog;
-    int advanceShown = 0;
-    int advanceCount = 0;
+    std::string rollLog;  // the casts for the order of play, shown as the die's hint
+    int advanceShown = 0; // 1 while the J key shows ADVANCE PLAYER and its neighbours
+    int advanceCount = 0; // the times ADVANCE PLAYER was pressed
 
     // The board window's own flags: the welcome box and the card area wait for the pointer over the
     // board, the first activation happens once, and EXIT answered Yes ends the program.

@@ -27,7 +27,7 @@ int jumpz0(const GameState& g, int i);
 void supgamez(GameState& g, int i, int v);
 void supgamez0(GameState& g, int v);
 int supgame0(const GameState& g, int i);
-// Puts player i's four mode flags on display.
+// Makes player i's four mode flags (entropy, cards, jump, hyper) the board's current ones.
 void hocuspocus(GameState& g, int i);
 
 int playersInOrder(const GameState& g);

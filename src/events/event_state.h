@@ -11,7 +11,7 @@ namespace sw {
 struct EventState {
     // The show the animation timer runs: 0 the battle introduction, 1 a celebration, 3 the whirl.
     int animationMode = 0;
-    std::string animationTune;
+    std::string animationTune; // the sound file the show plays
     // The opening show's hold and steps until a show sets its own: a battle's introduction zooms
     // with whatever the last show left.
     int holdTime = 10000;     // ms the picture rests at full size
@@ -25,10 +25,11 @@ struct EventState {
     int dejaVuFace = 0;       // the deja vu picture: 0 a second chance, 1 one more roll
     int battlePick = 2;       // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
     // The companion battle.
-    int battleOn = 1;
+    int battleOn = 1;     // BATTLE ON/OFF of the menu: 0 no battle follows a forward move
     int pickedBeast = -1; // the beast touched; -1 while a touch still counts
     int battleTicks = 0;  // the battle's clock: 1 a tick, 3 a tick once a beast was touched
     int battlePlayer = 0; // whose figure fights
+    // Where the beasts stand on the board picture, in its twips.
     int dragonTop = beastSize, dragonLeft = beastSize;
     int tigerTop = 0, tigerLeft = 0;
     int targetTop = 0, targetLeft = 0; // where the mouse leads the figure
@@ -40,10 +41,10 @@ struct EventState {
     // The questions are edited with the guru; the notes are shown when a space is clicked.
     std::array<std::string, 43> guruQuestions{};
     std::array<std::string, 51> guruAnswers{};
-    int questionSwitch = 1; // 0 the guru asks nothing
-    int questionNumber = 0; // the question drawn last, 1..42
-    std::string questionText;
-    int rollQuestioned = 0; // over a connection: the guru has asked once for this roll
+    int questionSwitch = 1;   // 0 the guru asks nothing
+    int questionNumber = 0;   // the question drawn last, 1..42
+    std::string questionText; // that question as the guru's box asks it, the icon's name before it
+    int rollQuestioned = 0;   // over a connection: the guru has asked once for this roll
     // The editor panel: 1 a question is being changed, 2 an answer; and which one.
     int editMode = 0;
     int editNumber = 0;

@@ -10,6 +10,7 @@
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
 #include "movement/bounce.h"
+#include "movement/moving.h"
 #include "movement/walk.h"
 #include "scoring/allowances.h"
 #include "scoring/journey.h"
@@ -114,29 +115,26 @@ void land(Game& g, int p, bool right) {
             g.noMove = g.cardAction == 1 ? 1 : 0;
             g.landingRaw = g.landing;
             g.landing = bounceOffWhiteHole(p, g.landing);
-            if (g.landing < 4 && g.cardAction != 1 && p > 3) {
-                g.landing = 8 - g.landing;
-                if (!right) {
-                    g.landingRaw = g.landing;
-                    g.moveLength = g.landing - p;
-                }
+            // Thrown back by a white hole, the icon stands where it started; elsewhere the travel
+            // rule says where the move ends.
+            const Travel move =
+                g.landing == g.landingRaw ? moveTravel(g, p, g.dieNumber, p) : Travel{g.landing};
+            g.landing = move.target;
+            if (move.turn == TravelTurn::Reflected && !right) {
+                g.landingRaw = g.landing;
+                g.moveLength = g.landing - p;
             }
-            if (g.landing > 43 && p > 33 && p < 44 && g.landing != 50) {
-                if (faceUpPlayer(g) == g.anthropicPlayer) {
-                    g.noMove = 0;
-                    g.landing = 86 - g.landing;
-                    g.landingRaw = g.landing;
-                    g.moveLength = g.landing - p;
-                    if (g.landing == 40) {
-                        g.anthropicPlayer = -1;
-                        g.anthropicMark = 0;
-                    }
-                    if (g.cardsOn == 1) {
-                        if ((g.landing == 39 || g.landing == 41) && holdsCards(g)) offerDiscard(g);
-                        if (g.landing == 37) askToDraw(g);
-                    }
-                } else {
-                    g.landing -= 43;
+            if (move.turn == TravelTurn::Mirrored) {
+                g.noMove = 0;
+                g.landingRaw = g.landing;
+                g.moveLength = g.landing - p;
+                if (g.landing == 40) {
+                    g.anthropicPlayer = -1;
+                    g.anthropicMark = 0;
+                }
+                if (g.cardsOn == 1) {
+                    if ((g.landing == 39 || g.landing == 41) && holdsCards(g)) offerDiscard(g);
+                    if (g.landing == 37) askToDraw(g);
                 }
             }
             if (g.landing == 0 || (g.cardAction == 1 && !avatar && g.landing == 11 && p == 7)) {

@@ -98,7 +98,7 @@ bool canReverse(const Game& g, int s, int button) {
 // under the pointer, a move from 1..3 would leave its shown target up with whatever icon last
 // walked through it, and a move reflected at 4 would blank an icon standing on 1..3.
 int shownTarget(const Game& g, int s) {
-    return moveTarget(g, s, g.dieNumber, s);
+    return moveTravel(g, s, g.dieNumber, s).target;
 }
 
 // The press, local or replayed. True when the drag of space s may begin; passed tells whether the
@@ -170,7 +170,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     if (avatar && s < 44) {
         // Below the bubbles an avatar ignores every departure rule and never moves backward.
         if (g.dieNumber == 0) return false;
-        return showTarget(moveTarget(g, s, g.dieNumber, s));
+        return showTarget(moveTravel(g, s, g.dieNumber, s).target);
     }
     if (g.missedDrop == 0) {
         label(g, lbl::message).text.clear();
@@ -203,16 +203,13 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         if (passed) *passed = true;
         return false;
     }
-    return showTarget(moveTarget(g, s, g.dieNumber, s));
+    return showTarget(moveTravel(g, s, g.dieNumber, s).target);
 }
 
 } // namespace
 
-int moveTarget(const Game& g, int s, int n, int reflectTest) {
-    int t = s + n;
-    if (t < 4 && g.cardAction != 1 && reflectTest > 3) t = 8 - t;
-    if (t > 43 && s > 33 && s < 44 && t != 50) t = faceUpPlayer(g) == g.anthropicPlayer ? 86 - t : t - 43;
-    return validSpace(t) ? t : -1;
+Travel moveTravel(const Game& g, int s, int n, int reflectTest) {
+    return boardTravel(s, n, g.cardAction != 1 && reflectTest > 3, faceUpPlayer(g) == g.anthropicPlayer);
 }
 
 void departureRules(Game& g, int s) {
@@ -340,9 +337,10 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     }
     const int s = source.index;
     if (!validSpace(s)) return;
-    const int t = moveTarget(g, s, g.dieNumber, d);
-    // A replayed move that wrapped past 43 was a hit where it was made.
-    const bool wrapped = remote && s > 33 && s < 44 && s + g.dieNumber > 43 && s + g.dieNumber != 50;
+    const Travel move = moveTravel(g, s, g.dieNumber, d);
+    const int t = move.target;
+    // A replayed move that went past 43 was a hit where it was made.
+    const bool wrapped = remote && (move.turn == TravelTurn::Wrapped || move.turn == TravelTurn::Mirrored);
     if (d == t || wrapped) {
         g.missedDrop = 0;
         const bool jump = g.cardAction == 1;

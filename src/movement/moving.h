@@ -1,4 +1,5 @@
 #pragma once
+#include "core/board.h"
 #include "core/input.h"
 
 #include <string_view>
@@ -7,9 +8,9 @@ namespace sw {
 
 struct Game;
 
-// The target of a move of n from s: reflected at 4 when the space under test is above 3, wrapped
-// past 43 (reflected there for the anthropic player); -1 when there is no such space.
-int moveTarget(const Game& g, int s, int n, int reflectTest);
+// The travel rule for a move of n from s in this game: reflected at 4 when the space under test is
+// above 3 and no card jump moves the icon, mirrored at 43 when the card player is the anthropic one.
+Travel moveTravel(const Game& g, int s, int n, int reflectTest);
 // The departure rule of the space the icon leaves, applied to dieNumber.
 void departureRules(Game& g, int s);
 // Shows target t and reports that the drag of space s may begin.

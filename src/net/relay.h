@@ -136,13 +136,14 @@ class Relay {
     SystemSecrets systemSecrets_;
     Secrets* secrets_ = &systemSecrets_;
     std::array<ConnectionMeter, slotCount> meters_{};
-    std::vector<int> overfull_;
-    std::array<std::string, slotCount> tokens_{};
+    std::vector<int> overfull_;                   // connections past the write cap, to be cut off
+    std::array<std::string, slotCount> tokens_{}; // the seat token each connection got at its hello
     SeatBook seats_;
     std::array<int, slotCount> gameFrom_{}; // the board that sends w its game, 0 when w waits for none
     // The requested game was set by a board without a hello, and the connection was placed by it.
     bool changeAsked_ = false;
     std::array<bool, slotCount> placedByChange_{};
+    // The messages held back for a board that waits for its game, and their size in bytes.
     std::array<std::deque<std::string>, slotCount> heldFor_{};
     std::array<std::size_t, slotCount> heldBytes_{};
 };

@@ -220,7 +220,7 @@ class JourneyTest : public ::testing::Test {
         Game copy(quiet.ports());
         static_cast<GameState&>(copy) = static_cast<const GameState&>(game());
         if (!pressSpace(copy, s, button == Qt::RightButton ? 2 : 1)) return std::nullopt;
-        const int t = moveTarget(copy, s, copy.dieNumber, s);
+        const int t = moveTravel(copy, s, copy.dieNumber, s).target;
         return validSpace(t) ? std::optional<int>(t) : std::nullopt;
     }
 

@@ -11,20 +11,33 @@ struct TravelCase {
     int from, die;
     bool reflect, anthropic;
     int target;
+    TravelTurn turn;
 };
 
 TEST(Board, TravelRules) {
+    using enum TravelTurn;
     const TravelCase cases[] = {
-        {40, 6, false, false, 3}, // wraps past 43 into the First Three Minutes
-        {40, 6, false, true, 40}, // the anthropic player is reflected at 43 instead
-        {43, 3, false, false, 3}, {43, 3, false, true, 40},   {5, -3, true, false, 6}, // reflected at 4
-        {43, 6, false, false, 6}, {38, 12, false, false, 50}, // ending exactly on the worm hole does not wrap
-        {10, 4, true, false, 14}, {50, 7, false, false, -1},  // nothing beyond 56
-        {3, -2, false, false, 1}, // not reflected when the rule does not ask for it
+        {40, 6, false, false, 3, Wrapped},   // round the ring past 43 into the First Three Minutes
+        {43, 3, false, false, 3, Wrapped},   // from 43 itself
+        {43, 6, false, false, 6, Wrapped},   // and on beyond them
+        {40, 6, false, true, 40, Mirrored},  // the anthropic player is mirrored at 43 instead
+        {43, 3, false, true, 40, Mirrored},  // from 43 itself
+        {38, 12, false, false, 50, None},    // ending exactly on the worm hole goes no further
+        {33, 12, false, false, 45, None},    // only a move from 34..43 goes round the ring
+        {5, -3, true, false, 6, Reflected},  // reflected at 4
+        {5, -5, true, false, 8, Reflected},  // the Big Bang is not reached backward either
+        {10, 4, true, false, 14, None},      // a move that stays above 3 is not reflected
+        {3, -2, false, false, 1, None},      // nor one whose rule does not ask for it
+        {50, 7, false, false, -1, None},     // nothing beyond 56
+        {1, -3, false, false, -1, None},     // nothing below the Big Bang
+        {40, 50, false, true, -1, Mirrored}, // mirrored below the Big Bang: no such space
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(boardTarget(c.from, c.die, c.reflect, c.anthropic), c.target)
+    for (const auto& c : cases) {
+        const Travel move = boardTravel(c.from, c.die, c.reflect, c.anthropic);
+        EXPECT_EQ(move.target, c.target)
             << "from " << c.from << " by " << c.die << (c.anthropic ? " (anthropic)" : "");
+        EXPECT_EQ(move.turn, c.turn) << "from " << c.from << " by " << c.die;
+    }
 }
 
 TEST(Board, PathTablesAsOffsets) {

@@ -159,7 +159,7 @@ TEST_F(TurnTest, TargetBeyondTheBoardStartsNoDrag) {
     game.cardAction = 1; // a card jump of 12 from the bubble would end on 57
     game.dieNumber = 12;
     EXPECT_FALSE(pressSpace(game, 45, 1));
-    EXPECT_EQ(moveTarget(game, 45, 12, 45), -1);
+    EXPECT_EQ(moveTravel(game, 45, 12, 45).target, -1);
     EXPECT_EQ(game.turnPlayer, 0);
     EXPECT_EQ(position(0), 45);
 }

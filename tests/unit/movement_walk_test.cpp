@@ -47,7 +47,7 @@ TEST_F(TurnTest, WalkShowsOneSpacePerTickAndPassesOccupiedSpaces) {
         giveTurn(0);
         roll(c.roll);
         ASSERT_TRUE(pressSpace(game, c.from, c.button));
-        dropOnSpace(game, moveTarget(game, c.from, game.dieNumber, c.from),
+        dropOnSpace(game, moveTravel(game, c.from, game.dieNumber, c.from).target,
                     DragSource{DragSource::Space, c.from});
         EXPECT_EQ(shownSteps(game, platform, 0), c.seen);
         EXPECT_EQ(iconSpace(game, 1), c.occupied);

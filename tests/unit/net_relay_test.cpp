@@ -142,7 +142,7 @@ TEST_F(RelayTest, AClientCannotPoseAsTheGameMasterOrTheRelay) {
 TEST_F(RelayTest, TheGameMasterWritesToEveryGameAndPutsAPlayerOut) {
     join(4);
     relay.dataArrived(4, "10/3/");
-    join(1); // 11
+    join(1); // it is given connection 11
     net.sent.clear();
     game.netNumber = 0;
     relay.window.typed = "hello";
@@ -455,7 +455,7 @@ TEST_F(RelayTest, AReturningBoardIsNeverLeftWaiting) {
     for (int k : {1, 2, 3}) relay.dataArrived(k, "30/1/");
     const std::string t3 = relay.tokenOf(3);
     relay.closed(3);
-    join(1); // 4
+    join(1); // it is given connection 4
     relay.dataArrived(4, "30/1/" + t3 + "/");
     ASSERT_EQ(relay.flags[3], -1);
     EXPECT_EQ(lastTo(3), "32/3/1/");

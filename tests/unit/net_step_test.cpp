@@ -347,7 +347,7 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
             g.turnPhase = 8;
         }
         ASSERT_TRUE(pressSpace(a.game, 0, 1));
-        const int t = moveTarget(a.game, 0, a.game.dieNumber, 0);
+        const int t = moveTravel(a.game, 0, a.game.dieNumber, 0).target;
         if (missFirst) {
             dropOnSpace(a.game, t + 9, DragSource{DragSource::Space, 0});
             settle();

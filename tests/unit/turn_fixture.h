@@ -46,7 +46,7 @@ class TurnTest : public QuietGameTest {
     // Press on s, then drop on the target the press showed, then the walk. The target, -1 for none.
     int move(int s, int button = 1) {
         if (!pressSpace(game, s, button)) return -1;
-        const int t = moveTarget(game, s, game.dieNumber, s);
+        const int t = moveTravel(game, s, game.dieNumber, s).target;
         dropOnSpace(game, t, DragSource{DragSource::Space, s});
         walk();
         return t;
