@@ -93,6 +93,13 @@ class NetStepTest : public ::testing::Test {
         b.join(1);
         settle();
     }
+    // Then PRINCESS rolls 5 on her computer and drags her icon from the Big Bang to space 5.
+    void princessLeavesTheBigBang() {
+        bothJoined();
+        b.roll(5);
+        ASSERT_TRUE(pressSpace(b.game, 0, 1));
+        dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    }
     void expectAgree() {
         for (const auto& d : test::disagreements(a.game, b.game)) ADD_FAILURE() << d;
     }
@@ -185,10 +192,7 @@ TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
 // A click on the die while the icon still walks: the other boards take the click only after their
 // walk has ended and the turn has passed, so the clicking board lets its icon arrive first too.
 TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
-    bothJoined();
-    b.roll(5);
-    ASSERT_TRUE(pressSpace(b.game, 0, 1));
-    dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    ASSERT_NO_FATAL_FAILURE(princessLeavesTheBigBang());
     ASSERT_TRUE(b.walking());
     b.random.push((3 - 0.5) / 6.0);
     clickDie(b.game);
@@ -202,10 +206,7 @@ TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
 // and question after it. The next player's board, where the icon has already arrived, asks its
 // player to wait until that word has come, so that the mover's state never undoes its roll.
 TEST_F(NetStepTest, TheNextTurnWaitsForTheMoversLastWord) {
-    bothJoined();
-    b.roll(5);
-    ASSERT_TRUE(pressSpace(b.game, 0, 1));
-    dropOnSpace(b.game, 5, DragSource{DragSource::Space, 0});
+    ASSERT_NO_FATAL_FAILURE(princessLeavesTheBigBang());
     ASSERT_TRUE(table.deliverAll());
     a.walk(); // here the icon has arrived and the turn has passed; there it still walks
     ASSERT_EQ(turnIcon(a.game), 0);
