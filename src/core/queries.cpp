@@ -107,6 +107,10 @@ int faceUpPlayer(const GameState& g) {
     return turnIcon(g);
 }
 
+Control& space(GameState& g, int s) {
+    return g.display.space.at(static_cast<std::size_t>(s));
+}
+
 int iconSpace(const GameState& g, int i) {
     for (std::size_t s = 0; s < g.display.space.size(); ++s) {
         const Control& c = g.display.space[s];

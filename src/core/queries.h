@@ -3,6 +3,7 @@
 
 namespace sw {
 
+struct Control;
 struct Game;
 struct GameState;
 
@@ -38,6 +39,8 @@ int turnIcon(const GameState& g);
 // The player whose face-up card is raised: the one the card steps and the prompts serve (the
 // marked player); the turn icon when none is.
 int faceUpPlayer(const GameState& g);
+// The overlay of board space s; throws std::out_of_range for a number off the board.
+Control& space(GameState& g, int s);
 // The first visible space showing icon i; 0 when none.
 int iconSpace(const GameState& g, int i);
 int iconOffBoard(const GameState& g, int i);

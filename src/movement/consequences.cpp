@@ -22,10 +22,6 @@ namespace sw {
 
 namespace {
 
-Control& space(Game& g, int s) {
-    return g.display.space.at(static_cast<std::size_t>(s));
-}
-
 struct Wait {
     int& n;
     int& z;

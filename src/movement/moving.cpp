@@ -27,10 +27,6 @@ namespace sw {
 
 namespace {
 
-Control& space(Game& g, int s) {
-    return g.display.space.at(static_cast<std::size_t>(s));
-}
-
 bool isCurved(int s) {
     return s == 12 || s == 14 || s == 31 || s == 33;
 }

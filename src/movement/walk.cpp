@@ -21,10 +21,6 @@ namespace sw {
 
 namespace {
 
-Control& space(Game& g, int s) {
-    return g.display.space.at(static_cast<std::size_t>(s));
-}
-
 void showFigure(Game& g, int s, int c, bool turned) {
     int v = pictureVariant(s);
     if (turned) v = (v + 3) % 6;
