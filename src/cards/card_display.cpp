@@ -10,10 +10,6 @@
 namespace sw {
 
 namespace {
-std::size_t at(int p) {
-    return static_cast<std::size_t>(p);
-}
-
 Picture numberPicture(int value) {
     return Picture::cardNumber(value);
 }

@@ -18,10 +18,6 @@
 namespace sw {
 
 namespace {
-std::size_t at(int p) {
-    return static_cast<std::size_t>(p);
-}
-
 bool localAndConnected(const Game& g) {
     return isLocalPlayer(g, g.currentPlayer) == 1 && g.connected();
 }

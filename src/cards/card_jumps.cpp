@@ -20,10 +20,6 @@
 namespace sw {
 
 namespace {
-std::size_t at(int p) {
-    return static_cast<std::size_t>(p);
-}
-
 void refuse(Game& g, const char* text) {
     g.io.dialogs.message(text::handsOff, text, Buttons::OK, Answer::OK, BoxIcon::Exclamation);
 }

@@ -19,10 +19,6 @@
 namespace sw {
 
 namespace {
-std::size_t at(int p) {
-    return static_cast<std::size_t>(p);
-}
-
 bool onColouredSpace(int s) {
     return isOrange(s) || isGreen(s);
 }

@@ -11,10 +11,6 @@
 namespace sw {
 
 namespace {
-std::size_t at(int p) {
-    return static_cast<std::size_t>(p);
-}
-
 // Searches p's pile downwards from the place below the shown one, wrapping from place 1 to the top,
 // for the first card lying on `side`; 0 when a whole round finds none.
 int searchDown(GameState& g, int p, int side) {

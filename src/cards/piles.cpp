@@ -7,12 +7,6 @@
 
 namespace sw {
 
-namespace {
-std::size_t at(int p) {
-    return static_cast<std::size_t>(p);
-}
-} // namespace
-
 void deal(Game& g) {
     CardState& cs = g.card;
     cs.cardTable = CardTable{};

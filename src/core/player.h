@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,10 @@ inline bool validPlayer(int i) {
 }
 inline bool validSpace(int s) {
     return s >= 0 && s <= lastSpace;
+}
+// The array index of a number already known to be in range (a player, a space, a connection).
+inline std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
 }
 
 } // namespace sw

@@ -217,9 +217,7 @@ void noticeLeaver(Game& g, int n) {
 void receiveChat(Game& g, int code, const std::vector<std::string>& m) {
     Relay& relay = g.io.relay;
     if (m.size() > 1) {
-        std::string text = m[1];
-        if (text.size() > Relay::echoLimit) text = text.substr(0, Relay::echoLimit) + "...";
-        relay.logLine(text);
+        relay.logLine(Relay::clipped(m[1]));
     }
     showRelayWindow(g);
     if (code == msg::BROADCAST && m.size() > 2 && m[2] == "player disconnected") dropConnection(g);

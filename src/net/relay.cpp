@@ -22,7 +22,7 @@ bool controlByte(char c) {
 // A received text as one log line shows it: long texts (a full state) are cut, and control bytes
 // (which could move a terminal's cursor or colour the headless relay's log) show as "?".
 std::string echo(const std::string& text) {
-    std::string shown = text.size() <= Relay::echoLimit ? text : text.substr(0, Relay::echoLimit) + "...";
+    std::string shown = Relay::clipped(text);
     for (char& c : shown)
         if (controlByte(c)) c = '?';
     return shown;
@@ -62,11 +62,11 @@ std::optional<long long> field(const std::vector<std::string>& m, std::size_t k)
     return n;
 }
 
-std::size_t at(int n) {
-    return static_cast<std::size_t>(n);
-}
-
 } // namespace
+
+std::string Relay::clipped(const std::string& text) {
+    return text.size() <= echoLimit ? text : text.substr(0, echoLimit) + "...";
+}
 
 bool usableSlot(int n) {
     return n >= 1 && n <= lastSlot && n % 5 != 0;

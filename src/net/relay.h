@@ -38,6 +38,8 @@ class Relay {
     static constexpr int port = 5432;    // where the host listens
     static constexpr std::size_t logLimit = 64 * 1024;
     static constexpr std::size_t echoLimit = 300; // network text shown in one log line
+    // A network text as one log line shows it: past echoLimit it is cut and ends in "...".
+    static std::string clipped(const std::string& text);
 
     explicit Relay(RelaySockets& sockets) : sockets_(sockets) {}
 
