@@ -20,10 +20,6 @@
 namespace sw {
 
 namespace {
-void refuse(Game& g, const char* text) {
-    g.io.dialogs.message(text::handsOff, text, Buttons::OK, Answer::OK, BoxIcon::Exclamation);
-}
-
 // A jump of distance 0 lands where the player stands: the die rolls at once instead.
 void matchOrJump(Game& g) {
     if (g.dieNumber == 0) {
@@ -76,16 +72,16 @@ void passingJump(Game& g, int s, int t) {
     if (!validPlayer(s) || !validPlayer(t) || !validPlayer(g.currentPlayer)) return;
     const int from = g.players[at(g.currentPlayer)].position;
     if (isGreen(from)) {
-        if (g.cardAction != 3) refuse(g, text::tryAnything);
+        if (g.cardAction != 3) refuseHandsOff(g, text::tryAnything);
         return;
     }
     if (isOrange(from)) {
-        refuse(g, text::tryAnything);
+        refuseHandsOff(g, text::tryAnything);
         return;
     }
     g.card.otherParty = t;
     if (zeroTest(g, s, t) != 0) {
-        refuse(g, text::arithmetic);
+        refuseHandsOff(g, text::arithmetic);
         return;
     }
     g.dieNumber = muv0(g, g.card.dragFaceValue, t);
@@ -110,6 +106,10 @@ void passingJump(Game& g, int s, int t) {
         g.cardAction = 0;
     }
     broadcastState(g);
+}
+
+void refuseHandsOff(Game& g, const char* text) {
+    g.io.dialogs.message(text::handsOff, text, Buttons::OK, Answer::OK, BoxIcon::Exclamation);
 }
 
 void pairJump(Game& g, int p) {

@@ -14,5 +14,7 @@ void ownCardJump(Game& g, int x);
 void passingJump(Game& g, int s, int t);
 // A hypercosmic player's jump with a zero pair of number-side cards.
 void pairJump(Game& g, int p);
+// The "hands off" box that turns a card play down, with the reason.
+void refuseHandsOff(Game& g, const char* text);
 
 } // namespace sw

@@ -32,10 +32,6 @@ bool mayShowHere(const Game& g) {
     return isLocalPlayer(g, g.currentPlayer) == 1 || !g.connected();
 }
 
-void refuse(Game& g, const char* text) {
-    g.io.dialogs.message(text::handsOff, text, Buttons::OK, Answer::OK, BoxIcon::Exclamation);
-}
-
 // A hand emptied to zero on the First Three Minutes wins the journey.
 bool journeyWon(Game& g) {
     if (hum(g) == 1 && g.landing == 1) {
@@ -142,7 +138,7 @@ void drawFromDeck(Game& g) {
     // after a move from a green space, or the turn would pass without it.
     const int v = raisedSpace(g);
     if ((isGreen(v) || isOrange(v)) && g.cardAction != 2) {
-        refuse(g, text::tryAnything);
+        refuseHandsOff(g, text::tryAnything);
         return;
     }
     // Every move hides the Big Bang, so a draw the landing asks for cannot wait for it.
@@ -275,7 +271,7 @@ void numberCardStep(Game& g, int x) {
     const int c = cardPlayer(g);
     if (!validPlayer(x) || !validPlayer(c)) return;
     if (g.cardAction == 0 && onColouredSpace(positionOf(g, c)) && x != c) {
-        if (mayShowHere(g)) refuse(g, text::tryAnything);
+        if (mayShowHere(g)) refuseHandsOff(g, text::tryAnything);
         return;
     }
     auto hidePairOf = [&g](int p) {
@@ -286,7 +282,7 @@ void numberCardStep(Game& g, int x) {
     if (g.cardAction == 2 && !stackBlank(g, x)) {
         const bool noZero = zeroTest(g, x, c) == 1;
         if (noZero || cardPointsShown(g, x) == 0) {
-            if (mayShowHere(g)) refuse(g, text::arithmetic);
+            if (mayShowHere(g)) refuseHandsOff(g, text::arithmetic);
             return;
         }
         moveShownCard(g, c, x);
@@ -313,7 +309,7 @@ void numberCardStep(Game& g, int x) {
     }
     const bool noZero = zeroTest(g, c, x) == 1;
     if (noZero || cardPointsShown(g, x) == 0) {
-        refuse(g, text::arithmetic);
+        refuseHandsOff(g, text::arithmetic);
         return;
     }
     moveShownCard(g, x, c);
@@ -327,7 +323,7 @@ void faceCardStep(Game& g, int x) {
     const int c = cardPlayer(g);
     if (!validPlayer(x) || !validPlayer(c)) return;
     if (g.cardAction != 0 && !onColouredSpace(positionOf(g, c))) {
-        if (g.cardAction == 1 && mayShowHere(g)) refuse(g, text::tryAnything);
+        if (g.cardAction == 1 && mayShowHere(g)) refuseHandsOff(g, text::tryAnything);
         return;
     }
     if (!faceBlank(g, x) && g.journeyState[at(x)] > 0 && faceBlank(g, c)) {

@@ -192,6 +192,10 @@ bool isBubble(int s) {
     return (s >= 44 && s <= 49) || (s >= 51 && s <= 56);
 }
 
+bool among(std::initializer_list<int> list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
 int pictureVariant(int s) {
     return validSpace(s) ? variants[static_cast<std::size_t>(s)] : 0;
 }

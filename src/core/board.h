@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ bool isBlackHole(int s);
 bool isWhiteHole(int s);
 bool isFirstThreeMinutes(int s);
 bool isBubble(int s); // 44..49 and 51..56
+// Whether v is one of the listed numbers.
+bool among(std::initializer_list<int> list, int v);
 
 // The picture variant of an icon standing on s (space 35 has none of its own and borrows 0).
 int pictureVariant(int s);

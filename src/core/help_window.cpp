@@ -9,12 +9,6 @@
 
 namespace sw {
 
-namespace {
-bool among(std::initializer_list<int> list, int v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-} // namespace
-
 std::string helpPageAddress(const Game& g, std::string_view title) {
     return "file://" + g.helpFolder + std::string(title) + ".htm";
 }

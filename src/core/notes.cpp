@@ -14,10 +14,6 @@ namespace sw {
 
 namespace {
 
-bool among(std::initializer_list<int> list, int v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 constexpr std::array<std::pair<int, const char*>, 26> notesFiles{{
     {4, "emf1.txt"},      {42, "emf2.txt"},    {0, "bigb.txt"},     {7, "strgf1.txt"},   {19, "strgf2.txt"},
     {28, "strgf3.txt"},   {36, "strgf4.txt"},  {9, "weakf1.txt"},   {17, "weakf2.txt"},  {25, "weakf3.txt"},

@@ -19,8 +19,6 @@ namespace sw::ui::art {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
 const QColor orangeSpace(0xf3, 0x8b, 0x1c);
 const QColor greenSpace(0x2e, 0xb8, 0x5c);
 const QColor plainSpace(0x2b, 0x3a, 0x67);
@@ -46,11 +44,6 @@ int shownKind(int s) {
         for (int x : lists[k])
             if (x == s) return static_cast<int>(k);
     return -1;
-}
-
-QPointF polar(const QPointF& c, double r, double degrees) {
-    const double a = degrees * pi / 180;
-    return c + QPointF(r * std::cos(a), r * std::sin(a));
 }
 
 QPainterPath star(const QPointF& c, double outer, double inner, int points, double turn = -90) {
@@ -456,6 +449,11 @@ void paintCardBlank(QPainter& p, const QRectF& r, int which) {
 }
 
 } // namespace
+
+QPointF polar(const QPointF& c, double r, double degrees) {
+    const double a = degrees * pi / 180;
+    return c + QPointF(r * std::cos(a), r * std::sin(a));
+}
 
 QColor iconColour(int icon) {
     switch (icon) {

@@ -10,6 +10,10 @@ namespace sw::ui::art {
 
 // All of Starweft's pictures are drawn here with QPainter, so they stay sharp at any size.
 
+inline constexpr double pi = 3.14159265358979323846;
+// The point r away from c in the direction of degrees (clockwise from the right, y down).
+QPointF polar(const QPointF& c, double r, double degrees);
+
 // The board picture in the window's twips: background, the loop, the spaces and the arrows.
 void paintBoard(QPainter& p);
 // What a picture control shows, fitted into r.

@@ -13,13 +13,6 @@ namespace sw::ui::art {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-
-QPointF polar(const QPointF& c, double r, double degrees) {
-    const double a = degrees * pi / 180;
-    return c + QPointF(r * std::cos(a), r * std::sin(a));
-}
-
 void caption(QPainter& p, const QRectF& r, const QString& s, double pixels, const QColor& c) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
