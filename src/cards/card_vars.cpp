@@ -73,21 +73,16 @@ void addCardVars(VarTable& t) {
 
 void addCardMenus(MenuTable& t) {
     // The card steps are game actions: they wait, as a roll does, for another computer's last word.
-    t["mnuflip"] = [](Game& g) {
-        if (mayAct(g)) flipDiscards(g);
+    const auto step = [&t](const char* name, void (*act)(Game&)) {
+        t[name] = [act](Game& g) {
+            if (mayAct(g)) act(g);
+        };
     };
-    t["deck0"] = [](Game& g) {
-        if (mayAct(g)) deckButton(g, 0);
-    };
-    t["deck1"] = [](Game& g) {
-        if (mayAct(g)) deckButton(g, 1);
-    };
-    t["shuffle"] = [](Game& g) {
-        if (mayAct(g)) cutDeck(g);
-    };
-    t["Command4"] = [](Game& g) {
-        if (mayAct(g)) selectCard(g);
-    };
+    step("mnuflip", flipDiscards);
+    step("deck0", [](Game& g) { deckButton(g, 0); });
+    step("deck1", [](Game& g) { deckButton(g, 1); });
+    step("shuffle", cutDeck);
+    step("Command4", selectCard);
 }
 
 void addCardInconsistencies(const GameState& g, std::vector<std::string>& faults) {

@@ -46,10 +46,7 @@ bool parseSourceName(std::string_view name, DragSource::Kind& out) {
 }
 
 bool pressIcon(Game& g, int i) {
-    if (!mayAct(g)) {
-        g.changed();
-        return false;
-    }
+    if (!mayAct(g)) return false;
     const bool drag = pickUpIcon(g, i);
     g.changed();
     return drag;
@@ -97,10 +94,7 @@ template <typename F> auto changedAfter(Game& g, F f) {
 }
 // A user's action: over a connection, an icon that walks here arrives first.
 template <typename F> auto actedAfter(Game& g, F f) {
-    if (!mayAct(g)) {
-        g.changed();
-        return decltype(f())();
-    }
+    if (!mayAct(g)) return decltype(f())();
     return changedAfter(g, f);
 }
 } // namespace

@@ -267,10 +267,7 @@ void refreshStatus(Game& g) {
 }
 
 void nxt(Game& g) {
-    if (!mayAct(g)) {
-        g.changed();
-        return;
-    }
+    if (!mayAct(g)) return;
     ++g.advanceCount;
     if (playersInOrder(g) > 1) {
         g.currentPlayer = faceUpPlayer(g);

@@ -98,10 +98,7 @@ void skipHint(Game& g) {
 }
 
 void clickDie(Game& g) {
-    if (!mayAct(g)) {
-        g.changed();
-        return;
-    }
+    if (!mayAct(g)) return;
     if (playersInOrder(g) == 0) {
         // The cast for the order of play: the program only lists the numbers.
         rollDie(g);

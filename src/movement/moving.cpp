@@ -377,10 +377,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
 }
 
 bool pressSpace(Game& g, int s, int button) {
-    if (!mayAct(g)) {
-        g.changed();
-        return false;
-    }
+    if (!mayAct(g)) return false;
     const int level = g.level.levelStep;
     const bool drag = press(g, s, button, false);
     // A click on a space checks the journey level; a level it lowered with no drop to follow (whose

@@ -280,6 +280,7 @@ bool mayAct(Game& g) {
     letWalkArrive(g);
     if (!g.connected() || !g.net.moverWordDue) return true;
     label(g, lbl::prompt).text = text::wait;
+    g.changed();
     return false;
 }
 

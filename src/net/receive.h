@@ -25,7 +25,7 @@ void letWalkArrive(Game& g);
 // A user's game action (a roll, a press or drop on the board, a card step): the walk arrives first;
 // then false, and the board asks its player to wait, while another computer still has the last word
 // on the turn it played (its arrival, its battle, the guru's question), so that no board starts
-// the next turn before that computer's state has come.
+// the next turn before that computer's state has come. A refusal is drawn at once.
 bool mayAct(Game& g);
 
 // The game (1..4) and the first connection number before the seats (0, 5, 10, 15) of a connection
