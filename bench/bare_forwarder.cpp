@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
         while (QTcpSocket* s = server.nextPendingConnection()) {
             const std::size_t group = peers.size() / 4;
             peers.push_back(s);
+            s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             QObject::connect(s, &QTcpSocket::readyRead, s, [s, group, &peers] {
                 while (s->canReadLine()) {
                     const QByteArray line = s->readLine();

@@ -48,8 +48,9 @@ void report(benchmark::State& state, std::vector<double>& samples) {
     state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
 }
 
-// A flood in game 2 for as long as it runs: a client sends as fast as it can, and when it is cut
-// off another takes its place (bounded: a few hundred clients, or until stopped).
+// A flood in game 2 for as long as the round trips are timed: a client sends as fast as it can,
+// and when it is cut off another takes its place (bounded: until stopped, a minute at most, and a
+// million clients).
 class Flood {
   public:
     explicit Flood(int port) {
@@ -59,8 +60,10 @@ class Flood {
             ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
             std::string burst;
             for (int k = 0; k < 1000; ++k) burst += "8/flood flood flood\n";
-            for (int client = 0; client < 500 && !stop_; ++client) {
+            const auto end = steady_clock::now() + minutes(1);
+            for (int client = 0; client < 1000000 && !stop_ && steady_clock::now() < end; ++client) {
                 LineClient c(port);
+                ++clients_;
                 for (int k = 0; k < 1000 && !stop_ && c.sendRaw(burst, milliseconds(200)); ++k) {
                 }
             }
@@ -71,8 +74,11 @@ class Flood {
         thread_.join();
     }
 
+    int clients() const { return clients_; }
+
   private:
     std::atomic<bool> stop_{false};
+    std::atomic<int> clients_{0};
     std::thread thread_;
 };
 
@@ -95,6 +101,7 @@ void roundTrip(benchmark::State& state, bool bare, bool flood) {
         // A game's pace, below the relay's flood limit: the pair are honest players.
         std::this_thread::sleep_for(pause);
     }
+    if (flooding) state.counters["flood_clients"] = flooding->clients();
     flooding.reset();
     report(state, samples);
 }

@@ -261,6 +261,20 @@ void Relay::connectionRequest() {
         return;
     }
     expireSeats();
+    if (clock_) {
+        const std::string from = sockets_.requestAddress();
+        const auto arrival = arrivals_.take(from, clock_->now(), limits);
+        if (arrival == ArrivalMeter::Arrival::FirstRefused)
+            logLine("Connections from " + from + " turned away: it connects too often");
+        if (arrival != ArrivalMeter::Arrival::Welcome) {
+            // A peer that comes back as fast as it can would keep the relay busy at the door alone.
+            sockets_.pauseRequests();
+            sockets_.accept(0);
+            sockets_.send(0, "Sorry, too many connections from your address!");
+            sockets_.close(0);
+            return;
+        }
+    }
     const int i = slotForRequest();
     if (i == 0) {
         logLine("Number of maximum clients reached ! A connection had to be refused!");
@@ -502,6 +516,7 @@ void Relay::tick() {
     if (!clock_) return;
     expireSeats();
     const auto now = clock_->now();
+    arrivals_.forget(now, limits);
     for (int k = 1; k <= lastSlot; ++k) {
         CutReason why{};
         if (usableSlot(k) && flags[at(k)] == -1 && meters_[at(k)].due(now, limits, why)) cutOff(k, why);

@@ -138,6 +138,7 @@ class Relay {
     SystemSecrets systemSecrets_;
     Secrets* secrets_ = &systemSecrets_;
     std::array<ConnectionMeter, slotCount> meters_{};
+    ArrivalMeter arrivals_;
     std::vector<int> overfull_;                   // connections past the write cap, to be cut off
     std::array<std::string, slotCount> tokens_{}; // the seat token each connection got at its hello
     SeatBook seats_;

@@ -1,6 +1,8 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <map>
+#include <string>
 
 namespace sw {
 
@@ -24,6 +26,15 @@ struct RelayLimits {
     // A connection that sends nothing at all for this long is closed: long enough for a player who
     // only watches a slow game, short enough that silent connections do not hold seats all day.
     std::chrono::milliseconds idleWithin{std::chrono::minutes(60)};
+    // Connections a second from one address, kept as an allowance like the lines: a peer that
+    // comes back as fast as it is cut off is turned away at the door, before it costs a seat, a
+    // roster to every board or a single line read. A whole room of players behind one address,
+    // all coming back at once, stays well inside the burst.
+    double connectionsPerSecond = 4;
+    double connectionBurst = 64;
+    // Addresses whose arrivals are kept at once; past it, those whose allowance is full again are
+    // forgotten, and a newcomer that still finds no room is let in unmetered.
+    static constexpr std::size_t addressesKept = 4096;
     // How long the seat of a board whose connection was lost is kept for it (and the game a board
     // asked for with CHANGE GAME waits for it to reconnect).
     std::chrono::milliseconds seatHeld{std::chrono::minutes(5)};
@@ -33,6 +44,20 @@ struct RelayLimits {
 
 // Why the relay cut a connection off.
 enum class CutReason { Backlog, Flood, NoMessage, Idle, TooLong, Version };
+
+// An allowance that refills at a rate up to its burst; it starts full.
+class Allowance {
+  public:
+    // Takes cost from it; false, taking nothing, when less than that is left.
+    bool take(std::chrono::milliseconds now, double cost, double perSecond, double burst);
+    // It has refilled to its burst by now.
+    bool full(std::chrono::milliseconds now, double perSecond, double burst) const;
+
+  private:
+    double left_ = 0;
+    std::chrono::milliseconds refilled_{0};
+    bool fresh_ = true;
+};
 
 // What a connection sent lately, measured against the limits.
 class ConnectionMeter {
@@ -50,10 +75,27 @@ class ConnectionMeter {
   private:
     std::chrono::milliseconds since_{0};     // connected
     std::chrono::milliseconds lastHeard_{0}; // the last bytes that came
-    std::chrono::milliseconds refilled_{0};  // the allowances were last brought up to date
-    double lines_ = 0, bytes_ = 0;
-    bool fresh_ = true; // the allowances are filled at the first line
+    Allowance lines_, bytes_;
     bool spoke_ = false;
+};
+
+// The connections that arrive from each address, measured against the limits.
+class ArrivalMeter {
+  public:
+    enum class Arrival { Welcome, Refused, FirstRefused };
+    // Counts an arrival from the address. FirstRefused is the first of a run of refusals, the one
+    // worth a line in the log; an empty address (one the sockets cannot tell) is not metered.
+    Arrival take(const std::string& address, std::chrono::milliseconds now, const RelayLimits& limits);
+    // Forgets the addresses whose allowance is full again.
+    void forget(std::chrono::milliseconds now, const RelayLimits& limits);
+    std::size_t kept() const { return byAddress_.size(); }
+
+  private:
+    struct Record {
+        Allowance arrivals;
+        bool refusing = false;
+    };
+    std::map<std::string, Record> byAddress_;
 };
 
 } // namespace sw

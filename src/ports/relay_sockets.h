@@ -19,6 +19,11 @@ class RelaySockets {
     // Makes the row of accepting slots unless it is there already; false when that fails.
     virtual bool createSlots() = 0;
     virtual bool hasSlots() const = 0;
+    // The address the waiting connection request comes from (empty when it cannot tell).
+    virtual std::string requestAddress() const { return {}; }
+    // Takes no connection request for a moment: the system keeps a few waiting meanwhile and
+    // turns away the rest, at no cost to the relay.
+    virtual void pauseRequests() {}
     // Takes the waiting connection request onto slot n.
     virtual void accept(int n) = 0;
     virtual void send(int n, const std::string& text) = 0;

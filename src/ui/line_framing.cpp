@@ -9,24 +9,31 @@ QByteArray frameOf(const std::string& text) {
     return frame;
 }
 
-bool readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool(const std::string&)>& take) {
-    pending.append(socket.readAll());
+Read readLines(QTcpSocket& socket, QByteArray& pending, const std::function<bool(const std::string&)>& take,
+               int maxLines) {
+    if (pending.indexOf('\n') < 0) pending.append(socket.readAll());
     qsizetype start = 0;
+    int taken = 0;
     for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+        if (taken == maxLines) {
+            pending.remove(0, start);
+            return Read::More;
+        }
         QByteArray frame = pending.mid(start, end - start);
         start = end + 1;
+        ++taken;
         if (frame.endsWith('\r')) frame.chop(1);
         if (!take(frame.toStdString())) {
             pending.clear();
-            return true;
+            return Read::Done;
         }
     }
     pending.remove(0, start);
     if (pending.size() > maxFrame) {
         pending.clear();
-        return false;
+        return Read::TooLong;
     }
-    return true;
+    return socket.bytesAvailable() > 0 ? Read::More : Read::Done;
 }
 
 } // namespace sw::ui::framing

@@ -54,23 +54,48 @@ QTcpSocket* QtRelaySockets::at(int n) const {
 }
 
 void QtRelaySockets::pendingConnections() {
-    while (server_.hasPendingConnections()) {
-        accepted_ = false;
+    while (QTcpSocket* s = server_.nextPendingConnection()) {
+        incoming_ = s;
         if (onRequest) onRequest();
         // A request the relay did not take is turned away, so that it does not wait for ever.
-        if (!accepted_)
-            if (QTcpSocket* s = server_.nextPendingConnection()) {
-                s->abort();
-                s->deleteLater();
-            }
+        if (QTcpSocket* left = incoming_.data()) {
+            incoming_.clear();
+            left->abort();
+            left->deleteLater();
+        }
     }
+}
+
+namespace {
+
+std::string addressOf(const QTcpSocket& s) {
+    const QHostAddress a = s.peerAddress();
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    return (v4 ? QHostAddress(ip4) : a).toString().toStdString();
+}
+
+} // namespace
+
+std::string QtRelaySockets::requestAddress() const {
+    return incoming_ ? addressOf(*incoming_) : std::string();
+}
+
+void QtRelaySockets::pauseRequests() {
+    if (paused_) return;
+    paused_ = true;
+    server_.pauseAccepting();
+    QTimer::singleShot(pauseMs, &server_, [this] {
+        paused_ = false;
+        server_.resumeAccepting();
+    });
 }
 
 void QtRelaySockets::accept(int n) {
     if (n < 0 || n >= slotCount) return;
-    QTcpSocket* s = server_.nextPendingConnection();
+    QTcpSocket* s = incoming_.data();
     if (!s) return;
-    accepted_ = true;
+    incoming_.clear();
     drop(n, true);
     Slot& slot = slots_[static_cast<std::size_t>(n)];
     slot.socket = s;
@@ -78,6 +103,8 @@ void QtRelaySockets::accept(int n) {
     // What one peer sends is taken a piece at a time (the longest line fits), so that a flood waits
     // in its own connection and every other connection has its turn in between.
     s->setReadBufferSize(2 * framing::maxFrame);
+    // A line goes out at once, not held back until the peer acknowledges the one before.
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The slot is looked up at each event: the relay may move the connection to another number.
     QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { readFrom(s); });
     QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
@@ -97,15 +124,26 @@ void QtRelaySockets::readFrom(QTcpSocket* s) {
     int k = slotOf(s);
     if (k < 0) return;
     // The unfinished line travels with the connection, wherever the relay puts it meanwhile.
-    QByteArray pending = std::move(slots_[static_cast<std::size_t>(k)].pending);
-    const bool fits = framing::readLines(*s, pending, [this, s](const std::string& frame) {
-        if (const int n = slotOf(s); n >= 0 && onData) onData(n, frame);
-        return slotOf(s) >= 0 && s->state() == QAbstractSocket::ConnectedState;
-    });
+    Slot& slot = slots_[static_cast<std::size_t>(k)];
+    slot.readAgain = false;
+    QByteArray pending = std::move(slot.pending);
+    const framing::Read read = framing::readLines(
+        *s, pending,
+        [this, s](const std::string& frame) {
+            if (const int n = slotOf(s); n >= 0 && onData) onData(n, frame);
+            return slotOf(s) >= 0 && s->state() == QAbstractSocket::ConnectedState;
+        },
+        linesPerTurn);
     k = slotOf(s);
     if (k < 0) return;
-    if (fits) {
-        slots_[static_cast<std::size_t>(k)].pending = std::move(pending);
+    if (read != framing::Read::TooLong) {
+        Slot& now = slots_[static_cast<std::size_t>(k)];
+        now.pending = std::move(pending);
+        // The rest is read after what the other connections sent meanwhile.
+        if (read == framing::Read::More && !now.readAgain) {
+            now.readAgain = true;
+            QTimer::singleShot(0, s, [this, s] { readFrom(s); });
+        }
         return;
     }
     if (onTooLong) onTooLong(k);
@@ -182,11 +220,7 @@ void QtRelaySockets::removeSlots() {
 
 std::string QtRelaySockets::peerAddress(int n) const {
     const QTcpSocket* s = at(n);
-    if (!s) return {};
-    const QHostAddress a = s->peerAddress();
-    bool v4 = false;
-    const quint32 ip4 = a.toIPv4Address(&v4);
-    return (v4 ? QHostAddress(ip4) : a).toString().toStdString();
+    return s ? addressOf(*s) : std::string();
 }
 
 } // namespace sw::ui

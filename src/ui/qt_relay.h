@@ -28,6 +28,8 @@ class QtRelaySockets : public RelaySockets {
     std::string listenError() const override { return server_.errorString().toStdString(); }
     bool createSlots() override;
     bool hasSlots() const override { return slotsMade_; }
+    std::string requestAddress() const override;
+    void pauseRequests() override;
     void accept(int n) override;
     void send(int n, const std::string& text) override;
     bool isConnected(int n) const override;
@@ -55,7 +57,11 @@ class QtRelaySockets : public RelaySockets {
     struct Slot {
         QPointer<QTcpSocket> socket;
         QByteArray pending;
+        bool readAgain = false; // a read of what is left is queued
     };
+    // The lines taken from one connection before every other has its turn: a flood is read a
+    // piece at a time, and a line from a quiet peer waits for a piece at most.
+    static constexpr int linesPerTurn = 32;
     static constexpr int slotCount = 21;
     static constexpr int lingerMs = 3000; // a gently closed connection is cut after this at most
     QTcpSocket* at(int n) const;
@@ -67,7 +73,9 @@ class QtRelaySockets : public RelaySockets {
     QHostAddress bindAddress_ = QHostAddress::Any;
     std::array<Slot, slotCount> slots_{};
     bool slotsMade_ = false;
-    bool accepted_ = false;
+    QPointer<QTcpSocket> incoming_; // the connection request the relay is asked about
+    bool paused_ = false;
+    static constexpr int pauseMs = 250; // requests wait this long after one is turned away
 };
 
 // The relay hears of each request, message, close, arrival of bytes and overlong line on its sockets.

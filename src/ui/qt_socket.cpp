@@ -7,6 +7,8 @@ namespace sw::ui {
 QtGameSocket::QtGameSocket() {
     QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { readFrames(); });
     QObject::connect(&socket_, &QTcpSocket::connected, [this] {
+        // A move and the state after it leave together, neither held back for the other's answer.
+        socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         if (connected_) connected_();
     });
     QObject::connect(&socket_, &QTcpSocket::disconnected, [this] {
@@ -58,16 +60,16 @@ void QtGameSocket::readFrames() {
     reading_ = true;
     // A line's receiver may open a box: events run while it is open, but this socket reports no new
     // data meanwhile. What came during the box is read before returning, to the last whole line.
-    bool fits = true;
+    framing::Read read = framing::Read::Done;
     do {
-        fits = framing::readLines(socket_, pending_, [this](const std::string& frame) {
+        read = framing::readLines(socket_, pending_, [this](const std::string& frame) {
             if (receiver_) receiver_(frame);
             // The receiver may have closed the connection.
             return socket_.state() == QAbstractSocket::ConnectedState;
         });
-    } while (fits && socket_.state() == QAbstractSocket::ConnectedState && socket_.bytesAvailable() > 0);
+    } while (read == framing::Read::More && socket_.state() == QAbstractSocket::ConnectedState);
     reading_ = false;
-    if (!fits) socket_.abort();
+    if (read == framing::Read::TooLong) socket_.abort();
 }
 
 } // namespace sw::ui

@@ -241,6 +241,28 @@ TEST_F(HostileTest, FiftyConnectionsAtOnceFillTheSixteenSeatsAndTheRestAreTurned
     EXPECT_GT(late.join(), 0);
 }
 
+TEST_F(HostileTest, APeerThatComesBackAsFastAsItCanIsTurnedAwayAtTheDoor) {
+    // Connect, hear the first line, leave, and again: bounded by count and time.
+    const std::string turnedAway = "Sorry, too many connections from your address!";
+    int welcomed = 0, refused = 0;
+    const auto end = steady_clock::now() + seconds(30);
+    for (int k = 0; k < 200 && refused < 5 && steady_clock::now() < end; ++k) {
+        LineClient c(relay.port());
+        const auto first = c.readLine(seconds(2));
+        ASSERT_TRUE(first.has_value()) << "arrival " << k;
+        if (*first == turnedAway) {
+            ++refused;
+            EXPECT_TRUE(c.readToEnd(wait).has_value()) << "still open";
+        } else if (refused == 0) {
+            ++welcomed;
+        }
+    }
+    EXPECT_EQ(refused, 5);
+    // Its burst came in first (the honest pair came from the same address).
+    EXPECT_GE(welcomed + 2, 64);
+    EXPECT_TRUE(relay.logShows("Connections from 127.0.0.1 turned away: it connects too often", wait));
+}
+
 TEST_F(HostileTest, SpoofedSendersAndSignaturesAreRefusedOrSignedTruly) {
     auto spoofer = std::make_unique<LineClient>(relay.port());
     ASSERT_EQ(spoofer->join(), 3);

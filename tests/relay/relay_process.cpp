@@ -108,14 +108,24 @@ LineClient::LineClient(int port) {
     to.sin_family = AF_INET;
     to.sin_port = htons(static_cast<std::uint16_t>(port));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+    // A relay that has stopped taking connections for a while leaves a connect waiting: it waits
+    // five seconds at most.
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    bool made = ::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
+    if (!made && errno == EINPROGRESS) {
+        pollfd p{fd_, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        made = ::poll(&p, 1, 5000) == 1 && ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) == 0 &&
+               error == 0;
+    }
+    if (!made) {
         ::close(fd_);
         fd_ = -1;
         return;
     }
     const int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
 }
 
 LineClient::~LineClient() {

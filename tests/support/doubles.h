@@ -204,6 +204,8 @@ class FakeRelaySockets : public RelaySockets {
     void closeListener() override { listeningPort = 0; }
     bool createSlots() override;
     bool hasSlots() const override { return slotsMade; }
+    std::string requestAddress() const override { return requestFrom; }
+    void pauseRequests() override { ++pauses; }
     void accept(int n) override { connected.at(static_cast<std::size_t>(n)) = true; }
     void send(int n, const std::string& text) override;
     bool isConnected(int n) const override;
@@ -225,6 +227,8 @@ class FakeRelaySockets : public RelaySockets {
     std::array<std::size_t, 21> backlogs{}; // what each slot's peer has left unread
     std::vector<std::pair<int, std::string>> sent;
     std::vector<int> aborted; // slots closed at once, their unwritten text thrown away
+    std::string requestFrom;  // where the next request comes from (empty: it cannot tell)
+    int pauses = 0;           // times the relay stopped taking requests for a moment
 };
 
 // A clock that moves only when told.

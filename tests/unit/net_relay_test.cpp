@@ -333,6 +333,48 @@ TEST_F(RelayLimitsTest, AFloodOfLinesOrBytesIsCutOffAndTheOthersPlayOn) {
     EXPECT_EQ(relay.flags[3], -1);
 }
 
+TEST_F(RelayLimitsTest, AnAddressThatComesBackTooOftenIsTurnedAwayAtTheDoor) {
+    net.requestFrom = "10.1.1.1";
+    join(1); // an honest player, who hears every roster
+    const std::string turnedAway = "Connections from 10.9.9.9 turned away: it connects too often\n";
+    const auto logged = [this, &turnedAway] {
+        int count = 0;
+        for (auto at = relay.window.log.find(turnedAway); at != std::string::npos;
+             at = relay.window.log.find(turnedAway, at + 1))
+            ++count;
+        return count;
+    };
+    // A peer that is cut off and comes straight back, as a flooder does: its burst is let in.
+    net.requestFrom = "10.9.9.9";
+    for (int k = 0; k < static_cast<int>(limits.connectionBurst); ++k) {
+        const int n = join(1).front();
+        ASSERT_GT(n, 0) << "arrival " << k;
+        relay.closed(n);
+    }
+    const auto heardBefore = net.sentTo(1).size();
+    // The next arrivals are turned away at the door: told why, logged once, no seat, no roster.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(join(1).front(), 0);
+        EXPECT_EQ(lastTo(0), "Sorry, too many connections from your address!");
+    }
+    EXPECT_EQ(logged(), 1);
+    EXPECT_EQ(net.pauses, 3);
+    EXPECT_EQ(net.sentTo(1).size(), heardBefore);
+    // Another address is let in meanwhile.
+    net.requestFrom = "10.1.1.2";
+    EXPECT_GT(join(1).front(), 0);
+    // A second later the allowance has grown by the rate, and the next run of refusals is logged.
+    net.requestFrom = "10.9.9.9";
+    pass(std::chrono::seconds(1));
+    for (int k = 0; k < static_cast<int>(limits.connectionsPerSecond); ++k) {
+        const int n = join(1).front();
+        EXPECT_GT(n, 0);
+        relay.closed(n);
+    }
+    EXPECT_EQ(join(1).front(), 0);
+    EXPECT_EQ(logged(), 2);
+}
+
 TEST_F(RelayLimitsTest, APeerThatDoesNotReadIsDroppedAtOnce) {
     join(3);
     net.backlogs[3] = limits.writeBacklog; // at the cap, not past it
