@@ -201,6 +201,17 @@ constexpr int rollKeptElement = 95;
 // The player whose face-up card is raised: a jump onto another icon raises that icon's card for
 // the card step, whoever's turn it is.
 constexpr int faceUpElement = 93;
+// The icon raised in the players' area, one above its number (-1: none is, 0: the sender does not
+// say). A jump onto another icon lowers the mover's icon and raises the other's card, and whose
+// step it is follows what is raised.
+constexpr int raisedIconElement = 92;
+
+// The icon raised in the players' area alone, -1 when none is.
+int iconRaised(const GameState& g) {
+    for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
+        if (g.display.Image1[i].raised) return static_cast<int>(i);
+    return -1;
+}
 
 // A state that leaves (not one kept for a second chance) is numbered, and this board's state takes
 // its number.
@@ -214,6 +225,8 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[missedDropElement] = std::to_string(g.missedDrop);
     n.stateArray[rollKeptElement] = std::to_string(g.rollKept);
     n.stateArray[faceUpElement] = std::to_string(faceUpPlayer(g));
+    const int raised = iconRaised(g);
+    n.stateArray[raisedIconElement] = std::to_string(raised < 0 ? -1 : raised + 1);
     n.stateKnown = n.actionsSeen;
     n.stateVersion = n.versionClock;
     n.stateSender = g.netNumber;
@@ -522,6 +535,10 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (!secondChance) showKeptCards(g, sent);
     if (long long up = 0; intAt(m, faceUpElement, up) && up >= 0 && up < playerCount)
         raiseFaceUpCard(g, static_cast<int>(up));
+    if (long long icon = 0;
+        intAt(m, raisedIconElement, icon) && icon != 0 && icon >= -1 && icon <= playerCount)
+        for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
+            g.display.Image1[i].raised = static_cast<long long>(i) + 1 == icon;
     if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
                                         intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
                                         kept <= lastSpace) {

@@ -293,14 +293,20 @@ TEST_F(NetStepTest, AStateKeepsTheTurnSlotItCarries) {
 }
 
 // So does the face-up card raised on the sender's board: a jump onto another icon raises that
-// icon's card for the card step, on the PRINCESS's turn the PRINCE's.
-TEST_F(NetStepTest, AStateKeepsTheFaceUpCardItRaised) {
+// icon's card for the card step, on the PRINCESS's turn the PRINCE's. The jump also lowers the
+// mover's icon, and the step is the raised card's player's on every board.
+TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
     bothJoined();
     for (Computer* c : {&a, &b}) raiseTurnPlayer(c->game);
     raiseFaceUpCard(b.game, 0);
     broadcastState(b.game);
     settle();
     EXPECT_EQ(faceUpPlayer(a.game), 0);
+    expectAgree();
+    for (auto& icon : b.game.display.Image1) icon.raised = false;
+    broadcastState(b.game);
+    settle();
+    EXPECT_EQ(turnIcon(a.game), 0);
     expectAgree();
 }
 
