@@ -34,7 +34,7 @@ int labelNumber(const std::string& s) {
 void showCard(GameState& g, int h, int place) {
     const int c = cardAt(g, h, place);
     if (c == 0) {
-        g.turnPhase = 2;
+        g.turnPhase = TurnPhase::CardStepOpen;
         g.card.lookupMiss = 0;
         return;
     }

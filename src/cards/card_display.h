@@ -10,7 +10,7 @@ struct GameState;
 // picture 0 also serves the zero).
 enum class CardPictures { Faces, Positive, Negative };
 
-// Displays the card at a place of h's pile on h's display; a miss opens the cut (turnPhase 2).
+// Displays the card at a place of h's pile on h's display; a miss opens the card step again.
 void showCard(GameState& g, int h, int place);
 // The up arrow over a player's two displays while the pile under it holds more than one card.
 void refreshPointers(GameState& g, int p);

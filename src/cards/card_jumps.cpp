@@ -27,7 +27,7 @@ void matchOrJump(Game& g) {
         g.card.cardMatchMove = 1;
         g.card.cardMatchTurn = 1;
     }
-    g.cardAction = 1;
+    g.cardAction = CardAction::Jump;
     g.display.Label[14].text = "JUMP";
 }
 
@@ -44,14 +44,14 @@ int muv(const GameState& g, int code) {
 
 void ownCardJump(Game& g, int x) {
     if (!validPlayer(x)) return;
-    if (g.cardAction != 2 && g.moveButton == 2) {
+    if (g.cardAction != CardAction::DrawAsked && g.moveButton == 2) {
         if (!faceBlank(g, x)) {
             g.dieNumber = muv(g, card(g, x));
             matchOrJump(g);
         }
-        if (g.cardAction == 1) turnOver(g, x);
+        if (g.cardAction == CardAction::Jump) turnOver(g, x);
     }
-    if (g.cardAction == 3 && g.moveButton == 2) {
+    if (g.cardAction == CardAction::DiscardOffered && g.moveButton == 2) {
         const int balanced = hum(g);
         const bool blank = faceBlank(g, raisedIcon(g));
         if (balanced == 1 && g.landing == 1 && blank) {
@@ -63,7 +63,7 @@ void ownCardJump(Game& g, int x) {
             forfeitBank(g);
         }
         if (g.card.otherParty != x) afterAction(g);
-        g.cardAction = 0;
+        g.cardAction = CardAction::None;
         g.display.Label[14].text.clear();
     }
 }
@@ -72,7 +72,7 @@ void passingJump(Game& g, int s, int t) {
     if (!validPlayer(s) || !validPlayer(t) || !validPlayer(g.currentPlayer)) return;
     const int from = g.players[at(g.currentPlayer)].position;
     if (isGreen(from)) {
-        if (g.cardAction != 3) refuseHandsOff(g, text::tryAnything);
+        if (g.cardAction != CardAction::DiscardOffered) refuseHandsOff(g, text::tryAnything);
         return;
     }
     if (isOrange(from)) {
@@ -98,12 +98,12 @@ void passingJump(Game& g, int s, int t) {
         return;
     }
     g.display.Label[14].text.clear();
-    g.turnPhase = 3;
+    g.turnPhase = TurnPhase::CardStepDone;
     broadcastState(g);
-    if (g.cardAction == 3) {
+    if (g.cardAction == CardAction::DiscardOffered) {
         afterAction(g);
     } else {
-        g.cardAction = 0;
+        g.cardAction = CardAction::None;
     }
     broadcastState(g);
 }

@@ -2,6 +2,7 @@
 #include "cards/card_state.h"
 #include "core/display.h"
 #include "core/player.h"
+#include "core/turn_codes.h"
 #include "events/event_state.h"
 #include "net/net_state.h"
 #include "persistence/save_state.h"
@@ -40,17 +41,13 @@ struct GameState {
     int dieNumber = 0;
     int rollKept = 0; // the number this turn's roll gave, kept after dieNumber is spent
     int noSkip = 1;   // 0 while a second click on the die skips the turn (hidden dimension, power)
-    // How far the turn's card play has got: 1 a hand was stepped through, 2 a draw or discard is due,
-    // 3 the turn's card step is done (no other card step until the turn passes), 8 a card jump from
-    // the worm hole took its arrow path, 9 a card jump was dropped; at 0 the die, the board and the
-    // deck take no click.
-    int turnPhase = 2;
-    int cardAction = 0; // the card step under way: 0 none, 1 a card jump, 2 a draw asked, 3 a discard offered
-    int moveButton = 0; // the mouse button that pressed the icon: 1 left (forward), 2 right
-    int rightPath = 0;  // 1 when the move takes the right-hand path of curved space
-    int indx = 0;       // the space the moving icon started this move from
-    int lastIndx = 0;   // the start space of the move before: a battle needs a move beyond it
-    int landing = 0;    // the space the move ends on, after bounces and reflections
+    TurnPhase turnPhase = TurnPhase::CardStepOpen; // how far the turn's card play has got
+    CardAction cardAction = CardAction::None;      // the card step under way
+    int moveButton = 0;      // the mouse button that pressed the icon: 1 left (forward), 2 right
+    int rightPath = 0;       // 1 when the move takes the right-hand path of curved space
+    int indx = 0;            // the space the moving icon started this move from
+    int lastIndx = 0;        // the start space of the move before: a battle needs a move beyond it
+    int landing = 0;         // the space the move ends on, after bounces and reflections
     int targetShown = 0;     // 1 while the press has lit up the target space
     int missedDrop = 0;      // 1 when the drop was let go beside the lit space
     int jumpBackOK = 0;      // 1 when a backward move is allowed after a card (the anthropic player)
@@ -78,8 +75,7 @@ struct GameState {
     // space shown.
     int animStep = 0;
     int gameSent = 0; // 1 while a full state is built to send the game to the other computers
-    // The deja vu of this turn: 5 none used, 4 one more roll granted, else the player who used it.
-    int dejaVuState = 5;
+    DejaVu dejaVu{};  // the deja vu of this turn
     // Kept in a saved game and carried by the full state: the saves made, the cards drawn and the
     // journey points at the last save, and two values that are only passed on.
     int savesMade = 0;

@@ -87,7 +87,7 @@ std::vector<std::string> receivedStateFaults(const GameState& g) {
         faults.push_back("no such anthropic player");
     if (std::abs(g.dieNumber) > lastSpace || g.n11 < 0 || g.n11 > lastSpace || g.n34 < 0 || g.n34 > lastSpace)
         faults.push_back("a number beyond the board");
-    if (g.cardAction < 0 || g.cardAction > 3) faults.push_back("no such card step");
+    if (!cardActionOf(codeOf(g.cardAction))) faults.push_back("no such card step");
     waitInconsistencies(g, faults);
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);

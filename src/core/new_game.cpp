@@ -175,9 +175,10 @@ void enterBigBang(Game& g, int i, bool local) {
     Player& p = g.players[pi];
     if (local)
         sendIfConnected(
-            g, composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
-                                          std::to_string(g.currentPlayer), std::to_string(g.netNumber),
-                                          std::to_string(g.cardAction), std::to_string(g.dieNumber)}));
+            g,
+            composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
+                                       std::to_string(g.currentPlayer), std::to_string(g.netNumber),
+                                       std::to_string(codeOf(g.cardAction)), std::to_string(g.dieNumber)}));
     for (std::size_t k = 0; k < g.reentryState.size(); ++k) g.reentryState[k] = static_cast<int>(k) + 2;
     g.noSkip = 1;
     if (p.position >= 1 || (p.orderPos > 0 && i != turnIcon(g))) {

@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace sw {
@@ -42,6 +43,21 @@ template <typename T> void addNumber(VarTable& t, const std::string& name, std::
                          n > std::numeric_limits<T>::max())
                          return false;
                      ref(g) = static_cast<T>(n);
+                     return true;
+                 }});
+}
+
+// A named code, read and written as its number; a number that names no value is refused.
+template <typename T>
+void addCode(VarTable& t, const std::string& name, T& (*ref)(Game&), std::optional<T> (*of)(long long)) {
+    add(t, name,
+        StateVar{[ref](const Game& g) { return std::to_string(codeOf(ref(const_cast<Game&>(g)))); },
+                 [ref, of](Game& g, const std::string& v) {
+                     long long n = 0;
+                     if (!parseInt(v, n)) return false;
+                     const std::optional<T> code = of(n);
+                     if (!code) return false;
+                     ref(g) = *code;
                      return true;
                  }});
 }
@@ -149,8 +165,6 @@ void addCoreVars(VarTable& t) {
     SW_INT(dieNumber);
     SW_INT(rollKept);
     SW_INT(noSkip);
-    SW_INT(turnPhase);
-    SW_INT(cardAction);
     SW_INT(moveButton);
     SW_INT(rightPath);
     SW_INT(indx);
@@ -173,10 +187,15 @@ void addCoreVars(VarTable& t) {
     SW_INT(hdSkip29);
     SW_INT(hdSkip35);
     SW_INT(anthropicPlayer);
-    SW_INT(dejaVuState);
     SW_INT(advanceShown);
     SW_INT(advanceCount);
 #undef SW_INT
+    addCode<TurnPhase>(
+        t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
+    addCode<CardAction>(
+        t, "cardAction", [](Game& g) -> CardAction& { return g.cardAction; }, cardActionOf);
+    addCode<DejaVu>(
+        t, "dejaVuState", [](Game& g) -> DejaVu& { return g.dejaVu; }, dejaVuOf);
     addText(t, "lastUserName", [](Game& g) -> std::string& { return g.lastUserName; });
     addText(t, "rollLog", [](Game& g) -> std::string& { return g.rollLog; });
 

@@ -126,7 +126,7 @@ void runAfterAction(Game& g, After after) {
     refreshCardCounts(g);
     refreshStatus(g);
     // A card step that was under way ends, and the deck card and the discard stack are put away.
-    if (g.cardAction == 1 && !taken) g.cardAction = 0;
+    if (g.cardAction == CardAction::Jump && !taken) g.cardAction = CardAction::None;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     if (d.Image13.visible) setDiscardStackVisible(g, false);
     // A player bounced onto an anthropic space inherits the bouncer's state when its turn comes
@@ -142,8 +142,8 @@ void runAfterAction(Game& g, After after) {
     g.card.discardOffered = 0;
     if (!taken) {
         g.dieNumber = 0;
-        g.turnPhase = 2;
-        g.cardAction = 0;
+        g.turnPhase = TurnPhase::CardStepOpen;
+        g.cardAction = CardAction::None;
     }
     // The points, and the turn player's innergy and karmic synergy. A state taken from another
     // computer brings that computer's points along: counted again here, an innergy banked since
@@ -192,7 +192,7 @@ void runAfterAction(Game& g, After after) {
         const int moved = previousPlayer(g);
         const bool forward =
             validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
-        if (g.event.battleOn == 1 && g.dejaVuState == 5 && forward)
+        if (g.event.battleOn == 1 && g.dejaVu.isNone() && forward)
             startBattle(g);
         else if (isLocalPlayer(g, moved) == 1 || g.net.hostAddress.empty())
             askGuruQuestion(g);

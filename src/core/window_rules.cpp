@@ -67,7 +67,7 @@ void boardHover(Game& g) {
         refreshCardArea(g);
         g.cardAreaPending = 0;
     }
-    if (g.turnPhase == 0) {
+    if (g.turnPhase == TurnPhase::DeckCut) {
         label(g, 14).text = "DRAW";
         label(g, 15).text = "MUST";
     }

@@ -75,9 +75,9 @@ bool secondChance(Game& g, bool fromMenu) {
                              Buttons::OK, Answer::OK, BoxIcon::Exclamation);
         return true;
     }
-    if (g.dejaVuState != 5) {
+    if (!g.dejaVu.isNone()) {
         // A second chance asked twice in one turn stores the moment again, for free.
-        g.dejaVuState = 5;
+        g.dejaVu = DejaVu::none();
         g.io.dialogs.message("MESSAGE FROM GOD", "GOD REWARDS THE RESOURCEFUL\n      NOT THE GREEDY",
                              Buttons::OK, Answer::OK, BoxIcon::Exclamation);
         takeSnapshot(g);
@@ -88,18 +88,18 @@ bool secondChance(Game& g, bool fromMenu) {
     if (reroll) {
         if (askDejaVu(g, icon + " DO YOU WANT TO ROLL ONE MORE TIME?") == Answer::Yes) {
             label(g, lbl::prompt).text = "CLICK DIE TO ROLL";
-            g.dejaVuState = 4;
+            g.dejaVu = DejaVu::extraRoll();
         } else {
-            g.dejaVuState = c;
+            g.dejaVu = DejaVu::by(c);
         }
         return false;
     }
     // Without a stored moment there is nothing to go back to, and nothing is sent.
     if (g.dieNumber > 0 && !g.net.snapshotText.empty()) {
-        g.dejaVuState = 4;
+        g.dejaVu = DejaVu::extraRoll();
         sendIfConnected(g, g.net.snapshotText);
         restoreSnapshot(g);
-        g.dejaVuState = c;
+        g.dejaVu = DejaVu::by(c);
     }
     return true;
 }

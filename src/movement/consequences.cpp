@@ -77,8 +77,8 @@ void land(Game& g, int p, bool right) {
     // Leaving the Big Bang with cards on draws a card. The computer that plays the mover draws it,
     // whichever way the icon went, and its state brings the card to the others: drawn on every
     // board, each would take a card of its own.
-    if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.card.cardMatchTurn == 0 && g.cardsOn == 1 &&
-        holdsWinningHand(g, g.level.winningHandSize) == 0) {
+    if (p == 0 && g.dieNumber > 3 && g.cardAction != CardAction::Jump && g.card.cardMatchTurn == 0 &&
+        g.cardsOn == 1 && holdsWinningHand(g, g.level.winningHandSize) == 0) {
         if (!g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
         if (isGreen(g.dieNumber)) {
             offerDiscard(g);
@@ -101,14 +101,14 @@ void land(Game& g, int p, bool right) {
             return;
         }
         space(g, p).border = false;
-        if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != 1) {
+        if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != CardAction::Jump) {
             if (validPlayer(c)) g.players[static_cast<std::size_t>(c)].position = 0;
             space(g, 0).visible = false;
             g.noMove = 1;
         } else {
             g.moveLength = g.dieNumber;
             g.landing = p + g.dieNumber;
-            g.noMove = g.cardAction == 1 ? 1 : 0;
+            g.noMove = g.cardAction == CardAction::Jump ? 1 : 0;
             g.landingRaw = g.landing;
             g.landing = bounceOffWhiteHole(p, g.landing);
             // Thrown back by a white hole, the icon stands where it started; elsewhere the travel
@@ -133,7 +133,8 @@ void land(Game& g, int p, bool right) {
                     if (g.landing == 37) askToDraw(g);
                 }
             }
-            if (g.landing == 0 || (g.cardAction == 1 && !avatar && g.landing == 11 && p == 7)) {
+            if (g.landing == 0 ||
+                (g.cardAction == CardAction::Jump && !avatar && g.landing == 11 && p == 7)) {
                 infiniteLoop(g);
                 g.landing = 0;
             }
@@ -146,7 +147,7 @@ void land(Game& g, int p, bool right) {
             if (validSpace(arrival)) space(g, arrival).visible = g.noMove == 1;
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
-            if (g.cardAction == 1) {
+            if (g.cardAction == CardAction::Jump) {
                 const int balanced = hum(g);
                 const int f = faceUpPlayer(g);
                 const bool blank = validPlayer(f) && faceBlank(g, f);
@@ -168,7 +169,7 @@ void land(Game& g, int p, bool right) {
                 showPlayerCount(g);
             }
             g.rightPath = 0;
-            if (g.targetShown == 0 && g.cardAction == 0 && p != 0) {
+            if (g.targetShown == 0 && g.cardAction == CardAction::None && p != 0) {
                 g.animStep = 0;
                 space(g, p).visible = true;
             }
@@ -196,15 +197,15 @@ bool holdsCards(Game& g) {
 }
 
 void askToDraw(Game& g) {
-    g.cardAction = 2;
-    g.turnPhase = 2;
+    g.cardAction = CardAction::DrawAsked;
+    g.turnPhase = TurnPhase::CardStepOpen;
     showPrompts(g);
     label(g, lbl::synergyAmount).text = "DRAW";
 }
 
 void offerDiscard(Game& g) {
-    g.cardAction = 3;
-    g.turnPhase = 2;
+    g.cardAction = CardAction::DiscardOffered;
+    g.turnPhase = TurnPhase::CardStepOpen;
     showPrompts(g);
     label(g, lbl::synergyAmount).text = "DISCARD";
 }
@@ -249,7 +250,7 @@ void dropRules(Game& g, int p) {
             }
         }
         to = p + g.dieNumber;
-        if (to < 4 && g.cardAction != 1 && p > 3) to = 8 - to;
+        if (to < 4 && g.cardAction != CardAction::Jump && p > 3) to = 8 - to;
         enterBlackHole(g, p, to, a);
         if (isWhiteHole(to)) {
             space(g, to).border = false;
@@ -296,7 +297,7 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
         const int a = std::abs(g.dieNumber);
         if (p == 50 && a >= 1 && a <= 6) {
             g.dieNumber = pathTarget(50, g.rightPath, a) - 50;
-            if (stage != JumpStage::Immediate) g.turnPhase = 8;
+            if (stage != JumpStage::Immediate) g.turnPhase = TurnPhase::WormHoleJumpPath;
         }
         if (p == 21 || p == 40) anthropicToggle(g);
         g.card.cardMatchMove = 0;
@@ -356,7 +357,7 @@ void cardMove(Game& g, int s, int player) {
     const int to = s + g.dieNumber;
     if (to <= lastSpace && to >= 0) {
         g.landing = to;
-        if (g.landing == 0 || (g.cardAction == 1 && g.landing == 11 && s == 7)) {
+        if (g.landing == 0 || (g.cardAction == CardAction::Jump && g.landing == 11 && s == 7)) {
             infiniteLoop(g);
             g.landing = 0;
         }

@@ -42,9 +42,9 @@ int& skipCounter(Game& g, int s) {
 
 void sendRoll(Game& g, RollSent kind) {
     if (!g.connected()) return; // nothing would leave: the message is not built
-    std::vector<std::string> fields{std::to_string(g.dieNumber),        std::to_string(g.advanceTurn),
-                                    std::to_string(g.turnPhase),        std::to_string(g.noSkip),
-                                    std::to_string(g.event.angelState), std::to_string(g.netNumber)};
+    std::vector<std::string> fields{std::to_string(g.dieNumber),         std::to_string(g.advanceTurn),
+                                    std::to_string(codeOf(g.turnPhase)), std::to_string(g.noSkip),
+                                    std::to_string(g.event.angelState),  std::to_string(g.netNumber)};
     // The other boards cannot tell a click again from their own die: a card's number shows there
     // as a number not rolled.
     if (kind != RollSent::Cast) fields.push_back(kind == RollSent::Again ? "1" : "0");
@@ -117,11 +117,11 @@ void clickDie(Game& g) {
         return;
     }
     label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
-    if ((g.connected() && !isLocalPlayer(g, g.currentPlayer)) || g.turnPhase == 0) {
+    if ((g.connected() && !isLocalPlayer(g, g.currentPlayer)) || g.turnPhase == TurnPhase::DeckCut) {
         g.changed();
         return;
     }
-    if (g.dejaVuState == 4 && g.dieNumber > 0) {
+    if (g.dejaVu.kind == DejaVu::Kind::ExtraRoll && g.dieNumber > 0) {
         rollDie(g);
         promptToMove(g);
         skipHint(g);
@@ -150,7 +150,7 @@ void clickDie(Game& g) {
         }
     }
     g.noSkip = 1;
-    g.dejaVuState = 5;
+    g.dejaVu = DejaVu::none();
     g.changed();
 }
 
@@ -189,7 +189,7 @@ void replayRoll(Game& g) {
         g.dieNumber = 0;
         return;
     }
-    if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == 0) return;
+    if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == TurnPhase::DeckCut) return;
     offBoardGuard(g);
     g.event.angelState = 0;
     if (!isAvatar(g, turnIcon(g))) hiddenDimensionCheck(g);

@@ -33,10 +33,13 @@ bool isCurved(int s) {
 
 void sendMove(Game& g, int target, int source, const char* sourceName, std::optional<int> last) {
     if (!g.connected()) return; // nothing would leave: the message is not built
-    std::vector<std::string> f{
-        std::to_string(target),       std::to_string(source),          sourceName,
-        std::to_string(g.moveButton), std::to_string(g.currentPlayer), std::to_string(g.netNumber),
-        std::to_string(g.cardAction)};
+    std::vector<std::string> f{std::to_string(target),
+                               std::to_string(source),
+                               sourceName,
+                               std::to_string(g.moveButton),
+                               std::to_string(g.currentPlayer),
+                               std::to_string(g.netNumber),
+                               std::to_string(codeOf(g.cardAction))};
     if (last) f.push_back(std::to_string(*last));
     sendIfConnected(g, composeMessage(msg::MOVE, f));
 }
@@ -80,7 +83,7 @@ void followPath(Game& g, int s, int a) {
 }
 
 bool canReverse(const Game& g, int s, int button) {
-    if (!(g.cardAction == 0 || g.jumpBackOK == 1)) return false;
+    if (!(g.cardAction == CardAction::None || g.jumpBackOK == 1)) return false;
     if (s >= 44 || isCurved(s)) return false;
     const int t = turnIcon(g);
     const bool mayReverse = (validPlayer(t) && g.reverseLocked[static_cast<std::size_t>(t)] == 0) ||
@@ -109,7 +112,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         finishWalks(g);
         g.gameSent = 0;
         if (s > 0) g.currentPlayer = turnIcon(g);
-        if (g.dejaVuState != g.currentPlayer) g.dejaVuState = 5;
+        if (!g.dejaVu.isUsedBy(g.currentPlayer)) g.dejaVu = DejaVu::none();
         if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return false;
     }
     g.advanceTurn = 1;
@@ -130,14 +133,14 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     if (g.missedDrop == 1) {
         if (s == iconSpace(g, turn)) space(g, s).raised = true;
         showPrompts(g);
-        if (g.cardAction != 1) {
+        if (g.cardAction != CardAction::Jump) {
             g.dieNumber = g.rollKept;
             g.jumpBackOK = 0;
             g.rightPath = 0;
         }
-        if (g.turnPhase == 8) {
+        if (g.turnPhase == TurnPhase::WormHoleJumpPath) {
             g.dieNumber = g.rollKept;
-            if (g.cardAction == 1) g.card.cardMatchMove = 1;
+            if (g.cardAction == CardAction::Jump) g.card.cardMatchMove = 1;
             g.jumpBackOK = 0;
             g.rightPath = 0;
         }
@@ -155,7 +158,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         if (passed) *passed = true;
         return false;
     }
-    if (g.turnPhase == 0) return false;
+    if (g.turnPhase == TurnPhase::DeckCut) return false;
     g.moveButton = button;
     const auto showTarget = [&](int t) {
         if (t < 0) return false; // no space that far: nothing is shown and the turn stays open
@@ -174,9 +177,9 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         label(g, lbl::synergyCaption).text.clear();
     }
     checkJourneyLevel(g, LevelCheck::SpaceClick);
-    if (g.cardAction != 1) g.cardAction = 0;
+    if (g.cardAction != CardAction::Jump) g.cardAction = CardAction::None;
     resetSkipCounter(g, s);
-    if (g.dieNumber == 0 && g.cardAction != 1) {
+    if (g.dieNumber == 0 && g.cardAction != CardAction::Jump) {
         if (remote)
             afterAction(g);
         else
@@ -186,12 +189,12 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     if (selectsRightPath(s, button)) g.rightPath = 1;
     if (s == 21 || s == 40) g.jumpBackOK = 0;
     if (canReverse(g, s, button)) g.dieNumber = -g.dieNumber;
-    if (g.cardAction != 1) {
+    if (g.cardAction != CardAction::Jump) {
         departureRules(g, s);
     } else {
         cardJumpRules(g, s, JumpStage::Press);
     }
-    if (s == 0 && g.dieNumber < 4 && !isAvatar(g, g.currentPlayer) && g.cardAction != 1) {
+    if (s == 0 && g.dieNumber < 4 && !isAvatar(g, g.currentPlayer) && g.cardAction != CardAction::Jump) {
         // The Big Bang cannot be left with 1, 2 or 3: the press passes the turn.
         if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
         afterAction(g);
@@ -205,7 +208,8 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
 } // namespace
 
 Travel moveTravel(const Game& g, int s, int n, int reflectTest) {
-    return boardTravel(s, n, g.cardAction != 1 && reflectTest > 3, faceUpPlayer(g) == g.anthropicPlayer);
+    return boardTravel(s, n, g.cardAction != CardAction::Jump && reflectTest > 3,
+                       faceUpPlayer(g) == g.anthropicPlayer);
 }
 
 void departureRules(Game& g, int s) {
@@ -277,7 +281,7 @@ void departureRules(Game& g, int s) {
         if (isCurved(s) || isBubble(s)) followPath(g, s, a);
         break;
     }
-    if (g.cardAction != 1) {
+    if (g.cardAction != CardAction::Jump) {
         if (s == 22 && g.z22 == 0) {
             g.z22 = a;
             d = 0;
@@ -339,17 +343,18 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     const bool wrapped = remote && (move.turn == TravelTurn::Wrapped || move.turn == TravelTurn::Mirrored);
     if (d == t || wrapped) {
         g.missedDrop = 0;
-        const bool jump = g.cardAction == 1;
+        const bool jump = g.cardAction == CardAction::Jump;
         if (!jump) {
             dropRules(g, s);
         } else {
             // A card jump is announced once, when it lands, with the number it goes: announced at
             // the press, a missed drop tried again would move the icon twice on the other boards.
             if (!remote) sendMove(g, d, s, "space", g.dieNumber);
-            g.turnPhase = 9;
+            g.turnPhase = TurnPhase::CardJumpDropped;
             cardJumpRules(g, s, JumpStage::Drop);
         }
-        if (!jump && g.cardAction != 1 && !remote) sendMove(g, d, s, "space", g.cardAction);
+        if (!jump && g.cardAction != CardAction::Jump && !remote)
+            sendMove(g, d, s, "space", codeOf(g.cardAction));
         if (g.moveButton == 1)
             landLeft(g, s);
         else

@@ -34,7 +34,7 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     // A roll (or an EMF product) sets the number needed to leave a black hole; a card jump sets its
     // own distance, which may be any length on the board.
     if (g.n11 < 0 || g.n11 > 56 || g.n34 < 0 || g.n34 > 56) fault("black-hole number out of range");
-    if (g.cardAction < 0 || g.cardAction > 3) fault("cardAction " + std::to_string(g.cardAction));
+    if (!cardActionOf(codeOf(g.cardAction))) fault("cardAction " + std::to_string(codeOf(g.cardAction)));
     // Once a turn has been marked, the turn icon is the one raised icon, the turn player's; right after
     // an entry every icon lies flat and the newcomer's raised face-up card space names the turn icon.
     bool marked = false;

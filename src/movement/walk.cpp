@@ -219,7 +219,7 @@ void endOfMove(Game& g) {
     const int balanced = hum(g);
     enum class Next { JourneyEnd, Victory } next = Next::JourneyEnd;
     bool decided = false;
-    if (g.cardAction == 3 && !(g.hyperOn == 1 && L == 2)) {
+    if (g.cardAction == CardAction::DiscardOffered && !(g.hyperOn == 1 && L == 2)) {
         if (g.targetShown == 1) jumpOnLanding(g, L, s);
         const int chance = chanceTest(g);
         if (chance == 1 && balanced == 1 && L == 1) {
@@ -240,9 +240,9 @@ void endOfMove(Game& g) {
         }
     }
     if (next == Next::JourneyEnd) {
-        const bool ends =
-            (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 && g.cardAction != 2) ||
-            (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
+        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 &&
+                           g.cardAction != CardAction::DrawAsked) ||
+                          (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
         if (ends) {
             if (g.event.angelState != 3) {
                 if (validSpace(s)) space(g, s).visible = false;
@@ -252,8 +252,8 @@ void endOfMove(Game& g) {
             }
             return;
         }
-        const bool wraps = std::abs(L - s) > 36 && s > 34 && s < 44 && g.cardAction != 1 &&
-                           g.cardAction != 3 && g.hyperOn == 0 &&
+        const bool wraps = std::abs(L - s) > 36 && s > 34 && s < 44 && g.cardAction != CardAction::Jump &&
+                           g.cardAction != CardAction::DiscardOffered && g.hyperOn == 0 &&
                            ((g.cardsOn == 0 && (!markedBlank || L > 3)) || (g.cardsOn == 1 && L < 4));
         if (wraps) {
             awardChances(g, L);
@@ -268,7 +268,7 @@ void endOfMove(Game& g) {
     }
     pos = static_cast<std::int16_t>(L);
     showPlayerCount(g);
-    if (g.cardAction == 0 || g.cardAction == 1) afterAction(g);
+    if (g.cardAction == CardAction::None || g.cardAction == CardAction::Jump) afterAction(g);
 }
 
 } // namespace sw

@@ -58,7 +58,7 @@ void restoreTurnDisplay(Game& g) {
     showBlackHoleNumber(g, 34, g.n34, lbl::blackHole34);
     refreshCardCounts(g);
     // A card step that was under way ends, and the deck card is put away.
-    if (g.cardAction == 1) g.cardAction = 0;
+    if (g.cardAction == CardAction::Jump) g.cardAction = CardAction::None;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     syncPositions(g);
 }

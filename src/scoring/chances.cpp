@@ -82,11 +82,11 @@ void awardChances(Game& g, int s) {
     Control& reached = spaces[static_cast<std::size_t>(s)];
     reached.raised = false;
     if (markedSpace && !spaces[static_cast<std::size_t>(b)].border &&
-        spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() && g.cardAction != 2 &&
-        g.hyperOn == 0 && g.cardsOn == 1) {
+        spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() &&
+        g.cardAction != CardAction::DrawAsked && g.hyperOn == 0 && g.cardsOn == 1) {
         drawIconOn(g, s, g.currentPlayer);
     }
-    if (g.cardsOn == 0 || g.cardAction == 0) reached.raised = true;
+    if (g.cardsOn == 0 || g.cardAction == CardAction::None) reached.raised = true;
     if (validPlayer(g.currentPlayer))
         g.players[static_cast<std::size_t>(g.currentPlayer)].position = static_cast<std::int16_t>(s);
     showPlayerCount(g);

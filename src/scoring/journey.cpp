@@ -323,7 +323,7 @@ void endHyperJourney(Game& g, int s) {
     }
     l.hyperPassFlag[mi] = 1;
     if (g.journeyState[mi] > 1) g.journeyState[mi] = 1;
-    g.cardAction = 0;
+    g.cardAction = CardAction::None;
     awardChances(g, s);
     broadcastState(g);
 }

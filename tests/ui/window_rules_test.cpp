@@ -162,7 +162,7 @@ TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
 
 TEST_F(WindowRulesTest, WhileADrawIsRequiredTheHoverShowsMustAndDraw) {
     Game& g = window.game();
-    g.turnPhase = 0;
+    g.turnPhase = TurnPhase::DeckCut;
     crossBoard();
     EXPECT_EQ(window.scene().labelItem(14)->text(), QStringLiteral("DRAW"));
     EXPECT_EQ(window.scene().labelItem(15)->text(), QStringLiteral("MUST"));
@@ -219,7 +219,7 @@ TEST_F(WindowRulesTest, ExitAnsweredNoLeavesTheGameUntouched) {
     g.display.space[20].visible = true;
     g.display.space[20].picture = Picture::icon(1, 3);
     g.display.Image1[1].raised = true;
-    g.turnPhase = 0;
+    g.turnPhase = TurnPhase::DeckCut;
     g.changed();
     const auto before = everything(g);
     const QImage shotBefore = window.grab().toImage();

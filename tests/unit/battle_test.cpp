@@ -84,16 +84,19 @@ class BattleTest : public test::GameTest {
 // under way; otherwise the guru is offered at once.
 TEST_F(BattleTest, AfterActionStartsTheBattle) {
     struct Case {
-        int battleOn, dejaVuState, from;
+        int battleOn;
+        DejaVu dejaVu;
+        int from;
         bool battle;
     };
-    for (const Case c : {Case{1, 5, 25, true}, Case{0, 5, 25, false}, Case{1, 4, 25, false},
-                         Case{1, 5, 30, false}, Case{1, 5, 35, false}}) {
+    for (const Case c : {Case{1, DejaVu::none(), 25, true}, Case{0, DejaVu::none(), 25, false},
+                         Case{1, DejaVu::extraRoll(), 25, false}, Case{1, DejaVu::none(), 30, false},
+                         Case{1, DejaVu::none(), 35, false}}) {
         SCOPED_TRACE(c.from);
         platform.timers.setEnabled(TimerId::Timer3, false);
         platform.timers.setEnabled(TimerId::Timer4, false);
         e.battleOn = c.battleOn;
-        game.dejaVuState = c.dejaVuState;
+        game.dejaVu = c.dejaVu;
         e.movingPicture = 2;
         game.indx = c.from; // the start space of the move, kept as lastIndx
         game.advanceTurn = 0;
@@ -106,7 +109,7 @@ TEST_F(BattleTest, AfterActionStartsTheBattle) {
     platform.timers.setEnabled(TimerId::Timer3, false);
     platform.timers.setEnabled(TimerId::Timer4, false);
     e.battleOn = 1;
-    game.dejaVuState = 5;
+    game.dejaVu = DejaVu::none();
     game.indx = 25;
     afterRemoteAction(game);
     EXPECT_FALSE(on(TimerId::Timer3));

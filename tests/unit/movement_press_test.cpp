@@ -156,7 +156,7 @@ TEST_F(TurnTest, RefusedPresses) {
 TEST_F(TurnTest, TargetBeyondTheBoardStartsNoDrag) {
     seat(0, 45, 1);
     giveTurn(0);
-    game.cardAction = 1; // a card jump of 12 from the bubble would end on 57
+    game.cardAction = CardAction::Jump; // a card jump of 12 from the bubble would end on 57
     game.dieNumber = 12;
     EXPECT_FALSE(pressSpace(game, 45, 1));
     EXPECT_EQ(moveTravel(game, 45, 12, 45).target, -1);

@@ -343,9 +343,9 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
             g.turnSlot = 1;
             g.advanceTurn = 0;
             afterAction(g);
-            g.cardAction = 1; // a card sends PRINCE 5 spaces on
+            g.cardAction = CardAction::Jump; // a card sends PRINCE 5 spaces on
             g.dieNumber = g.rollKept = 5;
-            g.turnPhase = 8;
+            g.turnPhase = TurnPhase::WormHoleJumpPath;
         }
         ASSERT_TRUE(pressSpace(a.game, 0, 1));
         const int t = moveTravel(a.game, 0, a.game.dieNumber, 0).target;

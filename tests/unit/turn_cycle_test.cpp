@@ -51,12 +51,12 @@ TEST_F(TurnTest, AfterActionWithoutAdvanceKeepsTheTurnAndResetsTheMove) {
     seat(1, 27, 2);
     giveTurn(0);
     roll(4);
-    game.cardAction = 2;
+    game.cardAction = CardAction::DrawAsked;
     afterAction(game);
     EXPECT_EQ(game.turnPlayer, 0);
     EXPECT_EQ(game.dieNumber, 0);
-    EXPECT_EQ(game.cardAction, 0);
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.cardAction, CardAction::None);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
     EXPECT_EQ(labelText(lbl::prompt), "SELECT PLAYER OR TO ROLL");
     EXPECT_TRUE(game.display.Label[lbl::clickDie].visible);
     EXPECT_EQ(labelText(lbl::playerCount), "2 PLAYERS");
