@@ -19,11 +19,11 @@ namespace sw {
 
 namespace {
 bool localAndConnected(const Game& g) {
-    return isLocalPlayer(g, g.currentPlayer) == 1 && g.connected();
+    return isLocalPlayer(g, g.currentPlayer) && g.connected();
 }
 
 bool remoteWhileConnected(const Game& g) {
-    return g.connected() && isLocalPlayer(g, g.currentPlayer) == 0;
+    return g.connected() && !isLocalPlayer(g, g.currentPlayer);
 }
 
 void box(Game& g, const char* text, BoxIcon icon) {
@@ -148,7 +148,7 @@ void deckCardDoubleClicked(Game& g) {
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    const bool mine = isLocalPlayer(g, g.currentPlayer) == 1;
+    const bool mine = isLocalPlayer(g, g.currentPlayer);
     const bool ended = g.cardAction != CardAction::None;
     if (ended) afterAction(g);
     g.card.discardOffered = 0;
@@ -272,7 +272,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     const int c = cardPlayer(g);
     findShown(g, Pile::Number, t);
     if (g.journeyState[at(t)] <= 0 && g.players[at(t)].orderPos == 0) {
-        if (isLocalPlayer(g, g.currentPlayer) == 1 || !g.connected())
+        if (isLocalPlayer(g, g.currentPlayer) || !g.connected())
             box(g, text::anotherRealm, BoxIcon::Information);
     }
     if (g.turnPhase == TurnPhase::CardStepDone) {

@@ -29,7 +29,7 @@ int positionOf(const Game& g, int p) {
 
 // Refusals shown only where the current player is played, or in a game of one computer.
 bool mayShowHere(const Game& g) {
-    return isLocalPlayer(g, g.currentPlayer) == 1 || !g.connected();
+    return isLocalPlayer(g, g.currentPlayer) || !g.connected();
 }
 
 // A hand emptied to zero on the First Three Minutes wins the journey.
@@ -94,7 +94,7 @@ void deckButton(Game& g, int i) {
             setDiscardStackVisible(g, true);
         return;
     }
-    if (g.connected() && isLocalPlayer(g, c) == 0) return;
+    if (g.connected() && !isLocalPlayer(g, c)) return;
     if (g.cardAction != CardAction::None && g.dieNumber != 0) return;
     const std::string& step = g.display.Label[14].text;
     if (step == "DISCARD") {

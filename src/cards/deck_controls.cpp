@@ -62,7 +62,7 @@ void selectCard(Game& g) {
 void flipDiscards(Game& g) {
     // Over a connection the discards go back on the computer whose turn it is, which sends the
     // cards; the others leave them where they are.
-    if (g.connected() && isLocalPlayer(g, g.currentPlayer) == 0) return;
+    if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return;
     returnToDeck(g, HOLDER_DISCARDS);
     g.display.Image13.picture = Picture::blankStack();
     refreshCardCounts(g);

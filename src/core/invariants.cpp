@@ -55,8 +55,6 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
-    if (g.musicOn != 0 && g.musicOn != 1) fault("musicOn " + std::to_string(g.musicOn) + " is not 0 or 1");
-    if (g.hep != 0 && g.hep != 1) fault("hep " + std::to_string(g.hep) + " is not 0 or 1");
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);

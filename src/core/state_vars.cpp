@@ -170,9 +170,6 @@ void addCoreVars(VarTable& t) {
     SW_INT(indx);
     SW_INT(lastIndx);
     SW_INT(landing);
-    SW_INT(targetShown);
-    SW_INT(missedDrop);
-    SW_INT(jumpBackOK);
     SW_INT(remoteRollState);
     SW_INT(n11);
     SW_INT(n34);
@@ -187,9 +184,14 @@ void addCoreVars(VarTable& t) {
     SW_INT(hdSkip29);
     SW_INT(hdSkip35);
     SW_INT(anthropicPlayer);
-    SW_INT(advanceShown);
     SW_INT(advanceCount);
 #undef SW_INT
+#define SW_FLAG(field) addFlag(t, #field, [](Game& g) -> bool& { return g.field; })
+    SW_FLAG(targetShown);
+    SW_FLAG(missedDrop);
+    SW_FLAG(jumpBackOK);
+    SW_FLAG(advanceShown);
+#undef SW_FLAG
     addCode<TurnPhase>(
         t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
     addCode<CardAction>(
@@ -230,9 +232,9 @@ void addCoreVars(VarTable& t) {
         addQuery(t, "iconSpace(" + std::to_string(i) + ")",
                  [pi](const Game& g) { return std::to_string(iconSpace(g, pi)); });
         addQuery(t, "iconOffBoard(" + std::to_string(i) + ")",
-                 [pi](const Game& g) { return std::to_string(iconOffBoard(g, pi)); });
+                 [pi](const Game& g) { return std::string(iconOffBoard(g, pi) ? "1" : "0"); });
         addQuery(t, "isLocalPlayer(" + std::to_string(i) + ")",
-                 [pi](const Game& g) { return std::to_string(isLocalPlayer(g, pi)); });
+                 [pi](const Game& g) { return std::string(isLocalPlayer(g, pi) ? "1" : "0"); });
         addQuery(t, "playerInSlot(" + std::to_string(i + 1) + ")",
                  [pi](const Game& g) { return std::to_string(playerInSlot(g, pi + 1)); });
     }

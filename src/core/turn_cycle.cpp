@@ -80,7 +80,7 @@ void runAfterAction(Game& g, After after) {
         if (slot > 0) g.turnSlot = slot;
     }
     // The last action's messages and hints are cleared.
-    if (g.advanceShown == 0) d.Image9.visible = false;
+    if (!g.advanceShown) d.Image9.visible = false;
     label(g, lbl::message).text.clear();
     if (isStandingText(label(g, lbl::standing).text)) label(g, lbl::standing).text.clear();
     d.Picture1.hint = text::boardHint;
@@ -138,7 +138,7 @@ void runAfterAction(Game& g, After after) {
         label(g, lbl::message).text = anthropicState;
     }
     // The values of the last move and its card step start afresh.
-    g.jumpBackOK = 0;
+    g.jumpBackOK = false;
     g.card.discardOffered = 0;
     if (!taken) {
         g.dieNumber = 0;
@@ -156,7 +156,7 @@ void runAfterAction(Game& g, After after) {
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
     if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
     // The turn player's name and standing.
-    g.missedDrop = 0;
+    g.missedDrop = false;
     g.rollKept = 0;
     label(g, lbl::standing).text = standingText(g, t, g.players[ti].hyper);
     label(g, lbl::iconName).text = g.iconNames[ti];
@@ -171,7 +171,7 @@ void runAfterAction(Game& g, After after) {
     showTurnPlayerOnBigBang(g, acted);
     // The next move starts from the turn icon's space; a wait under way keeps its target lit.
     g.lastIndx = g.indx;
-    if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = 1;
+    if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = true;
     if (g.n22 > 0 || g.n43 > 0 || g.n50 > 0) g.currentPlayer = turnIcon(g);
     g.indx = iconSpace(g, turnIcon(g));
     // The waiting spaces count the turn.
@@ -194,7 +194,7 @@ void runAfterAction(Game& g, After after) {
             validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
         if (g.event.battleOn == 1 && g.dejaVu.isNone() && forward)
             startBattle(g);
-        else if (isLocalPlayer(g, moved) == 1 || g.net.hostAddress.empty())
+        else if (isLocalPlayer(g, moved) || g.net.hostAddress.empty())
             askGuruQuestion(g);
     } else {
         if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4))
@@ -291,7 +291,7 @@ void showAdvanceControls(GameState& g, bool show) {
     for (Control* c :
          {&d.nxt, &d.Command4, &label(g, lbl::anthropicNumber), &label(g, lbl::iconsOnBoard), &d.Image9})
         c->visible = show;
-    g.advanceShown = show ? 1 : 0;
+    g.advanceShown = show;
 }
 
 } // namespace sw

@@ -58,14 +58,14 @@ void showWelcome(Game& g) {
                          "      FOR ADDITIONAL INFOMATION.",
                          Buttons::OK, Answer::OK, BoxIcon::Information);
     refreshCardArea(g);
-    g.welcomePending = 0;
+    g.welcomePending = false;
 }
 
 void boardHover(Game& g) {
-    if (g.welcomePending == 1) showWelcome(g);
-    if (g.cardAreaPending == 1) {
+    if (g.welcomePending) showWelcome(g);
+    if (g.cardAreaPending) {
         refreshCardArea(g);
-        g.cardAreaPending = 0;
+        g.cardAreaPending = false;
     }
     if (g.turnPhase == TurnPhase::DeckCut) {
         label(g, 14).text = "DRAW";
@@ -98,7 +98,7 @@ void releaseOverWindow(Game& g) {
 void resizeWindow(Game& g) {
     DisplayModel& d = g.display;
     // A move's target stays in view: the drop must still find it after the window changed size.
-    const int target = g.targetShown == 1 ? g.landing : -1;
+    const int target = g.targetShown ? g.landing : -1;
     showAll(d);
     for (std::size_t s = 0; s < d.space.size(); ++s)
         d.space[s].visible = static_cast<int>(s) == target && d.space[s].picture.kind != PicKind::None;
@@ -160,9 +160,9 @@ void showPowerSquares(GameState& g) {
 }
 
 void activateWindow(Game& g) {
-    if (g.activated != 0) return;
+    if (g.activated) return;
     if (playersInOrder(g) == 0) startOpeningShow(g);
-    g.activated = 1;
+    g.activated = true;
 }
 
 ExitOutcome askExit(Game& g) {
@@ -200,20 +200,20 @@ void programEnd(Game& g) {
 
 void addWindowMenus(MenuTable& t) {
     t["mnuintro"] = [](Game& g) { showWelcome(g); };
-    // The window ends the program at once when exitChosen turns 1; the scores listed in this run
+    // The window ends the program at once when exitChosen is set; the scores listed in this run
     // are kept first.
     t["mnuexit"] = [](Game& g) {
         if (askExit(g) != ExitOutcome::Quit) return;
         storeHighScores(g);
-        g.exitChosen = 1;
+        g.exitChosen = true;
     };
 }
 
 void addWindowVars(VarTable& t) {
-    addInt(t, "welcomePending", [](Game& g) -> int& { return g.welcomePending; });
-    addInt(t, "cardAreaPending", [](Game& g) -> int& { return g.cardAreaPending; });
-    addInt(t, "activated", [](Game& g) -> int& { return g.activated; });
-    addInt(t, "exitChosen", [](Game& g) -> int& { return g.exitChosen; });
+    addFlag(t, "welcomePending", [](Game& g) -> bool& { return g.welcomePending; });
+    addFlag(t, "cardAreaPending", [](Game& g) -> bool& { return g.cardAreaPending; });
+    addFlag(t, "activated", [](Game& g) -> bool& { return g.activated; });
+    addFlag(t, "exitChosen", [](Game& g) -> bool& { return g.exitChosen; });
 }
 
 } // namespace sw

@@ -97,7 +97,7 @@ int localPredecessor(const Game& g) {
 }
 
 bool battleFoughtHere(const Game& g) {
-    return g.io.timers.isEnabled(TimerId::Timer4) && isLocalPlayer(g, previousPlayer(g)) == 1;
+    return g.io.timers.isEnabled(TimerId::Timer4) && isLocalPlayer(g, previousPlayer(g));
 }
 
 void startBattle(Game& g) {
@@ -121,7 +121,7 @@ void battleTick(Game& g) {
     DisplayModel& d = g.display;
     e.battlePlayer = localPredecessor(g);
     const int p = previousPlayer(g);
-    const bool local = isLocalPlayer(g, p) == 1 || !g.connected();
+    const bool local = isLocalPlayer(g, p) || !g.connected();
     const int at = validPlayer(p) ? g.players[static_cast<std::size_t>(p)].position : 0;
     if (!validPlayer(p) || isNoBattleSpace(at) || at <= g.lastIndx) return endWithoutFight(g, local);
     if (e.battlePick == 0 || e.battlePick == 2) d.Image23[0].visible = false;

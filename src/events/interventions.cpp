@@ -189,7 +189,7 @@ void stepAngelDie(Game& g) {
     if (n >= 1 && n <= 6) g.display.Image4.picture = Picture::dieFace(n);
     promptToMove(g);
     skipHint(g);
-    g.missedDrop = 0;
+    g.missedDrop = false;
     g.rollKept = n;
     EventState& e = g.event;
     e.angelState = e.angelState == 0 ? 1 : (iconSpace(g, turnIcon(g)) == 43 ? 3 : 2);

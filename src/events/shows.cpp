@@ -117,7 +117,7 @@ void animationTick(Game& g) {
         s = n;
         e.animationPhase = 0;
         e.animationStarted = 1;
-        if ((m == 1 && g.musicOn == 1) || m == 3) playEffect(g, e.animationTune);
+        if ((m == 1 && g.musicOn) || m == 3) playEffect(g, e.animationTune);
     }
     s = std::clamp(s, 1, n);
     Placed& picture = movingPicture(g);
@@ -135,7 +135,7 @@ void animationTick(Game& g) {
         if (m == 3 && e.animationPhase == 0) playEffect(g, "scream");
         e.animationPhase = 1;
     }
-    if (e.animationPhase == 1 && m == 0 && g.activated == 1) {
+    if (e.animationPhase == 1 && m == 0 && g.activated) {
         // The introduction is over at full size: the fight begins.
         timers.setInterval(TimerId::Timer3, s == 1 ? e.holdTime : stepInterval);
         if (s < n) ++s;

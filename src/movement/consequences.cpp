@@ -78,8 +78,8 @@ void land(Game& g, int p, bool right) {
     // whichever way the icon went, and its state brings the card to the others: drawn on every
     // board, each would take a card of its own.
     if (p == 0 && g.dieNumber > 3 && g.cardAction != CardAction::Jump && g.card.cardMatchTurn == 0 &&
-        g.cardsOn == 1 && holdsWinningHand(g, g.level.winningHandSize) == 0) {
-        if (!g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
+        g.cardsOn == 1 && !holdsWinningHand(g, g.level.winningHandSize)) {
+        if (!g.connected() || isLocalPlayer(g, c)) drawBigBangCard(g);
         if (isGreen(g.dieNumber)) {
             offerDiscard(g);
             g.card.discardOffered = 1;
@@ -104,11 +104,11 @@ void land(Game& g, int p, bool right) {
         if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != CardAction::Jump) {
             if (validPlayer(c)) g.players[static_cast<std::size_t>(c)].position = 0;
             space(g, 0).visible = false;
-            g.noMove = 1;
+            g.noMove = true;
         } else {
             g.moveLength = g.dieNumber;
             g.landing = p + g.dieNumber;
-            g.noMove = g.cardAction == CardAction::Jump ? 1 : 0;
+            g.noMove = g.cardAction == CardAction::Jump;
             g.landingRaw = g.landing;
             g.landing = bounceOffWhiteHole(p, g.landing);
             // Thrown back by a white hole, the icon stands where it started; elsewhere the travel
@@ -121,7 +121,7 @@ void land(Game& g, int p, bool right) {
                 g.moveLength = g.landing - p;
             }
             if (move.turn == TravelTurn::Mirrored) {
-                g.noMove = 0;
+                g.noMove = false;
                 g.landingRaw = g.landing;
                 g.moveLength = g.landing - p;
                 if (g.landing == 40) {
@@ -138,13 +138,13 @@ void land(Game& g, int p, bool right) {
                 infiniteLoop(g);
                 g.landing = 0;
             }
-            space(g, p).visible = g.noMove == 0;
-            g.animStep = 0;
-            if (g.targetShown == 1) jumpOnLanding(g, g.landing, p);
+            space(g, p).visible = !g.noMove;
+            g.animStep = false;
+            if (g.targetShown) jumpOnLanding(g, g.landing, p);
             // The arrival space stays hidden until the walk arrives.
-            const int arrival = g.noMove == 0 ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
-                                              : (avatar ? g.landing : g.landingRaw);
-            if (validSpace(arrival)) space(g, arrival).visible = g.noMove == 1;
+            const int arrival = !g.noMove ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
+                                          : (avatar ? g.landing : g.landingRaw);
+            if (validSpace(arrival)) space(g, arrival).visible = g.noMove;
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
             if (g.cardAction == CardAction::Jump) {
@@ -158,7 +158,7 @@ void land(Game& g, int p, bool right) {
                     endJourney(g, g.landing);
                     return;
                 }
-                if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+                if (holdsWinningHand(g, g.level.winningHandSize) && g.jumpOn != 1) {
                     showVictory(g, Victory::Cards);
                     space(g, p).visible = false;
                     endJourney(g, g.landing);
@@ -169,14 +169,14 @@ void land(Game& g, int p, bool right) {
                 showPlayerCount(g);
             }
             g.rightPath = 0;
-            if (g.targetShown == 0 && g.cardAction == CardAction::None && p != 0) {
-                g.animStep = 0;
+            if (!g.targetShown && g.cardAction == CardAction::None && p != 0) {
+                g.animStep = false;
                 space(g, p).visible = true;
             }
         }
     }
     // The icon walks to where it lands.
-    if (g.noMove == 0) {
+    if (!g.noMove) {
         // The music of the space the walk is bound for.
         playSpaceMusic(g, g.landing);
         if (g.pathLength == 0) {
@@ -193,7 +193,7 @@ void land(Game& g, int p, bool right) {
 } // namespace
 
 bool holdsCards(Game& g) {
-    return cstat(g) == 1;
+    return cstat(g);
 }
 
 void askToDraw(Game& g) {
@@ -325,7 +325,7 @@ void landRight(Game& g, int p) {
 
 void jumpOnLanding(Game& g, int landing, int p) {
     if (!validSpace(landing) || !validSpace(p)) return;
-    g.animStep = 1;
+    g.animStep = true;
     jumpOnExchange(g, landing, p);
     const Picture bounced = space(g, landing).picture;
     drawIconOn(g, landing, g.currentPlayer);

@@ -109,7 +109,7 @@ void clickDie(Game& g) {
         g.changed();
         return;
     }
-    g.gameSent = 0;
+    g.gameSent = false;
     g.display.Image2.hint = rollHint;
     if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;
@@ -156,7 +156,7 @@ void clickDie(Game& g) {
 
 void rollAfterCard(Game& g) {
     if (g.io.socket.state() == SocketState::Connected && !isLocalPlayer(g, g.currentPlayer)) return;
-    if (faceUpPlayer(g) == g.anthropicPlayer) g.jumpBackOK = 1;
+    if (faceUpPlayer(g) == g.anthropicPlayer) g.jumpBackOK = true;
     hiddenDimensionCheck(g);
     if (g.dieNumber > 0) {
         if (g.noSkip == 0) {

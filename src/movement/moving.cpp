@@ -65,7 +65,7 @@ void followPath(Game& g, int s, int a) {
     if (!row) return;
     bool reaches34 = false;
     for (auto o : row->offset) reaches34 = reaches34 || s + o == 34;
-    if (reaches34 && g.missedDrop == 1) {
+    if (reaches34 && g.missedDrop) {
         g.n34 = 0;
         label(g, lbl::blackHole34).text.clear();
     }
@@ -83,7 +83,7 @@ void followPath(Game& g, int s, int a) {
 }
 
 bool canReverse(const Game& g, int s, int button) {
-    if (!(g.cardAction == CardAction::None || g.jumpBackOK == 1)) return false;
+    if (!(g.cardAction == CardAction::None || g.jumpBackOK)) return false;
     if (s >= 44 || isCurved(s)) return false;
     const int t = turnIcon(g);
     const bool mayReverse = (validPlayer(t) && g.reverseLocked[static_cast<std::size_t>(t)] == 0) ||
@@ -110,7 +110,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         // A press while the icon still walks would otherwise move it again with the same number in
         // the same turn: the walk arrives first and its move ends, then the press counts.
         finishWalks(g);
-        g.gameSent = 0;
+        g.gameSent = false;
         if (s > 0) g.currentPlayer = turnIcon(g);
         if (!g.dejaVu.isUsedBy(g.currentPlayer)) g.dejaVu = DejaVu::none();
         if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return false;
@@ -130,23 +130,23 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     }
     if (s > 0 && !remote) g.currentPlayer = turn;
     hocuspocus(g, g.currentPlayer);
-    if (g.missedDrop == 1) {
+    if (g.missedDrop) {
         if (s == iconSpace(g, turn)) space(g, s).raised = true;
         showPrompts(g);
         if (g.cardAction != CardAction::Jump) {
             g.dieNumber = g.rollKept;
-            g.jumpBackOK = 0;
+            g.jumpBackOK = false;
             g.rightPath = 0;
         }
         if (g.turnPhase == TurnPhase::WormHoleJumpPath) {
             g.dieNumber = g.rollKept;
             if (g.cardAction == CardAction::Jump) g.card.cardMatchMove = 1;
-            g.jumpBackOK = 0;
+            g.jumpBackOK = false;
             g.rightPath = 0;
         }
     }
     if (space(g, s).raised && s != 0) space(g, 0).visible = false;
-    g.targetShown = 0;
+    g.targetShown = false;
     if (waitIsOn(g, s)) {
         if (!remote)
             sendMove(g, s + g.dieNumber, s, "space",
@@ -171,7 +171,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         if (g.dieNumber == 0) return false;
         return showTarget(moveTravel(g, s, g.dieNumber, s).target);
     }
-    if (g.missedDrop == 0) {
+    if (!g.missedDrop) {
         label(g, lbl::message).text.clear();
         label(g, lbl::synergyAmount).text.clear();
         label(g, lbl::synergyCaption).text.clear();
@@ -187,7 +187,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         return false;
     }
     if (selectsRightPath(s, button)) g.rightPath = 1;
-    if (s == 21 || s == 40) g.jumpBackOK = 0;
+    if (s == 21 || s == 40) g.jumpBackOK = false;
     if (canReverse(g, s, button)) g.dieNumber = -g.dieNumber;
     if (g.cardAction != CardAction::Jump) {
         departureRules(g, s);
@@ -260,7 +260,7 @@ void departureRules(Game& g, int s) {
     case 25:
     case 38:
         // The retry after a miss keeps the number the first press worked out.
-        if (g.missedDrop == 0 && a > 0) {
+        if (!g.missedDrop && a > 0) {
             d = a > 7 - a ? 7 - 2 * a : 2 * a - 7;
             g.rollKept = d;
         }
@@ -306,7 +306,7 @@ bool highlightAndDrag(Game& g, int, int t) {
     if (!validSpace(t)) return false;
     Control& target = space(g, t);
     if (target.visible && target.picture.kind == PicKind::Vacated) target.visible = false;
-    if (target.visible) g.targetShown = 1;
+    if (target.visible) g.targetShown = true;
     target.visible = true;
     return true;
 }
@@ -327,7 +327,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     case DragSource::Icon:
         // Whatever shown space receives the icon, it enters at the Big Bang.
         enterBigBang(g, source.index, !remote);
-        g.targetShown = 0;
+        g.targetShown = false;
         g.moveButton = 0;
         return;
     case DragSource::Space: break;
@@ -342,7 +342,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     // A replayed move that went past 43 was a hit where it was made.
     const bool wrapped = remote && (move.turn == TravelTurn::Wrapped || move.turn == TravelTurn::Mirrored);
     if (d == t || wrapped) {
-        g.missedDrop = 0;
+        g.missedDrop = false;
         const bool jump = g.cardAction == CardAction::Jump;
         if (!jump) {
             dropRules(g, s);
@@ -362,21 +362,21 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     } else {
         if (const int shown = shownTarget(g, s); validSpace(shown)) {
             Control& target = space(g, shown);
-            if (g.targetShown == 0) target.picture = Picture::vacated();
+            if (!g.targetShown) target.picture = Picture::vacated();
             target.border = false;
-            if (g.targetShown == 0) target.visible = false;
+            if (!g.targetShown) target.visible = false;
         }
-        g.missedDrop = 1;
+        g.missedDrop = true;
         // What the press did (a wait begun, a black hole's count, a power lost) stays with no drop
         // to tell the others: they take it from the state, with the drop missed here and the
         // number kept for the next try, which their repeat of that press then starts from.
         if (!remote) broadcastState(g);
     }
-    g.targetShown = 0;
+    g.targetShown = false;
     g.moveButton = 0;
     if (remote) {
         space(g, 0).visible = false;
-    } else if (g.missedDrop == 0) {
+    } else if (!g.missedDrop) {
         broadcastState(g);
     }
 }
@@ -423,7 +423,7 @@ void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
     if (t < 0) return;
     Control& target = space(g, t);
     if (state == DragState::Over) {
-        if (g.targetShown == 0) {
+        if (!g.targetShown) {
             target.picture = Picture::vacated();
             target.border = false;
         } else {
@@ -431,7 +431,7 @@ void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
         }
     } else {
         target.border = false;
-        if (g.targetShown == 0) target.picture = Picture::vacated();
+        if (!g.targetShown) target.picture = Picture::vacated();
     }
     g.changed();
 }

@@ -137,7 +137,7 @@ void straightStep(Game& g) {
         else
             g.moveLength -= d;
     }
-    if (s == 0 || g.animStep == 0) {
+    if (s == 0 || !g.animStep) {
         if (validSpace(q)) space(g, q).visible = false;
     }
     showFigure(g, p + d, c, g.moveLength < 0);
@@ -146,7 +146,7 @@ void straightStep(Game& g) {
         restartTowardsFirstMinutes(g);
     else
         g.moveLength -= d;
-    g.animStep = 0;
+    g.animStep = false;
 }
 
 void pathStep(Game& g) {
@@ -172,10 +172,10 @@ void pathStep(Game& g) {
         if (!space(g, t).visible) break;
         ++k;
     }
-    if (g.animStep == 0 && validSpace(q)) space(g, q).visible = false;
+    if (!g.animStep && validSpace(q)) space(g, q).visible = false;
     showFigure(g, t, c, g.rightPath == 1);
     g.moveLength = k + 1;
-    g.animStep = 0;
+    g.animStep = false;
 }
 
 void clearDouble(Game& g, int a, int b) {
@@ -220,20 +220,20 @@ void endOfMove(Game& g) {
     enum class Next { JourneyEnd, Victory } next = Next::JourneyEnd;
     bool decided = false;
     if (g.cardAction == CardAction::DiscardOffered && !(g.hyperOn == 1 && L == 2)) {
-        if (g.targetShown == 1) jumpOnLanding(g, L, s);
+        if (g.targetShown) jumpOnLanding(g, L, s);
         const int chance = chanceTest(g);
         if (chance == 1 && balanced == 1 && L == 1) {
             if (g.hyperOn == 0) {
                 awardChances(g, L);
                 return;
             }
-            next = g.targetShown == 1 ? Next::Victory : Next::JourneyEnd;
+            next = g.targetShown ? Next::Victory : Next::JourneyEnd;
             decided = true;
         }
         if (!decided && !(playersInOrder(g) == 0 && g.hyperOn == 0)) {
             const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced == 1) ||
                                      (chance == 0 && g.hyperOn == 1 && L == 1);
-            if (!keepChances && g.targetShown != 1 && L > 3) {
+            if (!keepChances && !g.targetShown && L > 3) {
                 pos = static_cast<std::int16_t>(L);
                 return;
             }
@@ -260,7 +260,7 @@ void endOfMove(Game& g) {
             return;
         }
     }
-    if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+    if (holdsWinningHand(g, g.level.winningHandSize) && g.jumpOn != 1) {
         showVictory(g, Victory::Cards);
         if (validSpace(s)) space(g, s).visible = false;
         endJourney(g, s);

@@ -211,7 +211,7 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[turnGoesOnElement] = battleFoughtHere(g) ? "1" : "0";
     n.stateArray[versionElement] = std::to_string(++n.versionClock);
     n.stateArray[senderElement] = std::to_string(g.netNumber);
-    n.stateArray[missedDropElement] = std::to_string(g.missedDrop);
+    n.stateArray[missedDropElement] = std::string(g.missedDrop ? "1" : "0");
     n.stateArray[rollKeptElement] = std::to_string(g.rollKept);
     n.stateArray[faceUpElement] = std::to_string(faceUpPlayer(g));
     n.stateKnown = n.actionsSeen;
@@ -405,9 +405,9 @@ void pointsBeforeSending(Game& g) {
 
 std::string sentGameText(Game& g) {
     pointsBeforeSending(g);
-    g.gameSent = 1;
+    g.gameSent = true;
     const std::string text = fullStateText(g, true);
-    g.gameSent = 0;
+    g.gameSent = false;
     return text;
 }
 
@@ -525,7 +525,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
                                         intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
                                         kept <= lastSpace) {
-        g.missedDrop = 1;
+        g.missedDrop = true;
         g.rollKept = static_cast<int>(kept);
     }
 }

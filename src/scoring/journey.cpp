@@ -26,11 +26,11 @@ constexpr std::int32_t bodhisattvaSynergy = 1000000;
 // Notices marked local-only are shown where the current player is played (always without a
 // connection); the other computers get the result with the state.
 bool playedHere(const Game& g) {
-    return isLocalPlayer(g, g.currentPlayer) == 1;
+    return isLocalPlayer(g, g.currentPlayer);
 }
 
 bool winningHand(Game& g) {
-    return holdsWinningHand(g, g.level.winningHandSize) == 1;
+    return holdsWinningHand(g, g.level.winningHandSize);
 }
 
 void info(Game& g, const std::string& title, const std::string& text, BoxIcon icon = BoxIcon::Information) {

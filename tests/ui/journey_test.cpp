@@ -108,7 +108,7 @@ class JourneyTest : public ::testing::Test {
         pointer_ = QPoint(0, 0);
         // The journeys are played without the opening show and the companion's battles, which
         // cover the board and hide the icon while they run; they have tests of their own.
-        game().activated = 1;
+        game().activated = true;
         game().event.battleOn = 0;
         window.move(0, 0);
         window.resize(900, 912 + window.menuRows().heightFor(900));

@@ -32,7 +32,7 @@ class BattleTest : public test::GameTest {
         game.turnPlayer = game.currentPlayer = 1;
         game.display.Image1[1].raised = game.display.Image5[1].raised = true;
         game.lastIndx = 25;
-        game.activated = 1;
+        game.activated = true;
         // The guru is heard at the end of a battle; he stays quiet on these spaces.
         game.level.guruHintShown[10] = game.level.guruHintShown[30] = 1;
         game.event.questionSwitch = 0;
@@ -350,7 +350,7 @@ TEST_F(BattleTest, FiguresAndWeaponsFaceTheEnemy) {
 // The pointer leads the figure while it stays 1000 inside the bottom and right edges; the weapon
 // is the pointer only while a battle runs untouched.
 TEST_F(BattleTest, PointerLeadsTheFigure) {
-    game.welcomePending = 0;
+    game.welcomePending = false;
     mouseOverBoardAt(game, 1200, 2500);
     EXPECT_EQ((std::array{e.targetTop, e.targetLeft}), (std::array{2500, 1200}));
     mouseOverBoardAt(game, boardPictureWidth - 1000, boardPictureHeight - 999);
@@ -372,8 +372,8 @@ TEST_F(BattleTest, PointerLeadsTheFigure) {
 TEST_F(BattleTest, OpeningShow) {
     for (auto& p : game.players) p.orderPos = 0;
     game.turnSlot = 0; // nobody in the order holds no turn
-    game.activated = 0;
-    game.musicOn = 1;
+    game.activated = false;
+    game.musicOn = true;
     windowActivated(game);
     EXPECT_TRUE(on(TimerId::Timer3));
     EXPECT_EQ(e.animationTune, "TCHAIKOV");
@@ -393,7 +393,7 @@ TEST_F(BattleTest, OpeningShow) {
     EXPECT_TRUE(d.space[0].visible); // where the players stand
     EXPECT_FALSE(platform.help.pages.empty()) << "the help for a board nobody plays on yet";
 
-    game.activated = 0;
+    game.activated = false;
     game.players[0].orderPos = 1; // a game already under way has no opening show
     game.turnSlot = 1;
     windowActivated(game);

@@ -196,12 +196,12 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     giveTurn(3);
     struct Case {
         std::initializer_list<int> numbers, faces;
-        int want;
+        bool want;
     };
     const Case cases[] = {
-        {{0, 3, -3, 9, -9}, {}, 1},
-        {{0, 3, -3, 9}, {-9}, 0},
-        {{3, -3, 9, -9}, {}, 0},
+        {{0, 3, -3, 9, -9}, {}, true},
+        {{0, 3, -3, 9}, {-9}, false},
+        {{3, -3, 9, -9}, {}, false},
     };
     for (const Case& k : cases) {
         emptyHand(game, 3);
@@ -213,7 +213,7 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     for (auto& c : game.display.Image1) c.raised = false;
     for (auto& c : game.display.Image5) c.raised = false;
     for (auto& c : game.display.space) c.raised = false;
-    EXPECT_EQ(holdsWinningHand(game, 4), 0); // nobody raised
+    EXPECT_FALSE(holdsWinningHand(game, 4)); // nobody raised
 }
 
 TEST_F(CardTest, EmptyHandPutsTheCardsAtTheEndOfTheDeck) {

@@ -116,7 +116,7 @@ TEST_F(TurnTest, RollAfterCardRollsOrSkips) {
     rollAfterCard(game);
     EXPECT_EQ(game.dieNumber, 5);
     EXPECT_EQ(game.rollKept, 5);
-    EXPECT_EQ(game.jumpBackOK, 1);
+    EXPECT_TRUE(game.jumpBackOK);
     // A rolled die with no skip allowed only beeps.
     rollAfterCard(game);
     EXPECT_EQ(platform.sound.beeps, 1);

@@ -208,7 +208,7 @@ TEST_F(TurnTest, JumpOnExchangeHandsOverThePenalties) {
         giveTurn(0);
         roll(c.roll);
         ASSERT_TRUE(pressSpace(game, c.mover, 2));
-        EXPECT_EQ(game.targetShown, 1);
+        EXPECT_TRUE(game.targetShown);
         dropOnSpace(game, c.bounced, DragSource{DragSource::Space, c.mover});
         EXPECT_EQ(position(1), c.mover);
         EXPECT_EQ(iconSpace(game, 1), c.mover);

@@ -270,7 +270,7 @@ TEST_F(NetStepTest, AMissedDropLeavesThePressesWorkOnEveryBoard) {
     dropOnSpace(b.game, 30, DragSource{DragSource::Space, 10}); // beside the target
     settle();
     EXPECT_EQ(b.game.skipLocked[1], 1);
-    EXPECT_EQ(a.game.missedDrop, 1);
+    EXPECT_TRUE(a.game.missedDrop);
     expectAgree();
     ASSERT_TRUE(pressSpace(b.game, 10, 1));
     dropOnSpace(b.game, 12, DragSource{DragSource::Space, 10});
@@ -394,7 +394,7 @@ TEST_F(NetStepTest, BoardsNoticeAComputerThatLeavesAndALostConnection) {
     EXPECT_TRUE(a.game.io.socket.isClosed());
     EXPECT_EQ(a.game.netNumber, 0);
     EXPECT_FALSE(a.game.display.lblConnected.visible);
-    EXPECT_EQ(isLocalPlayer(a.game, 1), 1); // the PRINCESS can be played here now
+    EXPECT_TRUE(isLocalPlayer(a.game, 1)); // the PRINCESS can be played here now
 }
 
 } // namespace

@@ -233,7 +233,7 @@ TEST_F(SavingTest, TheAdvancePlayerControlsAreMarkedInTheModeSwitch) {
     EXPECT_TRUE(game.display.nxt.visible);
     EXPECT_TRUE(game.display.Command4.visible);
     EXPECT_TRUE(game.display.Label[9].visible);
-    EXPECT_EQ(game.advanceShown, 1);
+    EXPECT_TRUE(game.advanceShown);
     EXPECT_EQ(game.hyperOn, 1);
     EXPECT_EQ(label(23), "HYPER ON");
 }

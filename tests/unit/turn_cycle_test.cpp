@@ -132,11 +132,11 @@ TEST_F(TurnTest, UpperCaseJTogglesTheHiddenControls) {
     keyPress(game, 'J');
     for (const Control* c : {&d.nxt, &d.Command4, &d.Label[9], &d.Label[10], &d.Image9})
         EXPECT_TRUE(c->visible);
-    EXPECT_EQ(game.advanceShown, 1);
+    EXPECT_TRUE(game.advanceShown);
     keyPress(game, 'J');
     for (const Control* c : {&d.nxt, &d.Command4, &d.Label[9], &d.Label[10], &d.Image9})
         EXPECT_FALSE(c->visible);
-    EXPECT_EQ(game.advanceShown, 0);
+    EXPECT_FALSE(game.advanceShown);
 }
 
 // The board names the turn icon by the raised icon, or right after an entry (every icon lies flat
