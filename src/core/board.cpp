@@ -160,10 +160,10 @@ std::array<std::vector<int>, kindCount> buildKindLists() {
         {7, 19, 28, 36},  // strgf
         {9, 17, 25, 38},  // weakf
         {12, 14, 31, 33}, // cspace
-        {22, 43},         // interspace
-        {10, 16, 29, 35}, // hidimen
-        {50},             // wmhole
-        {21, 40},         // anthro
+        {firstIntergalactic, secondIntergalactic}, // interspace
+        {10, 16, 29, 35},                          // hidimen
+        {wormHole},                                // wmhole
+        {21, 40},                                  // anthro
     }};
 }
 
@@ -180,7 +180,7 @@ bool isGreen(int s) {
     return contains(green, s);
 }
 bool isBlackHole(int s) {
-    return s == 11 || s == 34;
+    return s == firstBlackHole || s == secondBlackHole;
 }
 bool isWhiteHole(int s) {
     return s == 15 || s == 30;

@@ -24,6 +24,15 @@ enum SpaceKind : int {
 };
 constexpr int kindCount = 10;
 
+// The spaces the turn's rules name one by one: the two black holes, which hold an icon until it rolls
+// the number that trapped it (n11, n34), and the three waiting spaces, the two intergalactic spaces
+// and the worm hole, where an icon waits out the turns its first roll there gave it (z22, z43, z50).
+constexpr int firstBlackHole = 11;
+constexpr int secondBlackHole = 34;
+constexpr int firstIntergalactic = 22;
+constexpr int secondIntergalactic = 43;
+constexpr int wormHole = 50;
+
 // The ten kind lists (bigb, whole, emf, strgf, weakf, cspace, interspace, hidimen, wmhole, anthro)
 // in the order the nearest-space search walks them.
 std::array<std::vector<int>, kindCount> buildKindLists();

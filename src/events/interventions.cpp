@@ -1,6 +1,7 @@
 #include "events/interventions.h"
 
 #include "cards/hands.h"
+#include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/queries.h"
@@ -192,7 +193,7 @@ void stepAngelDie(Game& g) {
     g.missedDrop = false;
     g.rollKept = n;
     EventState& e = g.event;
-    e.angelState = e.angelState == 0 ? 1 : (iconSpace(g, turnIcon(g)) == 43 ? 3 : 2);
+    e.angelState = e.angelState == 0 ? 1 : (iconSpace(g, turnIcon(g)) == secondIntergalactic ? 3 : 2);
     sendRoll(g, RollSent::Number);
     g.changed();
 }

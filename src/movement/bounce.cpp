@@ -25,8 +25,8 @@ void jumpOnExchange(Game& g, int a, int p) {
     // The black-hole numbers and the waiting counters belong to their spaces, so moving the icon
     // there is what hands them over; only the card steps need a word.
     if (g.cardAction == CardAction::None) {
-        if (p == 11) label(g, lbl::blackHole11).text = "ROLL" + std::to_string(g.n11);
-        if (p == 34) label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
+        if (p == firstBlackHole) label(g, lbl::blackHole11).text = "ROLL" + std::to_string(g.n11);
+        if (p == secondBlackHole) label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
         if (isOrange(p) && g.cardsOn == 1) {
             g.cardAction = CardAction::DrawAsked;
             showPrompts(g);

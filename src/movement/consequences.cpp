@@ -31,9 +31,9 @@ struct Wait {
 // The waiting counters of 22, 43 and 50; nothing for any other space.
 std::optional<Wait> waitOf(Game& g, int s) {
     switch (s) {
-    case 22: return Wait{g.n22, g.z22, lbl::wait22};
-    case 43: return Wait{g.n43, g.z43, lbl::wait43};
-    case 50: return Wait{g.n50, g.z50, lbl::wait50};
+    case firstIntergalactic: return Wait{g.n22, g.z22, lbl::wait22};
+    case secondIntergalactic: return Wait{g.n43, g.z43, lbl::wait43};
+    case wormHole: return Wait{g.n50, g.z50, lbl::wait50};
     default: return std::nullopt;
     }
 }
@@ -43,19 +43,20 @@ std::string waitText(int n, int z) {
 }
 
 void showBlackHole(Game& g, int hole, int number) {
-    label(g, hole == 11 ? lbl::blackHole11 : lbl::blackHole34).text = "ROLL" + std::to_string(number);
+    label(g, hole == firstBlackHole ? lbl::blackHole11 : lbl::blackHole34).text =
+        "ROLL" + std::to_string(number);
 }
 
 // Entering a black hole records the number that trapped the icon; from 31 and 33 the arrow paths
 // have recorded it already.
 void enterBlackHole(Game& g, int p, int to, int number) {
-    if (to == 11 && p != 11) {
+    if (to == firstBlackHole && p != firstBlackHole) {
         g.n11 = number;
-        showBlackHole(g, 11, number);
+        showBlackHole(g, firstBlackHole, number);
     }
-    if (to == 34 && p < 44 && (p < 31 || p > 34 || p == 32)) {
+    if (to == secondBlackHole && p < 44 && (p < 31 || p > 34 || p == 32)) {
         g.n34 = number;
-        showBlackHole(g, 34, number);
+        showBlackHole(g, secondBlackHole, number);
     }
 }
 
@@ -134,7 +135,7 @@ void land(Game& g, int p, bool right) {
                 }
             }
             if (g.landing == 0 ||
-                (g.cardAction == CardAction::Jump && !avatar && g.landing == 11 && p == 7)) {
+                (g.cardAction == CardAction::Jump && !avatar && g.landing == firstBlackHole && p == 7)) {
                 infiniteLoop(g);
                 g.landing = 0;
             }
@@ -240,7 +241,7 @@ void dropRules(Game& g, int p) {
                 w->z = 0;
                 label(g, w->labelNo).text.clear();
                 // The worm hole's arrow row was applied to the die number at the press already.
-                if (p == 50) return;
+                if (p == wormHole) return;
             } else if (w->z != 0) {
                 g.dieNumber = 0;
             } else {
@@ -285,8 +286,8 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
         space(g, 0).border = false;
         return;
     }
-    if (p == 11) label(g, lbl::blackHole11).text.clear();
-    if (p == 34) label(g, lbl::blackHole34).text.clear();
+    if (p == firstBlackHole) label(g, lbl::blackHole11).text.clear();
+    if (p == secondBlackHole) label(g, lbl::blackHole34).text.clear();
     if (auto w = waitOf(g, p)) {
         // A card jump frees a waiting icon.
         w->n = 0;
@@ -295,8 +296,8 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
     }
     if (g.card.cardMatchMove == 1) {
         const int a = std::abs(g.dieNumber);
-        if (p == 50 && a >= 1 && a <= 6) {
-            g.dieNumber = pathTarget(50, g.rightPath, a) - 50;
+        if (p == wormHole && a >= 1 && a <= 6) {
+            g.dieNumber = pathTarget(wormHole, g.rightPath, a) - wormHole;
             if (stage != JumpStage::Immediate) g.turnPhase = TurnPhase::WormHoleJumpPath;
         }
         if (p == 21 || p == 40) anthropicToggle(g);
@@ -341,7 +342,7 @@ void jumpOnLanding(Game& g, int landing, int p) {
 void infiniteLoop(Game& g) {
     if (validPlayer(g.currentPlayer)) g.players[static_cast<std::size_t>(g.currentPlayer)].position = 0;
     space(g, 0).visible = false;
-    if (g.landing == 11 && g.dieNumber == 4) {
+    if (g.landing == firstBlackHole && g.dieNumber == 4) {
         g.io.dialogs.message(
             "STARWEFT",
             "    You have enter an infinite loop between a white hole and black hole\n"
@@ -357,7 +358,7 @@ void cardMove(Game& g, int s, int player) {
     const int to = s + g.dieNumber;
     if (to <= lastSpace && to >= 0) {
         g.landing = to;
-        if (g.landing == 0 || (g.cardAction == CardAction::Jump && g.landing == 11 && s == 7)) {
+        if (g.landing == 0 || (g.cardAction == CardAction::Jump && g.landing == firstBlackHole && s == 7)) {
             infiniteLoop(g);
             g.landing = 0;
         }
@@ -401,19 +402,19 @@ void countdown(Game& g, int s) {
         ++g.level.turnsTaken;
         ++g.players[static_cast<std::size_t>(waiting)].turnsUsed;
     }
-    if (s == 50 && !space(g, 50).visible) label(g, w->labelNo).text.clear();
+    if (s == wormHole && !space(g, wormHole).visible) label(g, w->labelNo).text.clear();
 }
 
 } // namespace
 
 void countdown22(Game& g) {
-    countdown(g, 22);
+    countdown(g, firstIntergalactic);
 }
 void countdown43(Game& g) {
-    countdown(g, 43);
+    countdown(g, secondIntergalactic);
 }
 void countdown50(Game& g) {
-    countdown(g, 50);
+    countdown(g, wormHole);
 }
 
 } // namespace sw

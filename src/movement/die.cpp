@@ -2,6 +2,7 @@
 
 #include "scoring/levels.h"
 
+#include "core/board.h"
 #include "core/game.h"
 #include "core/input.h"
 #include "core/labels.h"
@@ -91,9 +92,9 @@ void skipHint(Game& g) {
     const int a = std::abs(g.dieNumber);
     if (s == 7 || s == 19 || s == 28 || s == 36)
         line.text = a == 3 || a == 6 ? std::string{} : hint;
-    else if (s == 11)
+    else if (s == firstBlackHole)
         line.text = a != g.n11 ? hint : std::string{};
-    else if (s == 34)
+    else if (s == secondBlackHole)
         line.text = a != g.n34 ? hint : std::string{};
 }
 

@@ -46,9 +46,9 @@ void sendMove(Game& g, int target, int source, const char* sourceName, std::opti
 
 // The waiting spaces pass the turn while their wait is on.
 bool waitIsOn(const Game& g, int s) {
-    if (s == 22) return g.n22 < g.z22 && g.z22 > 0;
-    if (s == 43) return g.n43 < g.z43 && g.z43 > 0;
-    if (s == 50) return g.n50 < g.z50 && g.z50 > 0;
+    if (s == firstIntergalactic) return g.n22 < g.z22 && g.z22 > 0;
+    if (s == secondIntergalactic) return g.n43 < g.z43 && g.z43 > 0;
+    if (s == wormHole) return g.n50 < g.z50 && g.z50 > 0;
     return false;
 }
 
@@ -64,7 +64,7 @@ void followPath(Game& g, int s, int a) {
     const PathRow* row = pathRow(s, g.rightPath);
     if (!row) return;
     bool reaches34 = false;
-    for (auto o : row->offset) reaches34 = reaches34 || s + o == 34;
+    for (auto o : row->offset) reaches34 = reaches34 || s + o == secondBlackHole;
     if (reaches34 && g.missedDrop) {
         g.n34 = 0;
         label(g, lbl::blackHole34).text.clear();
@@ -74,7 +74,7 @@ void followPath(Game& g, int s, int a) {
     g.dieNumber = target - s;
     g.pathLength = a;
     g.pathOffsets = arrowPath(s, g.rightPath, a);
-    if (target == 34) {
+    if (target == secondBlackHole) {
         // Every row's number is the die value that takes it into the black hole; the rows from 56
         // have none of their own, and without one the icon could never roll its way out.
         g.n34 = row->blackHole != 0 ? row->blackHole : a;
@@ -150,7 +150,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     if (waitIsOn(g, s)) {
         if (!remote)
             sendMove(g, s + g.dieNumber, s, "space",
-                     s == 50 ? std::optional<int>(g.dieNumber) : std::nullopt);
+                     s == wormHole ? std::optional<int>(g.dieNumber) : std::nullopt);
         space(g, s).visible = true;
         space(g, s).border = false;
         afterAction(g);
@@ -265,10 +265,10 @@ void departureRules(Game& g, int s) {
             g.rollKept = d;
         }
         break;
-    case 11:
-    case 34: {
-        const int need = s == 11 ? g.n11 : g.n34;
-        Control& l = label(g, s == 11 ? lbl::blackHole11 : lbl::blackHole34);
+    case firstBlackHole:
+    case secondBlackHole: {
+        const int need = s == firstBlackHole ? g.n11 : g.n34;
+        Control& l = label(g, s == firstBlackHole ? lbl::blackHole11 : lbl::blackHole34);
         if (a != need) {
             d = 0;
             l.text = "ROLL" + std::to_string(need);
@@ -282,20 +282,20 @@ void departureRules(Game& g, int s) {
         break;
     }
     if (g.cardAction != CardAction::Jump) {
-        if (s == 22 && g.z22 == 0) {
+        if (s == firstIntergalactic && g.z22 == 0) {
             g.z22 = a;
             d = 0;
         }
-        if (s == 43 && g.z43 == 0) {
+        if (s == secondIntergalactic && g.z43 == 0) {
             g.z43 = a;
             d = 0;
         }
-        if (s == 50) {
+        if (s == wormHole) {
             if (g.z50 == 0) {
                 g.z50 = a;
                 d = 0;
             } else if (g.n50 == g.z50 && g.n50 != 0) {
-                followPath(g, 50, a); // the wait is over: out through the worm hole
+                followPath(g, wormHole, a); // the wait is over: out through the worm hole
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "core/board.h"
 #include "core/game_state.h"
 #include "core/invariants.h"
 #include "core/queries.h"
@@ -7,7 +8,8 @@
 namespace sw {
 
 void waitInconsistencies(const GameState& g, std::vector<std::string>& faults) {
-    const int waits[3][3] = {{22, g.n22, g.z22}, {43, g.n43, g.z43}, {50, g.n50, g.z50}};
+    const int waits[3][3] = {
+        {firstIntergalactic, g.n22, g.z22}, {secondIntergalactic, g.n43, g.z43}, {wormHole, g.n50, g.z50}};
     for (const auto& w : waits)
         if (w[1] < 0 || w[2] < 0 || w[2] > 12 || w[1] > w[2])
             faults.push_back("wait on " + std::to_string(w[0]) + " is " + std::to_string(w[1]) + " of " +

@@ -92,12 +92,12 @@ void straightStep(Game& g) {
     const int s = g.indx;
     if (!validPlayer(c) || !validSpace(s)) return abandonWalk(g, TimerId::Timer1);
     // A move from the waiting space 43 while its wait is on stays where it is.
-    if (s == 43 && g.z43 > 0 && !isAvatar(g, c)) {
-        g.landing = 43;
+    if (s == secondIntergalactic && g.z43 > 0 && !isAvatar(g, c)) {
+        g.landing = secondIntergalactic;
         g.io.timers.setEnabled(TimerId::Timer1, false);
         endOfMove(g);
-        space(g, 43).border = false;
-        g.players[static_cast<std::size_t>(c)].position = 43;
+        space(g, secondIntergalactic).border = false;
+        g.players[static_cast<std::size_t>(c)].position = secondIntergalactic;
         g.n43 = 1;
         label(g, lbl::wait43).text = std::to_string(g.n43) + " OF " + std::to_string(g.z43);
         return;
