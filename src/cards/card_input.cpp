@@ -8,6 +8,7 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
@@ -105,7 +106,7 @@ void replayCardPress(Game& g, DragSource s) {
 
 bool pressFaceCard(Game& g, int p) {
     if (!validPlayer(p)) return false;
-    g.display.Label[29].text = text::slayEnemy;
+    g.display.Label[lbl::battle].text = text::slayEnemy;
     if (remoteWhileConnected(g)) return false;
     findShown(g, Pile::Face, p);
     if (faceBlank(g, p) || g.turnPhase == TurnPhase::CardStepDone) {
@@ -120,7 +121,7 @@ bool pressFaceCard(Game& g, int p) {
 
 bool pressNumberStack(Game& g, int p, int button) {
     if (!validPlayer(p)) return false;
-    g.display.Label[29].text = text::slayEnemy;
+    g.display.Label[lbl::battle].text = text::slayEnemy;
     if (remoteWhileConnected(g)) return false;
     if (!stackBlank(g, p)) findShown(g, Pile::Number, p);
     if (stackBlank(g, p) || g.turnPhase == TurnPhase::CardStepDone) {
@@ -144,7 +145,7 @@ bool pressNumberStack(Game& g, int p, int button) {
 }
 
 void deckCardDoubleClicked(Game& g) {
-    if (g.display.Label[14].text == "DRAW") return;
+    if (g.display.Label[lbl::synergyAmount].text == "DRAW") return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
@@ -194,7 +195,7 @@ void numberStackDoubleClicked(Game& g, int p) {
 void handHovered(Game& g, int p) {
     if (!validPlayer(p)) return;
     refreshPointers(g, p);
-    g.display.Label[29].text = text::slayEnemy;
+    g.display.Label[lbl::battle].text = text::slayEnemy;
     stopMusicOnHover(g);
 }
 

@@ -45,7 +45,7 @@ bool journeyWon(Game& g) {
 void closeStep(Game& g) {
     refreshCardCounts(g);
     g.cardAction = CardAction::None;
-    g.display.Label[14].text.clear();
+    g.display.Label[lbl::synergyAmount].text.clear();
     afterAction(g);
     g.turnPhase = TurnPhase::CardStepDone;
 }
@@ -96,7 +96,7 @@ void deckButton(Game& g, int i) {
     }
     if (g.connected() && !isLocalPlayer(g, c)) return;
     if (g.cardAction != CardAction::None && g.dieNumber != 0) return;
-    const std::string& step = g.display.Label[14].text;
+    const std::string& step = g.display.Label[lbl::synergyAmount].text;
     if (step == "DISCARD") {
         setDiscardStackVisible(g, true);
         return;
@@ -242,7 +242,7 @@ void takeDiscard(Game& g, int p) {
     refreshCardCounts(g);
     checkJourneyLevel(g, LevelCheck::CardOperation);
     if (g.cardAction == CardAction::None) g.turnPhase = TurnPhase::CardStepDone;
-    if (g.jumpOn == 0) g.display.Label[11].text = cardsCaption(g);
+    if (g.jumpOn == 0) g.display.Label[lbl::cardsMode].text = cardsCaption(g);
     if (g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered) {
         cs.discardOffered = 0;
         g.cardAction = CardAction::None;
@@ -306,7 +306,7 @@ void numberCardStep(Game& g, int x) {
             if (journeyWon(g)) return;
             afterAction(g);
             g.cardAction = CardAction::None;
-            g.display.Label[14].text.clear();
+            g.display.Label[lbl::synergyAmount].text.clear();
         }
         return;
     }
@@ -334,7 +334,7 @@ void faceCardStep(Game& g, int x) {
         stepFaceView(g, x);
         refreshCardCounts(g);
         g.turnPhase = TurnPhase::CardStepDone;
-        g.display.Label[14].text.clear();
+        g.display.Label[lbl::synergyAmount].text.clear();
         return;
     }
     if (faceBlank(g, x) && g.journeyState[at(x)] > 0) {
@@ -343,7 +343,7 @@ void faceCardStep(Game& g, int x) {
         if (journeyWon(g)) return;
         refreshCardCounts(g);
         g.turnPhase = TurnPhase::CardStepDone;
-        g.display.Label[14].text.clear();
+        g.display.Label[lbl::synergyAmount].text.clear();
         return;
     }
     if (x == highlightedPlayer(g)) ownCardJump(g, x);

@@ -249,19 +249,19 @@ void refreshStatus(Game& g) {
     auto& d = g.display;
     const auto turns = [&g, &d] {
         recomputeTurnAllowance(g);
-        d.Label[12].text = turnsCaption(g);
+        d.Label[lbl::turns].text = turnsCaption(g);
     };
     if (g.cardsOn == 1 && (g.jumpOn != 1 || g.hyperOn == 1)) {
-        d.Label[13].text = levelCaption(g);
+        d.Label[lbl::level].text = levelCaption(g);
         turns();
-        d.Label[11].text = cardsCaption(g);
-        d.Label[23].text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
+        d.Label[lbl::cardsMode].text = cardsCaption(g);
+        d.Label[lbl::hyper].text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
     } else if (g.cardsOn != 1) {
-        d.Label[13].text = levelCaption(g);
-        d.Label[11].text = g.jumpOn == 1 ? "JUMP ON" : "JUMP OFF";
+        d.Label[lbl::level].text = levelCaption(g);
+        d.Label[lbl::cardsMode].text = g.jumpOn == 1 ? "JUMP ON" : "JUMP OFF";
         g.entropyOn = 1;
         g.hyperOn = 0;
-        d.Label[23].text = "HYPER OFF";
+        d.Label[lbl::hyper].text = "HYPER OFF";
         turns();
     }
 }

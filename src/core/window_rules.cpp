@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/help_window.h"
 #include "core/input.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
 #include "core/turn_cycle.h"
@@ -18,10 +19,6 @@
 namespace sw {
 
 namespace {
-
-Control& label(GameState& g, int n) {
-    return g.display.Label.at(static_cast<std::size_t>(n));
-}
 
 // Everything of the window a resize lays out again comes back into view.
 void showAll(DisplayModel& d) {
@@ -68,8 +65,8 @@ void boardHover(Game& g) {
         g.cardAreaPending = false;
     }
     if (g.turnPhase == TurnPhase::DeckCut) {
-        label(g, 14).text = "DRAW";
-        label(g, 15).text = "MUST";
+        label(g, lbl::synergyAmount).text = "DRAW";
+        label(g, lbl::synergyCaption).text = "MUST";
     }
     const int i = faceUpPlayer(g);
     const int inOrder = playersInOrder(g);
@@ -78,10 +75,10 @@ void boardHover(Game& g) {
     if (inOrder > 0 && validPlayer(i)) {
         const int t = turnIcon(g);
         const int hyper = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].hyper : 0;
-        label(g, 25).text = standingText(g, i, hyper);
-        label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
+        label(g, lbl::standing).text = standingText(g, i, hyper);
+        label(g, lbl::iconName).text = g.iconNames[static_cast<std::size_t>(i)];
     } else if (inOrder == 0) {
-        label(g, 26).text.clear();
+        label(g, lbl::iconName).text.clear();
     }
     // No vacated picture stays behind, unless a show is walking its pictures across the board.
     if (!g.io.timers.isEnabled(TimerId::Timer3))
@@ -91,7 +88,7 @@ void boardHover(Game& g) {
 
 void releaseOverWindow(Game& g) {
     const int i = faceUpPlayer(g);
-    if (validPlayer(i)) label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
+    if (validPlayer(i)) label(g, lbl::iconName).text = g.iconNames[static_cast<std::size_t>(i)];
     if (playersInOrder(g) > 0) showContextHelp(g);
 }
 
@@ -111,7 +108,7 @@ void resetVisibility(Game& g) {
     d.lblhosting.visible = connected;
     d.lblConnected.visible = connected;
     hideBattle(g);
-    label(g, 31).visible = true;
+    label(g, lbl::goal).visible = true;
     placeIcons(g);
     for (Control& c : d.Image22) c.visible = false;
     d.Label30[0].visible = false;
@@ -126,8 +123,8 @@ void resetVisibility(Game& g) {
     d.Image9.visible = false;
     d.Image3.visible = false;
     for (Control& c : d.Image1) c.visible = true;
-    for (Control* c : {&d.Image4, &label(g, 24), &d.Shape1, &d.Image13, &d.Image6, &label(g, 10),
-                       &label(g, 9), &d.Command4, &d.nxt})
+    for (Control* c : {&d.Image4, &label(g, lbl::imaginarySpacetime), &d.Shape1, &d.Image13, &d.Image6,
+                       &label(g, lbl::iconsOnBoard), &label(g, lbl::anthropicNumber), &d.Command4, &d.nxt})
         c->visible = false;
 }
 

@@ -59,7 +59,7 @@ void endByTime(Game& g, bool local) {
     if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = true;
     g.io.timers.setEnabled(TimerId::Timer4, false);
     e.pickedBeast = -1;
-    label(g, 31).text = text::goal;
+    label(g, lbl::goal).text = text::goal;
     e.battleTicks = 0;
     handToGuru(g, local);
     sayTurnDone(g, local);
@@ -134,7 +134,7 @@ void battleTick(Game& g) {
     d.Image26.left = e.targetLeft;
     d.Image26.visible = true;
     dressFigure(g);
-    label(g, 31).text = helpText;
+    label(g, lbl::goal).text = helpText;
     // The figure stands in for the icon.
     if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = false;
     if (e.battleTicks > battleLength) return endByTime(g, local);

@@ -54,7 +54,7 @@ void endShow(Game& g) {
     e.animationStarted = 0;
     movingPicture(g).visible = false;
     for (const Player& p : g.players) uncoverSpace(g, p.position);
-    label(g, 31).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
+    label(g, lbl::goal).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
     g.io.timers.setEnabled(TimerId::Timer3, false);
     if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;
     if (playersInOrder(g) == 0) showContextHelp(g); // a board nobody plays on yet: how to begin
@@ -111,7 +111,7 @@ void animationTick(Game& g) {
             timers.setEnabled(TimerId::Timer3, false);
             return;
         }
-        label(g, 31).text = prepareText;
+        label(g, lbl::goal).text = prepareText;
     }
     if (e.animationStarted == 0) {
         s = n;
@@ -122,8 +122,8 @@ void animationTick(Game& g) {
     s = std::clamp(s, 1, n);
     Placed& picture = movingPicture(g);
     picture.picture = showPicture(g, s);
-    label(g, 31).visible = true;
-    if (m == 1) label(g, 31).text = clickText;
+    label(g, lbl::goal).visible = true;
+    if (m == 1) label(g, lbl::goal).text = clickText;
     zoom(picture, s);
     if (e.animationPhase == 0 && s > 1) {
         --s; // the picture grows

@@ -515,7 +515,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (g.event.battlePick == 2)
         label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
     g.event.battlePick = 2;
-    label(g, 31).text = text::goal;
+    label(g, lbl::goal).text = text::goal;
     afterStateTaken(g);
     // The turn's card view is the sender's too: the hand on show stays as it was sent, and the
     // face-up card raised there is raised here.

@@ -91,8 +91,9 @@ void awardChances(Game& g, int s) {
         g.players[static_cast<std::size_t>(g.currentPlayer)].position = static_cast<std::int16_t>(s);
     showPlayerCount(g);
     for (int n : {16, 17, 18, 19, 20, 8}) g.display.Label[static_cast<std::size_t>(n)].text.clear();
-    g.display.Label[4].text = playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
-    g.display.Label[6].visible = true;
+    g.display.Label[lbl::prompt].text =
+        playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
+    g.display.Label[lbl::clickDie].visible = true;
     g.dieNumber = 0;
     g.rightPath = 0;
     g.anthropicPlayer = -1;

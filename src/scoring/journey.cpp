@@ -2,6 +2,7 @@
 
 #include "cards/hands.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
@@ -221,7 +222,7 @@ void endJourney(Game& g, int s) {
     }
 
     // The journey is over for good.
-    g.display.Label[8].text = g.userNames[ci] + " YOUR JOURNEY IS OVER!!";
+    g.display.Label[lbl::message].text = g.userNames[ci] + " YOUR JOURNEY IS OVER!!";
     const int marker = iconSpace(g, c);
     g.display.space[static_cast<std::size_t>(marker)].border = false;
     g.display.space[static_cast<std::size_t>(marker)].visible = false;

@@ -1,6 +1,7 @@
 #include "scoring/points.h"
 
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
@@ -73,9 +74,9 @@ void refreshPoints(GameState& g, int p) {
             base * player.position * player.journey * static_cast<long long>(l.guruMultiplier), average);
         player.karmicInnergy = clampPoints(share + base + l.omsBank[pi]);
     }
-    g.display.Label[15].text = "KARMIC SYNERGY";
-    g.display.Label[14].text = std::to_string(l.karmicSynergy) + " OMS";
-    g.display.Label[27].text =
+    g.display.Label[lbl::synergyCaption].text = "KARMIC SYNERGY";
+    g.display.Label[lbl::synergyAmount].text = std::to_string(l.karmicSynergy) + " OMS";
+    g.display.Label[lbl::innergy].text =
         player.name + "'S\nKARMIC INNERGY\n" + std::to_string(player.karmicInnergy) + " OMS";
 }
 
