@@ -167,7 +167,7 @@ void discardStackDoubleClicked(Game& g) {
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
     const bool ended = g.cardAction != CardAction::None;
     if (ended) afterAction(g);
     g.card.discardOffered = 0;

@@ -52,14 +52,14 @@ void ownCardJump(Game& g, int x) {
         if (g.cardAction == CardAction::Jump) turnOver(g, x);
     }
     if (g.cardAction == CardAction::DiscardOffered && g.moveButton == 2) {
-        const int balanced = hum(g);
+        const bool balanced = hum(g);
         const bool blank = faceBlank(g, raisedIcon(g));
-        if (balanced == 1 && g.landing == 1 && blank) {
+        if (balanced && g.landing == 1 && blank) {
             endJourney(g, g.landing);
             showPlayerCount(g);
             return;
         }
-        if (g.hyperOn == 1 && g.landing == 1 && (blank || balanced != 1)) {
+        if (g.hyperOn == 1 && g.landing == 1 && (blank || !balanced)) {
             forfeitBank(g);
         }
         if (g.card.otherParty != x) afterAction(g);
@@ -92,7 +92,7 @@ void passingJump(Game& g, int s, int t) {
     refreshCardCounts(g);
     refreshPointLabels(g);
     g.landing = iconSpace(g, turnIcon(g));
-    if (hum(g) == 1 && g.landing == 1) {
+    if (hum(g) && g.landing == 1) {
         endJourney(g, g.landing);
         showPlayerCount(g);
         return;

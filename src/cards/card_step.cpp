@@ -34,7 +34,7 @@ bool mayShowHere(const Game& g) {
 
 // A hand emptied to zero on the First Three Minutes wins the journey.
 bool journeyWon(Game& g) {
-    if (hum(g) == 1 && g.landing == 1) {
+    if (hum(g) && g.landing == 1) {
         endJourney(g, g.landing);
         showPlayerCount(g);
         return true;
@@ -127,7 +127,7 @@ void cancelCardStep(Game& g) {
     if (g.cardAction == CardAction::DrawAsked) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
-    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
     if (g.cardAction != CardAction::None) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;

@@ -149,12 +149,11 @@ void land(Game& g, int p, bool right) {
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
             if (g.cardAction == CardAction::Jump) {
-                const int balanced = hum(g);
+                const bool balanced = hum(g);
                 const int f = faceUpPlayer(g);
                 const bool blank = validPlayer(f) && faceBlank(g, f);
                 if (g.landing > 0 && g.landing < 4 &&
-                    ((g.dieNumber > 0 && p > 3 && balanced == 1) ||
-                     (g.indx < 37 && g.cardsOn == 0 && blank))) {
+                    ((g.dieNumber > 0 && p > 3 && balanced) || (g.indx < 37 && g.cardsOn == 0 && blank))) {
                     space(g, p).visible = false;
                     endJourney(g, g.landing);
                     return;

@@ -216,13 +216,13 @@ void endOfMove(Game& g) {
         if (s == 0) afterAction(g);
         return;
     }
-    const int balanced = hum(g);
+    const bool balanced = hum(g);
     enum class Next { JourneyEnd, Victory } next = Next::JourneyEnd;
     bool decided = false;
     if (g.cardAction == CardAction::DiscardOffered && !(g.hyperOn == 1 && L == 2)) {
         if (g.targetShown) jumpOnLanding(g, L, s);
         const int chance = chanceTest(g);
-        if (chance == 1 && balanced == 1 && L == 1) {
+        if (chance == 1 && balanced && L == 1) {
             if (g.hyperOn == 0) {
                 awardChances(g, L);
                 return;
@@ -231,7 +231,7 @@ void endOfMove(Game& g) {
             decided = true;
         }
         if (!decided && !(playersInOrder(g) == 0 && g.hyperOn == 0)) {
-            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced == 1) ||
+            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced) ||
                                      (chance == 0 && g.hyperOn == 1 && L == 1);
             if (!keepChances && !g.targetShown && L > 3) {
                 pos = static_cast<std::int16_t>(L);
@@ -240,7 +240,7 @@ void endOfMove(Game& g) {
         }
     }
     if (next == Next::JourneyEnd) {
-        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 &&
+        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced &&
                            g.cardAction != CardAction::DrawAsked) ||
                           (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
         if (ends) {

@@ -82,7 +82,7 @@ void save(Game& g, bool leaving) {
     const auto path = chooseSaveFile(g);
     if (!path) return;
     // The file counts one save more than the running game: each opening of it is charged a save.
-    const bool charged = infiniteCosmicDue(g) == 0;
+    const bool charged = !infiniteCosmicDue(g);
     if (charged) {
         ++g.savesMade;
         ++g.level.savesCount;

@@ -297,7 +297,7 @@ void endHyperJourney(Game& g, int s) {
         l.journeyPoints = winningHand(g) ? l.karmicSynergy : journeyGain(g);
         if (here) bankInnergy(g);
         refreshPoints(g, c);
-        if (infiniteCosmicDue(g) == 1 && here)
+        if (infiniteCosmicDue(g) && here)
             info(g, "INFINITECOSMIC GAME",
                  "     YOU HAVE FULLFILLED THE BODHISATTVA VOW\n"
                  "  ALL YOUR FELLOW SEEKERS HAVE PASSED AT LEAST ONCE\n"

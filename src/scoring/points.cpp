@@ -114,10 +114,10 @@ int realmBalance(const GameState& g) {
     return sum % 4;
 }
 
-int infiniteCosmicDue(const GameState& g) {
+bool infiniteCosmicDue(const GameState& g) {
     const int m = faceUpPlayer(g);
     const int state = validPlayer(m) ? g.journeyState[static_cast<std::size_t>(m)] : 0;
-    return g.hyperOn > 0 && state < 2 && g.level.iconsIn > 2 ? 1 : 0;
+    return g.hyperOn > 0 && state < 2 && g.level.iconsIn > 2;
 }
 
 void showPointsHelp(Game& g) {

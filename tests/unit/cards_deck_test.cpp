@@ -199,17 +199,17 @@ TEST_F(CardTest, MovingFromAnEmptyShownPlaceMovesNothing) {
 }
 
 TEST_F(CardTest, HumIsBalancedForTheHighlightedPlayerOnly) {
-    EXPECT_EQ(hum(game), 0); // nobody highlighted
+    EXPECT_FALSE(hum(game)); // nobody highlighted
     seat(2, 9);
     giveTurn(2);
-    EXPECT_EQ(hum(game), 1); // no cards at all
+    EXPECT_TRUE(hum(game)); // no cards at all
     give(2, {4, -4}, 1);
-    EXPECT_EQ(hum(game), 1);
+    EXPECT_TRUE(hum(game));
     EXPECT_EQ(game.display.Label22[2].text, "0");
     give(2, {3}, 0);
-    EXPECT_EQ(hum(game), 0);
+    EXPECT_FALSE(hum(game));
     give(2, {5}, 1);
-    EXPECT_EQ(hum(game), 0);
+    EXPECT_FALSE(hum(game));
     EXPECT_EQ(game.display.Label22[2].text, "5");
     EXPECT_EQ(game.display.Label21[2].text, "4");
     EXPECT_EQ(game.level.cardsDrawn, 4);
