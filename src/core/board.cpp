@@ -257,19 +257,19 @@ bool selectsRightPath(int s, int button) {
     return button == 2 && (s == 12 || s == 14 || s == 31 || s == 33 || s > 43);
 }
 
-const PathRow* pathRow(int s, int rightPath) {
+const PathRow* pathRow(int s, bool rightPath) {
     if (!usesPathTable(s)) return nullptr;
     const auto i = static_cast<std::size_t>(s);
     return rightPath ? &tables().right[i] : &tables().left[i];
 }
 
-int pathTarget(int s, int rightPath, int d) {
+int pathTarget(int s, bool rightPath, int d) {
     const PathRow* row = pathRow(s, rightPath);
     if (!row || d < 1 || d > 6) return -1;
     return s + row->offset[static_cast<std::size_t>(d - 1)];
 }
 
-std::array<int, 6> arrowPath(int s, int rightPath, int d) {
+std::array<int, 6> arrowPath(int s, bool rightPath, int d) {
     std::array<int, 6> path{};
     const PathRow* row = pathRow(s, rightPath);
     if (!row) return path;

@@ -44,14 +44,14 @@ struct GameState {
     TurnPhase turnPhase = TurnPhase::CardStepOpen; // how far the turn's card play has got
     CardAction cardAction = CardAction::None;      // the card step under way
     int moveButton = 0;       // the mouse button that pressed the icon: 1 left (forward), 2 right
-    int rightPath = 0;        // 1 when the move takes the right-hand path of curved space
+    bool rightPath = false;   // when the move takes the right-hand path of curved space
     int indx = 0;             // the space the moving icon started this move from
     int lastIndx = 0;         // the start space of the move before: a battle needs a move beyond it
     int landing = 0;          // the space the move ends on, after bounces and reflections
     bool targetShown = false; // while the press has lit up the target space
     bool missedDrop = false;  // when the drop was let go beside the lit space
     bool jumpBackOK = false;  // when a backward move is allowed after a card (the anthropic player)
-    int remoteRollState = 0;  // another computer's roll: 0 none yet, 2 shown here, a second one skips
+    RemoteRoll remoteRoll = RemoteRoll::None; // another computer's roll, as replayed here
     // The number that trapped an icon in the black hole of space 11 / 34 (it must roll it to escape).
     int n11 = 0, n34 = 0;
     // The turns an icon must wait on space 22 / 43 / 50: the number of its first roll there (0 none) ...

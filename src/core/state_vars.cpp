@@ -166,11 +166,9 @@ void addCoreVars(VarTable& t) {
     SW_INT(rollKept);
     SW_INT(noSkip);
     SW_INT(moveButton);
-    SW_INT(rightPath);
     SW_INT(indx);
     SW_INT(lastIndx);
     SW_INT(landing);
-    SW_INT(remoteRollState);
     SW_INT(n11);
     SW_INT(n34);
     SW_INT(z22);
@@ -187,6 +185,7 @@ void addCoreVars(VarTable& t) {
     SW_INT(advanceCount);
 #undef SW_INT
 #define SW_FLAG(field) addFlag(t, #field, [](Game& g) -> bool& { return g.field; })
+    SW_FLAG(rightPath);
     SW_FLAG(targetShown);
     SW_FLAG(missedDrop);
     SW_FLAG(jumpBackOK);
@@ -196,6 +195,8 @@ void addCoreVars(VarTable& t) {
         t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
     addCode<CardAction>(
         t, "cardAction", [](Game& g) -> CardAction& { return g.cardAction; }, cardActionOf);
+    addCode<RemoteRoll>(
+        t, "remoteRollState", [](Game& g) -> RemoteRoll& { return g.remoteRoll; }, remoteRollOf);
     addCode<DejaVu>(
         t, "dejaVuState", [](Game& g) -> DejaVu& { return g.dejaVu; }, dejaVuOf);
     addText(t, "lastUserName", [](Game& g) -> std::string& { return g.lastUserName; });

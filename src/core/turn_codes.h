@@ -53,6 +53,21 @@ constexpr std::optional<TurnPhase> turnPhaseOf(long long n) {
     }
 }
 
+// Another computer's roll as this board replays it: none yet, or shown here (a second one then
+// skips the turn). The scenarios carry it as 0 or 2.
+enum class RemoteRoll { None = 0, Shown = 2 };
+
+constexpr int codeOf(RemoteRoll r) {
+    return static_cast<int>(r);
+}
+
+// The replayed roll a number names; nothing for a number that names none.
+constexpr std::optional<RemoteRoll> remoteRollOf(long long n) {
+    if (n == 0) return RemoteRoll::None;
+    if (n == 2) return RemoteRoll::Shown;
+    return std::nullopt;
+}
+
 // The deja vu of this turn: none used yet, one more roll granted, or used by a player (who may
 // then press its icon again without losing it).
 struct DejaVu {

@@ -185,7 +185,7 @@ void runAfterAction(Game& g, After after) {
     showContextHelp(g);
     syncPositions(g);
     g.currentPlayer = turnIcon(g);
-    g.remoteRollState = 0;
+    g.remoteRoll = RemoteRoll::None;
     // The battle or the guru's question that follows the turn.
     if (!remote) {
         // A forward move is followed by the companion's battle, which ends in the guru's question.

@@ -98,7 +98,7 @@ void land(Game& g, int p, bool right) {
     } else {
         if (p + g.dieNumber > lastSpace || p + g.dieNumber < 0) {
             g.dieNumber = 0;
-            g.rightPath = 0;
+            g.rightPath = false;
             return;
         }
         space(g, p).border = false;
@@ -168,7 +168,7 @@ void land(Game& g, int p, bool right) {
                     g.players[static_cast<std::size_t>(c)].position = static_cast<std::int16_t>(g.landing);
                 showPlayerCount(g);
             }
-            g.rightPath = 0;
+            g.rightPath = false;
             if (!g.targetShown && g.cardAction == CardAction::None && p != 0) {
                 g.animStep = false;
                 space(g, p).visible = true;
@@ -376,7 +376,7 @@ void cardMove(Game& g, int s, int player) {
         showPlayerCount(g);
     }
     g.dieNumber = 0;
-    g.rightPath = 0;
+    g.rightPath = false;
 }
 
 namespace {

@@ -194,7 +194,7 @@ void replayRoll(Game& g) {
     offBoardGuard(g);
     g.event.angelState = 0;
     if (!isAvatar(g, turnIcon(g))) hiddenDimensionCheck(g);
-    if (g.remoteRollState == 2) {
+    if (g.remoteRoll == RemoteRoll::Shown) {
         if (validPlayer(g.currentPlayer))
             g.indx = g.players[static_cast<std::size_t>(g.currentPlayer)].position;
         g.advanceTurn = 1;
@@ -204,12 +204,12 @@ void replayRoll(Game& g) {
             checkJourneyLevel(g, LevelCheck::DieRoll);
         }
         g.noSkip = 1;
-        g.remoteRollState = 0;
-    } else if (g.remoteRollState == 0) {
+        g.remoteRoll = RemoteRoll::None;
+    } else if (g.remoteRoll == RemoteRoll::None) {
         showFace(g);
         promptToMove(g);
         skipHint(g);
-        g.remoteRollState = 2;
+        g.remoteRoll = RemoteRoll::Shown;
         g.rollKept = g.dieNumber;
         g.noSkip = 1;
     }

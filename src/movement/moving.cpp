@@ -136,13 +136,13 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         if (g.cardAction != CardAction::Jump) {
             g.dieNumber = g.rollKept;
             g.jumpBackOK = false;
-            g.rightPath = 0;
+            g.rightPath = false;
         }
         if (g.turnPhase == TurnPhase::WormHoleJumpPath) {
             g.dieNumber = g.rollKept;
             if (g.cardAction == CardAction::Jump) g.card.cardMatchMove = 1;
             g.jumpBackOK = false;
-            g.rightPath = 0;
+            g.rightPath = false;
         }
     }
     if (space(g, s).raised && s != 0) space(g, 0).visible = false;
@@ -186,7 +186,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
             showSpaceNotes(g, s);
         return false;
     }
-    if (selectsRightPath(s, button)) g.rightPath = 1;
+    if (selectsRightPath(s, button)) g.rightPath = true;
     if (s == 21 || s == 40) g.jumpBackOK = false;
     if (canReverse(g, s, button)) g.dieNumber = -g.dieNumber;
     if (g.cardAction != CardAction::Jump) {

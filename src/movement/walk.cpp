@@ -173,7 +173,7 @@ void pathStep(Game& g) {
         ++k;
     }
     if (!g.animStep && validSpace(q)) space(g, q).visible = false;
-    showFigure(g, t, c, g.rightPath == 1);
+    showFigure(g, t, c, g.rightPath);
     g.moveLength = k + 1;
     g.animStep = false;
 }

@@ -127,7 +127,7 @@ void roll(Game& g, const std::vector<std::string>& m) {
     }
     // A roll in the game says whether it was a click again on a die that showed its number.
     if (const auto again = number(m, 7, 0, 1); again && playersInOrder(g) > 0)
-        g.remoteRollState = *again ? 2 : 0;
+        g.remoteRoll = *again ? RemoteRoll::Shown : RemoteRoll::None;
     if (g.event.angelState == 0)
         replayRoll(g);
     else if (g.event.angelState == 1)

@@ -95,7 +95,7 @@ void awardChances(Game& g, int s) {
         playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
     g.display.Label[lbl::clickDie].visible = true;
     g.dieNumber = 0;
-    g.rightPath = 0;
+    g.rightPath = false;
     g.anthropicPlayer = -1;
     g.anthropicMark = 0;
     // The animation timer starts in the mode it has, normally the battle's introduction; the

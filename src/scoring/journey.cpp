@@ -262,7 +262,7 @@ void endJourney(Game& g, int s) {
     player.turnsUsed = 0;
     ++player.journey;
     g.dieNumber = 0;
-    g.rightPath = 0;
+    g.rightPath = false;
     if (player.orderPos == 0) leaveOrder(g);
     if (playedHere(g)) afterAction(g);
     hideBattle(g);

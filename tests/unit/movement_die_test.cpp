@@ -138,12 +138,12 @@ TEST_F(TurnTest, ReplayedRollShowsThenActs) {
     game.dieNumber = 3;
     replayRoll(game);
     EXPECT_EQ(game.display.Image2.picture, Picture::dieFace(3));
-    EXPECT_EQ(game.remoteRollState, 2);
+    EXPECT_EQ(game.remoteRoll, RemoteRoll::Shown);
     EXPECT_EQ(game.rollKept, 3);
     // The second click arrives: on the hidden dimension it skips.
     replayRoll(game);
     EXPECT_EQ(game.turnPlayer, 1);
-    EXPECT_EQ(game.remoteRollState, 0);
+    EXPECT_EQ(game.remoteRoll, RemoteRoll::None);
 }
 
 TEST_F(TurnTest, DieRefusals) {
