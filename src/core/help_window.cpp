@@ -42,7 +42,7 @@ std::string contextHelpPage(const GameState& g) {
     if (!validPlayer(t)) return "To Begin";
     const int p = g.players[static_cast<std::size_t>(t)].position;
     if (p == 0) return "To Begin";
-    if (p == 50) return "Turns";
+    if (p == wormHole) return "Turns";
     if (p > 43 || among({12, 14, 31, 33}, p)) return "Curved Space";
     // The green spaces 39 and 41 are already on the way to the end of the journey.
     if (p >= 39 && p <= 43) return "End of Journey";
