@@ -3,7 +3,7 @@
 
 namespace sw {
 
-// The card step under way. The saved game, the network messages and the scenarios carry it as its
+// The card step under way. The network messages, the full state and the scenarios carry it as its
 // number (0..3).
 enum class CardAction {
     None = 0,
