@@ -34,7 +34,7 @@ int labelNumber(const std::string& s) {
 void showCard(GameState& g, int h, int place) {
     const int c = cardAt(g, h, place);
     if (c == 0) {
-        g.turnPhase = 2;
+        g.turnPhase = TurnPhase::CardStepOpen;
         g.card.lookupMiss = 0;
         return;
     }
@@ -71,12 +71,12 @@ void refreshCardCounts(GameState& g) {
     g.level.cardsDrawn = drawn + discards;
 }
 
-int hum(GameState& g) {
+bool hum(GameState& g) {
     refreshCardCounts(g);
     for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(cardPoints(g, p));
     const int c = highlightedPlayer(g);
-    if (c < 0) return 0;
-    return faceCount(g, c) == 0 && cardPoints(g, c) == 0 ? 1 : 0;
+    if (c < 0) return false;
+    return faceCount(g, c) == 0 && cardPoints(g, c) == 0;
 }
 
 int card(const GameState& g, int p) {

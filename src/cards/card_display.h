@@ -10,14 +10,14 @@ struct GameState;
 // picture 0 also serves the zero).
 enum class CardPictures { Faces, Positive, Negative };
 
-// Displays the card at a place of h's pile on h's display; a miss opens the cut (turnPhase 2).
+// Displays the card at a place of h's pile on h's display; a miss opens the card step again.
 void showCard(GameState& g, int h, int place);
 // The up arrow over a player's two displays while the pile under it holds more than one card.
 void refreshPointers(GameState& g, int p);
 void refreshCardCounts(GameState& g);
-// Rewrites the CARD POINTS labels; 1 when the highlighted player holds no face-up card and its
+// Rewrites the CARD POINTS labels, and tells whether the highlighted player holds no face-up card and its
 // number-side cards add up to zero.
-int hum(GameState& g);
+bool hum(GameState& g);
 // The face value shown on player p's face-up card, 0 when it shows none.
 int card(const GameState& g, int p);
 // What player p's face-up card display shows when its picture belongs to the set (a face kind, or

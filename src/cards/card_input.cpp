@@ -8,6 +8,7 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
@@ -19,11 +20,11 @@ namespace sw {
 
 namespace {
 bool localAndConnected(const Game& g) {
-    return isLocalPlayer(g, g.currentPlayer) == 1 && g.connected();
+    return isLocalPlayer(g, g.currentPlayer) && g.connected();
 }
 
 bool remoteWhileConnected(const Game& g) {
-    return g.connected() && isLocalPlayer(g, g.currentPlayer) == 0;
+    return g.connected() && !isLocalPlayer(g, g.currentPlayer);
 }
 
 void box(Game& g, const char* text, BoxIcon icon) {
@@ -32,7 +33,8 @@ void box(Game& g, const char* text, BoxIcon icon) {
 
 // A press on another player's hand while a number is rolled and no card step is open.
 bool notYourHand(Game& g, int p) {
-    if (p != turnIcon(g) && g.cardAction < 2 && g.dieNumber > 0) {
+    if (p != turnIcon(g) && (g.cardAction == CardAction::None || g.cardAction == CardAction::Jump) &&
+        g.dieNumber > 0) {
         g.io.dialogs.message(text::windowTitle, text::tryAnything, Buttons::OK, Answer::OK, BoxIcon::None);
         return true;
     }
@@ -48,11 +50,14 @@ bool inPlay(const Game& g, int t) {
 }
 
 std::string dropMessage(const Game& g, int code, int target, DragSource s, bool withPhase) {
-    std::vector<std::string> f{
-        std::to_string(target),       std::to_string(s.index),         sourceName(s.kind),
-        std::to_string(g.moveButton), std::to_string(g.currentPlayer), std::to_string(g.netNumber),
-        std::to_string(g.cardAction)};
-    if (withPhase) f.push_back(std::to_string(g.turnPhase));
+    std::vector<std::string> f{std::to_string(target),
+                               std::to_string(s.index),
+                               sourceName(s.kind),
+                               std::to_string(g.moveButton),
+                               std::to_string(g.currentPlayer),
+                               std::to_string(g.netNumber),
+                               std::to_string(codeOf(g.cardAction))};
+    if (withPhase) f.push_back(std::to_string(codeOf(g.turnPhase)));
     return composeMessage(code, f);
 }
 
@@ -60,12 +65,12 @@ std::string dropMessage(const Game& g, int code, int target, DragSource s, bool 
 // (during one). False when the drop is between the wrong hands.
 bool dropParties(Game& g, int t, DragSource s, int& x) {
     const int c = cardPlayer(g);
-    if (s.index == c && g.cardAction != 2) {
+    if (s.index == c && g.cardAction != CardAction::DrawAsked) {
         x = t;
         g.card.otherParty = s.index;
         return true;
     }
-    if (s.index != c && g.cardAction == 2) {
+    if (s.index != c && g.cardAction == CardAction::DrawAsked) {
         x = s.index;
         g.card.otherParty = t;
         return true;
@@ -76,7 +81,7 @@ bool dropParties(Game& g, int t, DragSource s, int& x) {
 
 bool deckCardPressed(Game& g) {
     if (remoteWhileConnected(g)) return false;
-    if (g.turnPhase == 3) {
+    if (g.turnPhase == TurnPhase::CardStepDone) {
         if (localAndConnected(g)) box(g, text::hadYourTurn, BoxIcon::Information);
         return false;
     }
@@ -87,7 +92,8 @@ bool deckCardPressed(Game& g) {
 bool discardStackPressed(Game& g) {
     if (remoteWhileConnected(g)) return false;
     if (!validPlayer(g.currentPlayer)) return false;
-    return !(g.display.Image12[at(g.currentPlayer)].picture == Picture::blankStack() || g.turnPhase == 3);
+    return !(g.display.Image12[at(g.currentPlayer)].picture == Picture::blankStack() ||
+             g.turnPhase == TurnPhase::CardStepDone);
 }
 
 void replayCardPress(Game& g, DragSource s) {
@@ -100,11 +106,12 @@ void replayCardPress(Game& g, DragSource s) {
 
 bool pressFaceCard(Game& g, int p) {
     if (!validPlayer(p)) return false;
-    g.display.Label[29].text = text::slayEnemy;
+    g.display.Label[lbl::battle].text = text::slayEnemy;
     if (remoteWhileConnected(g)) return false;
     findShown(g, Pile::Face, p);
-    if (faceBlank(g, p) || g.turnPhase == 3) {
-        if (g.turnPhase == 3 && localAndConnected(g)) box(g, text::hadYourTurn, BoxIcon::Information);
+    if (faceBlank(g, p) || g.turnPhase == TurnPhase::CardStepDone) {
+        if (g.turnPhase == TurnPhase::CardStepDone && localAndConnected(g))
+            box(g, text::hadYourTurn, BoxIcon::Information);
         return false;
     }
     if (notYourHand(g, p)) return false;
@@ -114,17 +121,17 @@ bool pressFaceCard(Game& g, int p) {
 
 bool pressNumberStack(Game& g, int p, int button) {
     if (!validPlayer(p)) return false;
-    g.display.Label[29].text = text::slayEnemy;
+    g.display.Label[lbl::battle].text = text::slayEnemy;
     if (remoteWhileConnected(g)) return false;
     if (!stackBlank(g, p)) findShown(g, Pile::Number, p);
-    if (stackBlank(g, p) || g.turnPhase == 3) {
-        if (g.turnPhase == 3) box(g, text::hadYourTurn, BoxIcon::Information);
+    if (stackBlank(g, p) || g.turnPhase == TurnPhase::CardStepDone) {
+        if (g.turnPhase == TurnPhase::CardStepDone) box(g, text::hadYourTurn, BoxIcon::Information);
         return false;
     }
     g.moveButton = button;
     // After a hypercosmic journey ended without a winning hand, a right press is a pair jump.
     const int t = turnIcon(g);
-    if (button == 2 && g.hyperOn == 1 && g.cardAction == 0 && validPlayer(t) &&
+    if (button == 2 && g.hyperOn == 1 && g.cardAction == CardAction::None && validPlayer(t) &&
         g.level.hyperPassFlag[static_cast<std::size_t>(t)] == 1) {
         const int v = raisedSpace(g);
         if (isGreen(v) || isOrange(v))
@@ -138,15 +145,15 @@ bool pressNumberStack(Game& g, int p, int button) {
 }
 
 void deckCardDoubleClicked(Game& g) {
-    if (g.display.Label[14].text == "DRAW") return;
+    if (g.display.Label[lbl::synergyAmount].text == "DRAW") return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    const bool mine = isLocalPlayer(g, g.currentPlayer) == 1;
-    const bool ended = g.cardAction != 0;
+    const bool mine = isLocalPlayer(g, g.currentPlayer);
+    const bool ended = g.cardAction != CardAction::None;
     if (ended) afterAction(g);
     g.card.discardOffered = 0;
-    g.cardAction = 0;
+    g.cardAction = CardAction::None;
     // The card step under way was this board's own, which the others may not know of: where it
     // ended the turn, they take the turn from the state.
     if (ended)
@@ -156,15 +163,15 @@ void deckCardDoubleClicked(Game& g) {
 }
 
 void discardStackDoubleClicked(Game& g) {
-    if (g.cardAction == 2) return;
+    if (g.cardAction == CardAction::DrawAsked) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    const bool ended = g.cardAction != 0;
+    if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    const bool ended = g.cardAction != CardAction::None;
     if (ended) afterAction(g);
     g.card.discardOffered = 0;
-    g.cardAction = 0;
+    g.cardAction = CardAction::None;
     if (ended) broadcastState(g); // as for the deck card above
 }
 
@@ -174,21 +181,21 @@ void discardStackDoubleClicked(Game& g) {
 void faceCardDoubleClicked(Game& g, int p) {
     if (!validPlayer(p) || remoteWhileConnected(g)) return;
     stepFaceView(g, p);
-    if (g.turnPhase != 3) g.turnPhase = 1;
+    if (g.turnPhase != TurnPhase::CardStepDone) g.turnPhase = TurnPhase::HandStepped;
     sendGameState(g);
 }
 
 void numberStackDoubleClicked(Game& g, int p) {
     if (!validPlayer(p) || remoteWhileConnected(g)) return;
     stepNumberView(g, p);
-    if (g.turnPhase != 3) g.turnPhase = 1;
+    if (g.turnPhase != TurnPhase::CardStepDone) g.turnPhase = TurnPhase::HandStepped;
     sendGameState(g);
 }
 
 void handHovered(Game& g, int p) {
     if (!validPlayer(p)) return;
     refreshPointers(g, p);
-    g.display.Label[29].text = text::slayEnemy;
+    g.display.Label[lbl::battle].text = text::slayEnemy;
     stopMusicOnHover(g);
 }
 
@@ -196,9 +203,9 @@ void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
     const bool local = origin == DropOrigin::Local;
     if (local) sendIfConnected(g, dropMessage(g, msg::DISCARDDROP, 0, s, true));
     if (isHand(s)) findShown(g, Pile::Number, s.index);
-    if (g.cardAction == 3)
+    if (g.cardAction == CardAction::DiscardOffered)
         for (auto& space : g.display.space) space.raised = false;
-    if (g.turnPhase != 3 && s.kind == DragSource::NumberStack) {
+    if (g.turnPhase != TurnPhase::CardStepDone && s.kind == DragSource::NumberStack) {
         g.moveButton = 2;
         numberCardStep(g, s.index);
     }
@@ -220,8 +227,8 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             return;
         }
     }
-    if (g.turnPhase == 3) {
-        g.turnPhase = 2;
+    if (g.turnPhase == TurnPhase::CardStepDone) {
+        g.turnPhase = TurnPhase::CardStepOpen;
         if (localAndConnected(g)) box(g, text::hadYourTurn, BoxIcon::Information);
         return;
     }
@@ -230,7 +237,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (t == c) {
             drawFromDeck(g);
             sendGameState(g);
-            if (g.cardAction == 2) afterAction(g);
+            if (g.cardAction == CardAction::DrawAsked) afterAction(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
         }
@@ -249,11 +256,13 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         return;
     }
     if (ownOnItself) {
-        g.turnPhase = 4;
+        g.turnPhase = TurnPhase::OwnFaceKept;
         return;
     }
     if (s.kind != DragSource::NumberStack) faceCardStep(g, x);
-    if (!faceBlank(g, t) && (g.cardAction == 2 || g.cardAction == 3)) afterAction(g);
+    if (!faceBlank(g, t) &&
+        (g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered))
+        afterAction(g);
     if (local) broadcastState(g);
 }
 
@@ -264,11 +273,11 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     const int c = cardPlayer(g);
     findShown(g, Pile::Number, t);
     if (g.journeyState[at(t)] <= 0 && g.players[at(t)].orderPos == 0) {
-        if (isLocalPlayer(g, g.currentPlayer) == 1 || !g.connected())
+        if (isLocalPlayer(g, g.currentPlayer) || !g.connected())
             box(g, text::anotherRealm, BoxIcon::Information);
     }
-    if (g.turnPhase == 3) {
-        g.turnPhase = 2;
+    if (g.turnPhase == TurnPhase::CardStepDone) {
+        g.turnPhase = TurnPhase::CardStepOpen;
         // The refusal is for the user who made the drop, not for the computers that repeat it.
         if (local) box(g, text::hadYourTurn, BoxIcon::Information);
         return;
@@ -289,8 +298,8 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             drawFromDeck(g);
             g.moveButton = 2;
             faceCardStep(g, t);
-            g.turnPhase = 3;
-            if (g.cardAction == 2) afterAction(g);
+            g.turnPhase = TurnPhase::CardStepDone;
+            if (g.cardAction == CardAction::DrawAsked) afterAction(g);
             broadcastState(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
@@ -305,13 +314,13 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!dropParties(g, t, s, x)) return;
     if (!fromStack && s.index != t) {
         // The other computers take the passing jump from the full state that follows it.
-        if (local && g.cardAction != 2) passingJump(g, s.index, t);
+        if (local && g.cardAction != CardAction::DrawAsked) passingJump(g, s.index, t);
         return;
     }
     if (!fromStack) {
         g.moveButton = 2;
         faceCardStep(g, t);
-        g.turnPhase = 3;
+        g.turnPhase = TurnPhase::CardStepDone;
         if (local) broadcastState(g);
         return;
     }

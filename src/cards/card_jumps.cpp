@@ -27,8 +27,8 @@ void matchOrJump(Game& g) {
         g.card.cardMatchMove = 1;
         g.card.cardMatchTurn = 1;
     }
-    g.cardAction = 1;
-    g.display.Label[14].text = "JUMP";
+    g.cardAction = CardAction::Jump;
+    g.display.Label[lbl::synergyAmount].text = "JUMP";
 }
 
 } // namespace
@@ -44,27 +44,27 @@ int muv(const GameState& g, int code) {
 
 void ownCardJump(Game& g, int x) {
     if (!validPlayer(x)) return;
-    if (g.cardAction != 2 && g.moveButton == 2) {
+    if (g.cardAction != CardAction::DrawAsked && g.moveButton == 2) {
         if (!faceBlank(g, x)) {
             g.dieNumber = muv(g, card(g, x));
             matchOrJump(g);
         }
-        if (g.cardAction == 1) turnOver(g, x);
+        if (g.cardAction == CardAction::Jump) turnOver(g, x);
     }
-    if (g.cardAction == 3 && g.moveButton == 2) {
-        const int balanced = hum(g);
+    if (g.cardAction == CardAction::DiscardOffered && g.moveButton == 2) {
+        const bool balanced = hum(g);
         const bool blank = faceBlank(g, raisedIcon(g));
-        if (balanced == 1 && g.landing == 1 && blank) {
+        if (balanced && g.landing == 1 && blank) {
             endJourney(g, g.landing);
             showPlayerCount(g);
             return;
         }
-        if (g.hyperOn == 1 && g.landing == 1 && (blank || balanced != 1)) {
+        if (g.hyperOn == 1 && g.landing == 1 && (blank || !balanced)) {
             forfeitBank(g);
         }
         if (g.card.otherParty != x) afterAction(g);
-        g.cardAction = 0;
-        g.display.Label[14].text.clear();
+        g.cardAction = CardAction::None;
+        g.display.Label[lbl::synergyAmount].text.clear();
     }
 }
 
@@ -72,7 +72,7 @@ void passingJump(Game& g, int s, int t) {
     if (!validPlayer(s) || !validPlayer(t) || !validPlayer(g.currentPlayer)) return;
     const int from = g.players[at(g.currentPlayer)].position;
     if (isGreen(from)) {
-        if (g.cardAction != 3) refuseHandsOff(g, text::tryAnything);
+        if (g.cardAction != CardAction::DiscardOffered) refuseHandsOff(g, text::tryAnything);
         return;
     }
     if (isOrange(from)) {
@@ -92,18 +92,18 @@ void passingJump(Game& g, int s, int t) {
     refreshCardCounts(g);
     refreshPointLabels(g);
     g.landing = iconSpace(g, turnIcon(g));
-    if (hum(g) == 1 && g.landing == 1) {
+    if (hum(g) && g.landing == 1) {
         endJourney(g, g.landing);
         showPlayerCount(g);
         return;
     }
-    g.display.Label[14].text.clear();
-    g.turnPhase = 3;
+    g.display.Label[lbl::synergyAmount].text.clear();
+    g.turnPhase = TurnPhase::CardStepDone;
     broadcastState(g);
-    if (g.cardAction == 3) {
+    if (g.cardAction == CardAction::DiscardOffered) {
         afterAction(g);
     } else {
-        g.cardAction = 0;
+        g.cardAction = CardAction::None;
     }
     broadcastState(g);
 }

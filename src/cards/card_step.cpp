@@ -29,12 +29,12 @@ int positionOf(const Game& g, int p) {
 
 // Refusals shown only where the current player is played, or in a game of one computer.
 bool mayShowHere(const Game& g) {
-    return isLocalPlayer(g, g.currentPlayer) == 1 || !g.connected();
+    return isLocalPlayer(g, g.currentPlayer) || !g.connected();
 }
 
 // A hand emptied to zero on the First Three Minutes wins the journey.
 bool journeyWon(Game& g) {
-    if (hum(g) == 1 && g.landing == 1) {
+    if (hum(g) && g.landing == 1) {
         endJourney(g, g.landing);
         showPlayerCount(g);
         return true;
@@ -44,10 +44,10 @@ bool journeyWon(Game& g) {
 
 void closeStep(Game& g) {
     refreshCardCounts(g);
-    g.cardAction = 0;
-    g.display.Label[14].text.clear();
+    g.cardAction = CardAction::None;
+    g.display.Label[lbl::synergyAmount].text.clear();
     afterAction(g);
-    g.turnPhase = 3;
+    g.turnPhase = TurnPhase::CardStepDone;
 }
 
 void setHint(Game& g, const char* hint) {
@@ -76,8 +76,9 @@ int cardPlayer(const GameState& g) {
 }
 
 void showPrompts(Game& g) {
-    if (g.cardAction == 2 && !g.display.Image6.visible) setDeckCardVisible(g, true);
-    if ((g.cardAction == 2 || g.cardAction == 3) && !g.display.Image13.visible)
+    if (g.cardAction == CardAction::DrawAsked && !g.display.Image6.visible) setDeckCardVisible(g, true);
+    if ((g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered) &&
+        !g.display.Image13.visible)
         setDiscardStackVisible(g, true);
     setHint(g, "IF YOU DO NOT CHOOSE TO DISCARD DOUBLE CLICK DISCARD STACK!");
 }
@@ -93,9 +94,9 @@ void deckButton(Game& g, int i) {
             setDiscardStackVisible(g, true);
         return;
     }
-    if (g.connected() && isLocalPlayer(g, c) == 0) return;
-    if (g.cardAction != 0 && g.dieNumber != 0) return;
-    const std::string& step = g.display.Label[14].text;
+    if (g.connected() && !isLocalPlayer(g, c)) return;
+    if (g.cardAction != CardAction::None && g.dieNumber != 0) return;
+    const std::string& step = g.display.Label[lbl::synergyAmount].text;
     if (step == "DISCARD") {
         setDiscardStackVisible(g, true);
         return;
@@ -106,7 +107,9 @@ void deckButton(Game& g, int i) {
     }
     if (g.cardsOn == 0 && g.jumpOn == 0) return;
     if (onColouredSpace(raisedSpace(g)) || iconOffBoard(g, c)) return;
-    if (!(g.cardAction == 2 || (g.cardAction != 3 && g.dieNumber == 0))) return;
+    if (!(g.cardAction == CardAction::DrawAsked ||
+          (g.cardAction != CardAction::DiscardOffered && g.dieNumber == 0)))
+        return;
     const CardState& cs = g.card;
     sendIfConnected(
         g, composeMessage(msg::DISH, {std::to_string(i), std::to_string(cs.shownPos[0]),
@@ -121,13 +124,13 @@ void replayDeckButton(Game& g, int i) {
 }
 
 void cancelCardStep(Game& g) {
-    if (g.cardAction == 2) return;
+    if (g.cardAction == CardAction::DrawAsked) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
-    if (hum(g) == 0 && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    if (g.cardAction != 0) afterAction(g);
+    if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (g.cardAction != CardAction::None) afterAction(g);
     g.card.discardOffered = 0;
-    g.cardAction = 0;
+    g.cardAction = CardAction::None;
 }
 
 void drawFromDeck(Game& g) {
@@ -137,16 +140,16 @@ void drawFromDeck(Game& g) {
     // The raised space is where the turn began: a draw an orange landing asks for is made also
     // after a move from a green space, or the turn would pass without it.
     const int v = raisedSpace(g);
-    if ((isGreen(v) || isOrange(v)) && g.cardAction != 2) {
+    if ((isGreen(v) || isOrange(v)) && g.cardAction != CardAction::DrawAsked) {
         refuseHandsOff(g, text::tryAnything);
         return;
     }
     // Every move hides the Big Bang, so a draw the landing asks for cannot wait for it.
-    if (!g.display.space[0].visible && g.cardAction != 2) {
+    if (!g.display.space[0].visible && g.cardAction != CardAction::DrawAsked) {
         setDeckCardVisible(g, false);
         return;
     }
-    if (g.cardAction == 2 || (g.dieNumber == 0 && cs.discardOffered == 0)) {
+    if (g.cardAction == CardAction::DrawAsked || (g.dieNumber == 0 && cs.discardOffered == 0)) {
         const int d = cardAt(g, HOLDER_DECK, cs.deckPos);
         if (d == 0) {
             // The deck card shows an empty place: nothing is drawn and the cut opens.
@@ -169,22 +172,22 @@ void drawFromDeck(Game& g) {
         showCard(g, HOLDER_DECK, cs.deckPos);
     }
     cs.lastCutPos = -1;
-    if (g.cardAction == 1 && g.dieNumber == 0 && cs.discardOffered == 0) {
+    if (g.cardAction == CardAction::Jump && g.dieNumber == 0 && cs.discardOffered == 0) {
         showPlayerCount(g);
         refreshCardCounts(g);
         checkJourneyLevel(g, LevelCheck::CardOperation);
     }
-    if (g.cardAction == 3 && g.landing < 4) {
+    if (g.cardAction == CardAction::DiscardOffered && g.landing < 4) {
         awardChances(g, g.landing);
         afterAction(g);
     }
-    if (g.cardAction != 0) return;
+    if (g.cardAction != CardAction::None) return;
     setDeckCardVisible(g, false);
     refreshCardCounts(g);
     checkJourneyLevel(g, LevelCheck::CardOperation);
-    g.turnPhase = 3;
+    g.turnPhase = TurnPhase::CardStepDone;
     cs.discardOffered = 0;
-    g.cardAction = 0;
+    g.cardAction = CardAction::None;
 }
 
 void drawBigBangCard(Game& g) {
@@ -206,14 +209,14 @@ void takeDiscard(Game& g, int p) {
     CardState& cs = g.card;
     const int c = cardPlayer(g);
     if (!validPlayer(c)) return;
-    g.turnPhase = 2;
+    g.turnPhase = TurnPhase::CardStepOpen;
     if (g.display.Image13.picture.kind != PicKind::CardNumber || cardCount(g, HOLDER_DISCARDS) == 0) return;
     if (zeroTest(g, HOLDER_DISCARDS, p) == 1) return;
     if (!g.display.space[0].visible) {
         setDiscardStackVisible(g, false);
         return;
     }
-    if (g.cardAction == 2 || (g.dieNumber == 0 && cs.discardOffered == 0)) {
+    if (g.cardAction == CardAction::DrawAsked || (g.dieNumber == 0 && cs.discardOffered == 0)) {
         const int d = shownCard(g, HOLDER_DISCARDS);
         if (d != 0) {
             // The stack closes over the card taken, so its places stay 1..n.
@@ -238,11 +241,11 @@ void takeDiscard(Game& g, int p) {
     setDeckCardVisible(g, false);
     refreshCardCounts(g);
     checkJourneyLevel(g, LevelCheck::CardOperation);
-    if (g.cardAction == 0) g.turnPhase = 3;
-    if (g.jumpOn == 0) g.display.Label[11].text = cardsCaption(g);
-    if (g.cardAction == 2 || g.cardAction == 3) {
+    if (g.cardAction == CardAction::None) g.turnPhase = TurnPhase::CardStepDone;
+    if (g.jumpOn == 0) g.display.Label[lbl::cardsMode].text = cardsCaption(g);
+    if (g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered) {
         cs.discardOffered = 0;
-        g.cardAction = 0;
+        g.cardAction = CardAction::None;
         afterAction(g);
     }
 }
@@ -270,7 +273,7 @@ void discardToStack(Game& g, int p) {
 void numberCardStep(Game& g, int x) {
     const int c = cardPlayer(g);
     if (!validPlayer(x) || !validPlayer(c)) return;
-    if (g.cardAction == 0 && onColouredSpace(positionOf(g, c)) && x != c) {
+    if (g.cardAction == CardAction::None && onColouredSpace(positionOf(g, c)) && x != c) {
         if (mayShowHere(g)) refuseHandsOff(g, text::tryAnything);
         return;
     }
@@ -279,7 +282,7 @@ void numberCardStep(Game& g, int x) {
         const bool nextPair = zeroPairNext(g, p) == 0;
         if (prevPair || nextPair) g.display.Image12[at(p)].picture = Picture::blankStack();
     };
-    if (g.cardAction == 2 && !stackBlank(g, x)) {
+    if (g.cardAction == CardAction::DrawAsked && !stackBlank(g, x)) {
         const bool noZero = zeroTest(g, x, c) == 1;
         if (noZero || cardPointsShown(g, x) == 0) {
             if (mayShowHere(g)) refuseHandsOff(g, text::arithmetic);
@@ -295,15 +298,15 @@ void numberCardStep(Game& g, int x) {
         return;
     }
     if (x == highlightedPlayer(g)) {
-        if (g.moveButton == 2 && g.cardAction != 2 && g.cardAction != 0) {
+        if (g.moveButton == 2 && g.cardAction != CardAction::DrawAsked && g.cardAction != CardAction::None) {
             discardToStack(g, x);
-            g.turnPhase = 3;
+            g.turnPhase = TurnPhase::CardStepDone;
         }
-        if (g.moveButton == 2 && g.cardAction == 3) {
+        if (g.moveButton == 2 && g.cardAction == CardAction::DiscardOffered) {
             if (journeyWon(g)) return;
             afterAction(g);
-            g.cardAction = 0;
-            g.display.Label[14].text.clear();
+            g.cardAction = CardAction::None;
+            g.display.Label[lbl::synergyAmount].text.clear();
         }
         return;
     }
@@ -322,16 +325,16 @@ void numberCardStep(Game& g, int x) {
 void faceCardStep(Game& g, int x) {
     const int c = cardPlayer(g);
     if (!validPlayer(x) || !validPlayer(c)) return;
-    if (g.cardAction != 0 && !onColouredSpace(positionOf(g, c))) {
-        if (g.cardAction == 1 && mayShowHere(g)) refuseHandsOff(g, text::tryAnything);
+    if (g.cardAction != CardAction::None && !onColouredSpace(positionOf(g, c))) {
+        if (g.cardAction == CardAction::Jump && mayShowHere(g)) refuseHandsOff(g, text::tryAnything);
         return;
     }
     if (!faceBlank(g, x) && g.journeyState[at(x)] > 0 && faceBlank(g, c)) {
         moveShownCard(g, c, x);
         stepFaceView(g, x);
         refreshCardCounts(g);
-        g.turnPhase = 3;
-        g.display.Label[14].text.clear();
+        g.turnPhase = TurnPhase::CardStepDone;
+        g.display.Label[lbl::synergyAmount].text.clear();
         return;
     }
     if (faceBlank(g, x) && g.journeyState[at(x)] > 0) {
@@ -339,8 +342,8 @@ void faceCardStep(Game& g, int x) {
         stepFaceView(g, c);
         if (journeyWon(g)) return;
         refreshCardCounts(g);
-        g.turnPhase = 3;
-        g.display.Label[14].text.clear();
+        g.turnPhase = TurnPhase::CardStepDone;
+        g.display.Label[lbl::synergyAmount].text.clear();
         return;
     }
     if (x == highlightedPlayer(g)) ownCardJump(g, x);

@@ -68,7 +68,7 @@ void addCardVars(VarTable& t) {
     for (int code = 0; code < kindCount; ++code)
         addQuery(t, "muv(" + std::to_string(code) + ")",
                  [code](const Game& g) { return std::to_string(muv(g, code)); });
-    addQuery(t, "cstat()", [](const Game& g) { return std::to_string(cstat(g)); });
+    addQuery(t, "cstat()", [](const Game& g) { return std::string(cstat(g) ? "1" : "0"); });
 }
 
 void addCardMenus(MenuTable& t) {

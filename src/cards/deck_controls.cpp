@@ -18,12 +18,12 @@ constexpr int cutTries = 64;
 
 void cutDeck(Game& g) {
     CardState& cs = g.card;
-    if (!g.display.Image6.visible || g.turnPhase == 0) return;
+    if (!g.display.Image6.visible || g.turnPhase == TurnPhase::DeckCut) return;
     const bool onBigBang =
         validPlayer(g.currentPlayer) && g.players[static_cast<std::size_t>(g.currentPlayer)].position == 0;
     const int n = cardCount(g, HOLDER_DECK);
     // A deck of one card has no other place to show.
-    if (!onBigBang && (g.dieNumber == 0 || g.cardAction == 2) && n >= 2) {
+    if (!onBigBang && (g.dieNumber == 0 || g.cardAction == CardAction::DrawAsked) && n >= 2) {
         if (cs.lastCutPos == -1) cs.lastCutPos = cs.deckPos;
         int c = 0;
         for (int tries = 0; tries < cutTries && c == 0; ++tries) {
@@ -37,9 +37,9 @@ void cutDeck(Game& g) {
             }
         cs.lookupMiss = 0;
         g.display.Image6.picture = Picture::cardFace(std::abs(valueOf(g, c)));
-        g.turnPhase = 0;
+        g.turnPhase = TurnPhase::DeckCut;
     }
-    if (g.cardAction != 1) sendGameState(g);
+    if (g.cardAction != CardAction::Jump) sendGameState(g);
 }
 
 void selectCard(Game& g) {
@@ -62,7 +62,7 @@ void selectCard(Game& g) {
 void flipDiscards(Game& g) {
     // Over a connection the discards go back on the computer whose turn it is, which sends the
     // cards; the others leave them where they are.
-    if (g.connected() && isLocalPlayer(g, g.currentPlayer) == 0) return;
+    if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return;
     returnToDeck(g, HOLDER_DISCARDS);
     g.display.Image13.picture = Picture::blankStack();
     refreshCardCounts(g);

@@ -139,10 +139,10 @@ void turnOver(GameState& g, int p) {
     stepFaceView(g, p);
 }
 
-int holdsWinningHand(GameState& g, int n) {
+bool holdsWinningHand(GameState& g, int n) {
     const int t = raisedIcon(g);
-    if (t < 0) return 0;
-    return cardCount(g, t) == n && faceCount(g, t) == 0 && cardPointsShown(g, t) == 0 ? 1 : 0;
+    if (t < 0) return false;
+    return cardCount(g, t) == n && faceCount(g, t) == 0 && cardPointsShown(g, t) == 0;
 }
 
 void emptyHand(GameState& g, int p) {
@@ -214,9 +214,9 @@ void refreshPointLabels(GameState& g) {
     }
 }
 
-int cstat(const GameState& g) {
+bool cstat(const GameState& g) {
     const int p = highlightedPlayer(g);
-    return p >= 0 && cardCount(g, p) > 0 ? 1 : 0;
+    return p >= 0 && cardCount(g, p) > 0;
 }
 
 } // namespace sw

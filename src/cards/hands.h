@@ -22,7 +22,7 @@ void turnStartCardView(GameState& g, int p);
 // p's shown face-up card turns number side up, just after p's shown number-side card.
 void turnOver(GameState& g, int p);
 
-int holdsWinningHand(GameState& g, int n);
+bool holdsWinningHand(GameState& g, int n);
 void emptyHand(GameState& g, int p);
 void refreshAllCards(GameState& g);
 // After refreshAllCards: the shown places, the marks and the cut of `kept` are put back and the
@@ -34,7 +34,7 @@ void setCardAreaHints(GameState& g);
 // The hints, then the difficulty notices.
 void refreshCardArea(Game& g);
 void refreshPointLabels(GameState& g);
-// 1 when the turn player holds at least one card.
-int cstat(const GameState& g);
+// Whether the turn player holds at least one card.
+bool cstat(const GameState& g);
 
 } // namespace sw

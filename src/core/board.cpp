@@ -160,10 +160,10 @@ std::array<std::vector<int>, kindCount> buildKindLists() {
         {7, 19, 28, 36},  // strgf
         {9, 17, 25, 38},  // weakf
         {12, 14, 31, 33}, // cspace
-        {22, 43},         // interspace
-        {10, 16, 29, 35}, // hidimen
-        {50},             // wmhole
-        {21, 40},         // anthro
+        {firstIntergalactic, secondIntergalactic}, // interspace
+        {10, 16, 29, 35},                          // hidimen
+        {wormHole},                                // wmhole
+        {21, 40},                                  // anthro
     }};
 }
 
@@ -180,7 +180,7 @@ bool isGreen(int s) {
     return contains(green, s);
 }
 bool isBlackHole(int s) {
-    return s == 11 || s == 34;
+    return s == firstBlackHole || s == secondBlackHole;
 }
 bool isWhiteHole(int s) {
     return s == 15 || s == 30;
@@ -257,19 +257,19 @@ bool selectsRightPath(int s, int button) {
     return button == 2 && (s == 12 || s == 14 || s == 31 || s == 33 || s > 43);
 }
 
-const PathRow* pathRow(int s, int rightPath) {
+const PathRow* pathRow(int s, bool rightPath) {
     if (!usesPathTable(s)) return nullptr;
     const auto i = static_cast<std::size_t>(s);
     return rightPath ? &tables().right[i] : &tables().left[i];
 }
 
-int pathTarget(int s, int rightPath, int d) {
+int pathTarget(int s, bool rightPath, int d) {
     const PathRow* row = pathRow(s, rightPath);
     if (!row || d < 1 || d > 6) return -1;
     return s + row->offset[static_cast<std::size_t>(d - 1)];
 }
 
-std::array<int, 6> arrowPath(int s, int rightPath, int d) {
+std::array<int, 6> arrowPath(int s, bool rightPath, int d) {
     std::array<int, 6> path{};
     const PathRow* row = pathRow(s, rightPath);
     if (!row) return path;

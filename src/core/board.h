@@ -24,6 +24,15 @@ enum SpaceKind : int {
 };
 constexpr int kindCount = 10;
 
+// The spaces the turn's rules name one by one: the two black holes, which hold an icon until it rolls
+// the number that trapped it (n11, n34), and the three waiting spaces, the two intergalactic spaces
+// and the worm hole, where an icon waits out the turns its first roll there gave it (z22, z43, z50).
+constexpr int firstBlackHole = 11;
+constexpr int secondBlackHole = 34;
+constexpr int firstIntergalactic = 22;
+constexpr int secondIntergalactic = 43;
+constexpr int wormHole = 50;
+
 // The ten kind lists (bigb, whole, emf, strgf, weakf, cspace, interspace, hidimen, wmhole, anthro)
 // in the order the nearest-space search walks them.
 std::array<std::vector<int>, kindCount> buildKindLists();
@@ -79,11 +88,11 @@ struct PathRow {
     std::int8_t blackHole;             // the number that traps an icon reaching 34, 0 none
 };
 // The row for s, or nothing when s has no path table.
-const PathRow* pathRow(int s, int rightPath);
+const PathRow* pathRow(int s, bool rightPath);
 // Target of a move of d (1..6) from a path space; -1 when s has no table or d is out of range.
-int pathTarget(int s, int rightPath, int d);
+int pathTarget(int s, bool rightPath, int d);
 // The arrow path shown while the icon moves: the row's offsets, with the rolled value's entry 0
 // when it reaches the white hole 15, so that the shown path ends where the bounce leaves the icon.
-std::array<int, 6> arrowPath(int s, int rightPath, int d);
+std::array<int, 6> arrowPath(int s, bool rightPath, int d);
 
 } // namespace sw

@@ -2,6 +2,7 @@
 #include "cards/card_state.h"
 #include "core/display.h"
 #include "core/player.h"
+#include "core/turn_codes.h"
 #include "events/event_state.h"
 #include "net/net_state.h"
 #include "persistence/save_state.h"
@@ -40,21 +41,17 @@ struct GameState {
     int dieNumber = 0;
     int rollKept = 0; // the number this turn's roll gave, kept after dieNumber is spent
     int noSkip = 1;   // 0 while a second click on the die skips the turn (hidden dimension, power)
-    // How far the turn's card play has got: 1 a hand was stepped through, 2 a draw or discard is due,
-    // 3 the turn's card step is done (no other card step until the turn passes), 8 a card jump from
-    // the worm hole took its arrow path, 9 a card jump was dropped; at 0 the die, the board and the
-    // deck take no click.
-    int turnPhase = 2;
-    int cardAction = 0; // the card step under way: 0 none, 1 a card jump, 2 a draw asked, 3 a discard offered
-    int moveButton = 0; // the mouse button that pressed the icon: 1 left (forward), 2 right
-    int rightPath = 0;  // 1 when the move takes the right-hand path of curved space
-    int indx = 0;       // the space the moving icon started this move from
-    int lastIndx = 0;   // the start space of the move before: a battle needs a move beyond it
-    int landing = 0;    // the space the move ends on, after bounces and reflections
-    int targetShown = 0;     // 1 while the press has lit up the target space
-    int missedDrop = 0;      // 1 when the drop was let go beside the lit space
-    int jumpBackOK = 0;      // 1 when a backward move is allowed after a card (the anthropic player)
-    int remoteRollState = 0; // another computer's roll: 0 none yet, 2 shown here, a second one skips
+    TurnPhase turnPhase = TurnPhase::CardStepOpen; // how far the turn's card play has got
+    CardAction cardAction = CardAction::None;      // the card step under way
+    int moveButton = 0;       // the mouse button that pressed the icon: 1 left (forward), 2 right
+    bool rightPath = false;   // when the move takes the right-hand path of curved space
+    int indx = 0;             // the space the moving icon started this move from
+    int lastIndx = 0;         // the start space of the move before: a battle needs a move beyond it
+    int landing = 0;          // the space the move ends on, after bounces and reflections
+    bool targetShown = false; // while the press has lit up the target space
+    bool missedDrop = false;  // when the drop was let go beside the lit space
+    bool jumpBackOK = false;  // when a backward move is allowed after a card (the anthropic player)
+    RemoteRoll remoteRoll = RemoteRoll::None; // another computer's roll, as replayed here
     // The number that trapped an icon in the black hole of space 11 / 34 (it must roll it to escape).
     int n11 = 0, n34 = 0;
     // The turns an icon must wait on space 22 / 43 / 50: the number of its first roll there (0 none) ...
@@ -73,13 +70,12 @@ struct GameState {
     // The straight walk's steps still to go (it stands on landingRaw - moveLength); on an arrow path,
     // the steps walked so far.
     int moveLength = 0;
-    int noMove = 0; // 1 when the drop moves no icon (held at the Big Bang, or a card step)
-    // 1 when the landing's icon was bumped onto the start space: the walk's first step leaves that
+    bool noMove = false; // when the drop moves no icon (held at the Big Bang, or a card step)
+    // Set when the landing's icon was bumped onto the start space: the walk's first step leaves that
     // space shown.
-    int animStep = 0;
-    int gameSent = 0; // 1 while a full state is built to send the game to the other computers
-    // The deja vu of this turn: 5 none used, 4 one more roll granted, else the player who used it.
-    int dejaVuState = 5;
+    bool animStep = false;
+    bool gameSent = false; // while a full state is built to send the game to the other computers
+    DejaVu dejaVu{};       // the deja vu of this turn
     // Kept in a saved game and carried by the full state: the saves made, the cards drawn and the
     // journey points at the last save, and two values that are only passed on.
     int savesMade = 0;
@@ -96,21 +92,21 @@ struct GameState {
     std::array<int, playerCount> turnsCount{1, 1, 1, 1};
     std::array<int, playerCount> skipLocked{1, 1, 1, 1};
     std::array<int, playerCount> reverseLocked{1, 1, 1, 1};
-    std::string rollLog;  // the casts for the order of play, shown as the die's hint
-    int advanceShown = 0; // 1 while the J key shows ADVANCE PLAYER and its neighbours
-    int advanceCount = 0; // the times ADVANCE PLAYER was pressed
+    std::string rollLog;       // the casts for the order of play, shown as the die's hint
+    bool advanceShown = false; // while the J key shows ADVANCE PLAYER and its neighbours
+    int advanceCount = 0;      // the times ADVANCE PLAYER was pressed
 
     // The board window's own flags: the welcome box and the card area wait for the pointer over the
     // board, the first activation happens once, and EXIT answered Yes ends the program.
-    int welcomePending = 1;
-    int cardAreaPending = 0;
-    int activated = 0;
-    int exitChosen = 0;
+    bool welcomePending = true;
+    bool cardAreaPending = false;
+    bool activated = false;
+    bool exitChosen = false;
     // The music switch: off with every new window, never saved.
-    int musicOn = 0;
-    // 1 once the context help has placed the help window (behind, minimised, standard size); the
-    // help window puts it back to 0 when the user gives it another size.
-    int hep = 0;
+    bool musicOn = false;
+    // Set once the context help has placed the help window (behind, minimised, standard size); the
+    // help window clears it when the user gives it another size.
+    bool hep = false;
     // The name of the text file the viewer reads (a strategy text or a physics notes file).
     std::string qc;
 

@@ -42,7 +42,7 @@ std::string contextHelpPage(const GameState& g) {
     if (!validPlayer(t)) return "To Begin";
     const int p = g.players[static_cast<std::size_t>(t)].position;
     if (p == 0) return "To Begin";
-    if (p == 50) return "Turns";
+    if (p == wormHole) return "Turns";
     if (p > 43 || among({12, 14, 31, 33}, p)) return "Curved Space";
     // The green spaces 39 and 41 are already on the way to the end of the journey.
     if (p >= 39 && p <= 43) return "End of Journey";
@@ -53,13 +53,13 @@ std::string contextHelpPage(const GameState& g) {
 
 void showContextHelp(Game& g) {
     HelpWindow& help = g.io.help;
-    if (g.hep == 0) {
+    if (!g.hep) {
         loadHelpWindow(g);
         help.sendToBack();
         help.restore();
         help.setSize(helpWindowWidth, helpWindowHeight);
         help.minimise();
-        g.hep = 1;
+        g.hep = true;
     }
     help.bringToFront();
     showHelpPage(g, contextHelpPage(g));
@@ -117,11 +117,11 @@ void helpPageLoaded(Game& g) {
 }
 
 void helpWindowResized(Game& g, int outerWidthTwips, int outerHeightTwips) {
-    if (outerWidthTwips != helpWindowWidth || outerHeightTwips != helpWindowHeight) g.hep = 0;
+    if (outerWidthTwips != helpWindowWidth || outerHeightTwips != helpWindowHeight) g.hep = false;
 }
 
 void addHelpVars(VarTable& t) {
-    addInt(t, "hep", [](Game& g) -> int& { return g.hep; });
+    addFlag(t, "hep", [](Game& g) -> bool& { return g.hep; });
     addText(t, "qc", [](Game& g) -> std::string& { return g.qc; });
     addQuery(t, "contextHelpPage()", [](const Game& g) { return contextHelpPage(g); });
 }

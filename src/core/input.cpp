@@ -61,7 +61,7 @@ void dropOnSpace(Game& g, int d, DragSource source) {
     if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;
     } else {
-        g.gameSent = 0;
+        g.gameSent = false;
         if (!g.connected() || isLocalPlayer(g, g.currentPlayer)) dropSteps(g, d, source, false);
     }
     g.changed();

@@ -55,8 +55,6 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     int raised = 0;
     for (const auto& c : g.display.Image1) raised += c.raised;
     if (raised > 1) fault("more than one icon is raised");
-    if (g.musicOn != 0 && g.musicOn != 1) fault("musicOn " + std::to_string(g.musicOn) + " is not 0 or 1");
-    if (g.hep != 0 && g.hep != 1) fault("hep " + std::to_string(g.hep) + " is not 0 or 1");
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);
@@ -87,7 +85,7 @@ std::vector<std::string> receivedStateFaults(const GameState& g) {
         faults.push_back("no such anthropic player");
     if (std::abs(g.dieNumber) > lastSpace || g.n11 < 0 || g.n11 > lastSpace || g.n34 < 0 || g.n34 > lastSpace)
         faults.push_back("a number beyond the board");
-    if (g.cardAction < 0 || g.cardAction > 3) faults.push_back("no such card step");
+    if (!cardActionOf(codeOf(g.cardAction))) faults.push_back("no such card step");
     waitInconsistencies(g, faults);
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);

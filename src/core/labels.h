@@ -8,9 +8,13 @@ namespace sw {
 
 // The status-area labels by their role; the numbers are the board window's LabelN.
 namespace lbl {
+constexpr int dragToBigBang = 1;
 constexpr int playerCount = 2;
+constexpr int physicsNotes = 3;
 constexpr int prompt = 4;
+constexpr int beforeRoll = 5;
 constexpr int clickDie = 6;
+constexpr int turnIconHint = 7;
 constexpr int message = 8;
 constexpr int anthropicNumber = 9;
 constexpr int iconsOnBoard = 10;
@@ -25,10 +29,13 @@ constexpr int wait43 = 18;
 constexpr int blackHole34 = 19;
 constexpr int wait50 = 20;
 constexpr int hyper = 23;
+constexpr int imaginarySpacetime = 24; // the message of a universe that ended
 constexpr int standing = 25;
 constexpr int iconName = 26;
 constexpr int innergy = 27;
+constexpr int castOutDemons = 28;
 constexpr int battle = 29;
+constexpr int goal = 31; // the goal of the game, or the show's and the battle's own line
 } // namespace lbl
 
 inline Control& label(GameState& g, int n) {

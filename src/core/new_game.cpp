@@ -78,25 +78,26 @@ void initialiseDisplay(GameState& g) {
     initialiseBattleDisplay(d);
 
     auto label = [&d](int n) -> Control& { return d.Label[static_cast<std::size_t>(n)]; };
-    label(1).text = "DRAG ICON TO BIG BANG";
-    label(2).text = "0 PLAYERS";
-    label(3).text = "FOR PHYSICS NOTES CLICK ICON  ON SPACE  ";
-    label(4).text = "SELECT PLAYER AND TO ROLL";
-    label(5).text = "BEFORE YOU ROLL DIE";
-    label(6).text = "CLICK DIE";
-    label(6).visible = true;
-    label(7).text = "When it's a player's turn their icon is shown 3D";
-    label(9).visible = false;
-    label(10).visible = false;
-    label(11).text = "JUMP ON";
-    label(12).text = "TURNS";
-    label(13).text = "ENTROPY OFF";
-    label(23).text = "HYPER OFF";
-    label(24).text = "THE UNIVERSE   IS DEAD AND    YOU ARE NOW   FROLLICKING   IN IMAGINARY     SPACETIME!";
-    label(24).visible = false;
-    label(28).text = "TO CAST OUT DEMONS (DOUBLE IMAGES)  INVOKE THE HAND OF GOD!";
-    label(29).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
-    label(31).text = "ACHEIVE A KARMIC SYNERGY OF ONE BILLION OMS AND GOD HAS A JOB FOR YOU.";
+    label(lbl::dragToBigBang).text = "DRAG ICON TO BIG BANG";
+    label(lbl::playerCount).text = "0 PLAYERS";
+    label(lbl::physicsNotes).text = "FOR PHYSICS NOTES CLICK ICON  ON SPACE  ";
+    label(lbl::prompt).text = "SELECT PLAYER AND TO ROLL";
+    label(lbl::beforeRoll).text = "BEFORE YOU ROLL DIE";
+    label(lbl::clickDie).text = "CLICK DIE";
+    label(lbl::clickDie).visible = true;
+    label(lbl::turnIconHint).text = "When it's a player's turn their icon is shown 3D";
+    label(lbl::anthropicNumber).visible = false;
+    label(lbl::iconsOnBoard).visible = false;
+    label(lbl::cardsMode).text = "JUMP ON";
+    label(lbl::turns).text = "TURNS";
+    label(lbl::level).text = "ENTROPY OFF";
+    label(lbl::hyper).text = "HYPER OFF";
+    label(lbl::imaginarySpacetime).text =
+        "THE UNIVERSE   IS DEAD AND    YOU ARE NOW   FROLLICKING   IN IMAGINARY     SPACETIME!";
+    label(lbl::imaginarySpacetime).visible = false;
+    label(lbl::castOutDemons).text = "TO CAST OUT DEMONS (DOUBLE IMAGES)  INVOKE THE HAND OF GOD!";
+    label(lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
+    label(lbl::goal).text = "ACHEIVE A KARMIC SYNERGY OF ONE BILLION OMS AND GOD HAS A JOB FOR YOU.";
     for (auto& l : d.Label21) l.hint = "NUMBER OF CARDS";
     for (auto& l : d.Label22) l.hint = "CARD POINTS";
     for (auto& l : d.Label30) l.visible = false;
@@ -144,7 +145,7 @@ bool pickUpIcon(Game& g, int i) {
     if (!validPlayer(i)) return false;
     Player& p = g.players[static_cast<std::size_t>(i)];
     if (isBusy(g)) {
-        g.display.Label[4].text = text::wait;
+        g.display.Label[lbl::prompt].text = text::wait;
         return false;
     }
     if (p.position < 0) {
@@ -161,7 +162,7 @@ bool pickUpIcon(Game& g, int i) {
     if (!bigBang.picture.showsIcon(i) && bigBang.picture.kind != PicKind::Icon)
         bigBang.picture = Picture::vacated();
     if (playersInOrder(g) > 0 && i == turnIcon(g)) {
-        g.display.Label[26].text = g.iconNames[static_cast<std::size_t>(i)];
+        g.display.Label[lbl::iconName].text = g.iconNames[static_cast<std::size_t>(i)];
         showHelpPage(g, "To Begin");
     }
     g.currentPlayer = i;
@@ -175,9 +176,10 @@ void enterBigBang(Game& g, int i, bool local) {
     Player& p = g.players[pi];
     if (local)
         sendIfConnected(
-            g, composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
-                                          std::to_string(g.currentPlayer), std::to_string(g.netNumber),
-                                          std::to_string(g.cardAction), std::to_string(g.dieNumber)}));
+            g,
+            composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
+                                       std::to_string(g.currentPlayer), std::to_string(g.netNumber),
+                                       std::to_string(codeOf(g.cardAction)), std::to_string(g.dieNumber)}));
     for (std::size_t k = 0; k < g.reentryState.size(); ++k) g.reentryState[k] = static_cast<int>(k) + 2;
     g.noSkip = 1;
     if (p.position >= 1 || (p.orderPos > 0 && i != turnIcon(g))) {
@@ -239,7 +241,7 @@ void newPlayerDialogue(Game& g, int i) {
 }
 
 void hoverOrderImage(Game& g) {
-    Control& prompt = g.display.Label[4];
+    Control& prompt = g.display.Label[lbl::prompt];
     if (prompt.text == text::wait && !isBusy(g)) prompt.text = "TRY AGAIN!";
 }
 

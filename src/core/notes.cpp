@@ -93,9 +93,9 @@ std::string spaceNoteTitle(int space) {
     if (among({10, 16, 29, 35}, space)) return "HIDDEN DIMENSIONS";
     if (among({12, 14, 31, 33}, space)) return "CURVED SPACETIME";
     if (among({21, 40}, space)) return "ANTROPHIC PRINCIPLE";
-    if (among({11, 34}, space)) return "BLACK HOLE";
-    if (space == 50) return "WORM HOLE";
-    if (among({22, 43}, space)) return "INTERGALACTIC SPACE";
+    if (isBlackHole(space)) return "BLACK HOLE";
+    if (space == wormHole) return "WORM HOLE";
+    if (among({firstIntergalactic, secondIntergalactic}, space)) return "INTERGALACTIC SPACE";
     return {};
 }
 

@@ -5,8 +5,8 @@
 
 namespace sw {
 
-int slotTaken(const GameState& g, int k) {
-    return playerInSlot(g, k) < playerCount ? 1 : 0;
+bool slotTaken(const GameState& g, int k) {
+    return playerInSlot(g, k) < playerCount;
 }
 
 int playerInSlot(const GameState& g, int k) {

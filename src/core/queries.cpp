@@ -88,9 +88,9 @@ int playersOnBoard(const GameState& g) {
     return n;
 }
 
-int isLocalPlayer(const Game& g, int i) {
-    if (!validPlayer(i)) return 0;
-    return g.players[static_cast<std::size_t>(i)].owner == g.netNumber || !g.connected() ? 1 : 0;
+bool isLocalPlayer(const Game& g, int i) {
+    if (!validPlayer(i)) return false;
+    return g.players[static_cast<std::size_t>(i)].owner == g.netNumber || !g.connected();
 }
 
 int turnIcon(const GameState& g) {
@@ -119,10 +119,10 @@ int iconSpace(const GameState& g, int i) {
     return 0;
 }
 
-int iconOffBoard(const GameState& g, int i) {
+bool iconOffBoard(const GameState& g, int i) {
     for (const Control& c : g.display.space)
-        if (c.visible && c.picture.showsIcon(i)) return 0;
-    return 1;
+        if (c.visible && c.picture.showsIcon(i)) return false;
+    return true;
 }
 
 void syncPositions(Game& g) {

@@ -33,7 +33,7 @@ void hocuspocus(GameState& g, int i);
 
 int playersInOrder(const GameState& g);
 int playersOnBoard(const GameState& g);
-int isLocalPlayer(const Game& g, int i);
+bool isLocalPlayer(const Game& g, int i);
 // The icon shown raised: whose turn it is.
 int turnIcon(const GameState& g);
 // The player whose face-up card is raised: the one the card steps and the prompts serve (the
@@ -43,7 +43,7 @@ int faceUpPlayer(const GameState& g);
 Control& space(GameState& g, int s);
 // The first visible space showing icon i; 0 when none.
 int iconSpace(const GameState& g, int i);
-int iconOffBoard(const GameState& g, int i);
+bool iconOffBoard(const GameState& g, int i);
 void syncPositions(Game& g);
 
 } // namespace sw

@@ -69,7 +69,7 @@ bool isBusy(const Game& g) {
 }
 
 void playSpaceMusic(Game& g, int space) {
-    if (g.musicOn == 0 || space < 0 || space > 56) return;
+    if (!g.musicOn || space < 0 || space > 56) return;
     if (std::find(silentSpaces.begin(), silentSpaces.end(), space) != silentSpaces.end()) return;
     SoundPlayer& player = g.io.sound;
     if (const char* file = musicOfSpace(space)) player.setFileName(g.soundFolder + file);
@@ -79,7 +79,7 @@ void playSpaceMusic(Game& g, int space) {
 }
 
 void playMusic(Game& g, std::string_view name) {
-    if (g.musicOn == 0) {
+    if (!g.musicOn) {
         g.io.sound.command(SoundCommand::Stop);
         return;
     }
@@ -87,7 +87,7 @@ void playMusic(Game& g, std::string_view name) {
 }
 
 void playMusicIfIdle(Game& g, std::string_view name) {
-    if (g.io.sound.isPlaying() || g.musicOn != 1 || !plainName(name)) return;
+    if (g.io.sound.isPlaying() || !g.musicOn || !plainName(name)) return;
     play(g, soundPath(g, name));
 }
 
@@ -101,19 +101,19 @@ void stopMusicOnHover(Game& g) {
 
 void musicButton(Game& g) {
     Control& button = g.display.Command1;
-    if (g.musicOn == 1) {
-        g.musicOn = 0;
+    if (g.musicOn) {
+        g.musicOn = false;
         button.text = "MUSIC OFF";
         button.hint = "SPEAKERS MUST BE ON TO HEAR MUSIC. \nTHIS BUTTON TURNS MUSIC ON!";
     } else {
-        g.musicOn = 1;
+        g.musicOn = true;
         button.text = "MUSIC ON";
         button.hint = "THIS BUTTON TURNS MUSIC OFF! ";
     }
 }
 
 void flipMusic(Game& g) {
-    g.musicOn = g.musicOn == 1 ? 0 : 1;
+    g.musicOn = !g.musicOn;
 }
 
 void addSoundMenus(MenuTable& t) {
@@ -122,7 +122,7 @@ void addSoundMenus(MenuTable& t) {
 }
 
 void addSoundVars(VarTable& t) {
-    addInt(t, "musicOn", [](Game& g) -> int& { return g.musicOn; });
+    addFlag(t, "musicOn", [](Game& g) -> bool& { return g.musicOn; });
     addQuery(t, "soundClass()", [](const Game& g) { return std::to_string(soundClass(g)); });
     addQuery(t, "isBusy()", [](const Game& g) { return std::string(isBusy(g) ? "1" : "0"); });
 }

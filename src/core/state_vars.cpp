@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace sw {
@@ -42,6 +43,21 @@ template <typename T> void addNumber(VarTable& t, const std::string& name, std::
                          n > std::numeric_limits<T>::max())
                          return false;
                      ref(g) = static_cast<T>(n);
+                     return true;
+                 }});
+}
+
+// A named code, read and written as its number; a number that names no value is refused.
+template <typename T>
+void addCode(VarTable& t, const std::string& name, T& (*ref)(Game&), std::optional<T> (*of)(long long)) {
+    add(t, name,
+        StateVar{[ref](const Game& g) { return std::to_string(codeOf(ref(const_cast<Game&>(g)))); },
+                 [ref, of](Game& g, const std::string& v) {
+                     long long n = 0;
+                     if (!parseInt(v, n)) return false;
+                     const std::optional<T> code = of(n);
+                     if (!code) return false;
+                     ref(g) = *code;
                      return true;
                  }});
 }
@@ -149,17 +165,10 @@ void addCoreVars(VarTable& t) {
     SW_INT(dieNumber);
     SW_INT(rollKept);
     SW_INT(noSkip);
-    SW_INT(turnPhase);
-    SW_INT(cardAction);
     SW_INT(moveButton);
-    SW_INT(rightPath);
     SW_INT(indx);
     SW_INT(lastIndx);
     SW_INT(landing);
-    SW_INT(targetShown);
-    SW_INT(missedDrop);
-    SW_INT(jumpBackOK);
-    SW_INT(remoteRollState);
     SW_INT(n11);
     SW_INT(n34);
     SW_INT(z22);
@@ -173,10 +182,23 @@ void addCoreVars(VarTable& t) {
     SW_INT(hdSkip29);
     SW_INT(hdSkip35);
     SW_INT(anthropicPlayer);
-    SW_INT(dejaVuState);
-    SW_INT(advanceShown);
     SW_INT(advanceCount);
 #undef SW_INT
+#define SW_FLAG(field) addFlag(t, #field, [](Game& g) -> bool& { return g.field; })
+    SW_FLAG(rightPath);
+    SW_FLAG(targetShown);
+    SW_FLAG(missedDrop);
+    SW_FLAG(jumpBackOK);
+    SW_FLAG(advanceShown);
+#undef SW_FLAG
+    addCode<TurnPhase>(
+        t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
+    addCode<CardAction>(
+        t, "cardAction", [](Game& g) -> CardAction& { return g.cardAction; }, cardActionOf);
+    addCode<RemoteRoll>(
+        t, "remoteRollState", [](Game& g) -> RemoteRoll& { return g.remoteRoll; }, remoteRollOf);
+    addCode<DejaVu>(
+        t, "dejaVuState", [](Game& g) -> DejaVu& { return g.dejaVu; }, dejaVuOf);
     addText(t, "lastUserName", [](Game& g) -> std::string& { return g.lastUserName; });
     addText(t, "rollLog", [](Game& g) -> std::string& { return g.rollLog; });
 
@@ -211,9 +233,9 @@ void addCoreVars(VarTable& t) {
         addQuery(t, "iconSpace(" + std::to_string(i) + ")",
                  [pi](const Game& g) { return std::to_string(iconSpace(g, pi)); });
         addQuery(t, "iconOffBoard(" + std::to_string(i) + ")",
-                 [pi](const Game& g) { return std::to_string(iconOffBoard(g, pi)); });
+                 [pi](const Game& g) { return std::string(iconOffBoard(g, pi) ? "1" : "0"); });
         addQuery(t, "isLocalPlayer(" + std::to_string(i) + ")",
-                 [pi](const Game& g) { return std::to_string(isLocalPlayer(g, pi)); });
+                 [pi](const Game& g) { return std::string(isLocalPlayer(g, pi) ? "1" : "0"); });
         addQuery(t, "playerInSlot(" + std::to_string(i + 1) + ")",
                  [pi](const Game& g) { return std::to_string(playerInSlot(g, pi + 1)); });
     }

@@ -80,7 +80,7 @@ void runAfterAction(Game& g, After after) {
         if (slot > 0) g.turnSlot = slot;
     }
     // The last action's messages and hints are cleared.
-    if (g.advanceShown == 0) d.Image9.visible = false;
+    if (!g.advanceShown) d.Image9.visible = false;
     label(g, lbl::message).text.clear();
     if (isStandingText(label(g, lbl::standing).text)) label(g, lbl::standing).text.clear();
     d.Picture1.hint = text::boardHint;
@@ -126,7 +126,7 @@ void runAfterAction(Game& g, After after) {
     refreshCardCounts(g);
     refreshStatus(g);
     // A card step that was under way ends, and the deck card and the discard stack are put away.
-    if (g.cardAction == 1 && !taken) g.cardAction = 0;
+    if (g.cardAction == CardAction::Jump && !taken) g.cardAction = CardAction::None;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     if (d.Image13.visible) setDiscardStackVisible(g, false);
     // A player bounced onto an anthropic space inherits the bouncer's state when its turn comes
@@ -138,12 +138,12 @@ void runAfterAction(Game& g, After after) {
         label(g, lbl::message).text = anthropicState;
     }
     // The values of the last move and its card step start afresh.
-    g.jumpBackOK = 0;
+    g.jumpBackOK = false;
     g.card.discardOffered = 0;
     if (!taken) {
         g.dieNumber = 0;
-        g.turnPhase = 2;
-        g.cardAction = 0;
+        g.turnPhase = TurnPhase::CardStepOpen;
+        g.cardAction = CardAction::None;
     }
     // The points, and the turn player's innergy and karmic synergy. A state taken from another
     // computer brings that computer's points along: counted again here, an innergy banked since
@@ -156,7 +156,7 @@ void runAfterAction(Game& g, After after) {
     label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
     if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
     // The turn player's name and standing.
-    g.missedDrop = 0;
+    g.missedDrop = false;
     g.rollKept = 0;
     label(g, lbl::standing).text = standingText(g, t, g.players[ti].hyper);
     label(g, lbl::iconName).text = g.iconNames[ti];
@@ -171,7 +171,7 @@ void runAfterAction(Game& g, After after) {
     showTurnPlayerOnBigBang(g, acted);
     // The next move starts from the turn icon's space; a wait under way keeps its target lit.
     g.lastIndx = g.indx;
-    if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = 1;
+    if (g.z22 > 0 || g.z43 > 0 || g.z50 > 0) g.targetShown = true;
     if (g.n22 > 0 || g.n43 > 0 || g.n50 > 0) g.currentPlayer = turnIcon(g);
     g.indx = iconSpace(g, turnIcon(g));
     // The waiting spaces count the turn.
@@ -185,16 +185,16 @@ void runAfterAction(Game& g, After after) {
     showContextHelp(g);
     syncPositions(g);
     g.currentPlayer = turnIcon(g);
-    g.remoteRollState = 0;
+    g.remoteRoll = RemoteRoll::None;
     // The battle or the guru's question that follows the turn.
     if (!remote) {
         // A forward move is followed by the companion's battle, which ends in the guru's question.
         const int moved = previousPlayer(g);
         const bool forward =
             validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
-        if (g.event.battleOn == 1 && g.dejaVuState == 5 && forward)
+        if (g.event.battleOn == 1 && g.dejaVu.isNone() && forward)
             startBattle(g);
-        else if (isLocalPlayer(g, moved) == 1 || g.net.hostAddress.empty())
+        else if (isLocalPlayer(g, moved) || g.net.hostAddress.empty())
             askGuruQuestion(g);
     } else {
         if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4))
@@ -249,19 +249,19 @@ void refreshStatus(Game& g) {
     auto& d = g.display;
     const auto turns = [&g, &d] {
         recomputeTurnAllowance(g);
-        d.Label[12].text = turnsCaption(g);
+        d.Label[lbl::turns].text = turnsCaption(g);
     };
     if (g.cardsOn == 1 && (g.jumpOn != 1 || g.hyperOn == 1)) {
-        d.Label[13].text = levelCaption(g);
+        d.Label[lbl::level].text = levelCaption(g);
         turns();
-        d.Label[11].text = cardsCaption(g);
-        d.Label[23].text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
+        d.Label[lbl::cardsMode].text = cardsCaption(g);
+        d.Label[lbl::hyper].text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
     } else if (g.cardsOn != 1) {
-        d.Label[13].text = levelCaption(g);
-        d.Label[11].text = g.jumpOn == 1 ? "JUMP ON" : "JUMP OFF";
+        d.Label[lbl::level].text = levelCaption(g);
+        d.Label[lbl::cardsMode].text = g.jumpOn == 1 ? "JUMP ON" : "JUMP OFF";
         g.entropyOn = 1;
         g.hyperOn = 0;
-        d.Label[23].text = "HYPER OFF";
+        d.Label[lbl::hyper].text = "HYPER OFF";
         turns();
     }
 }
@@ -291,7 +291,7 @@ void showAdvanceControls(GameState& g, bool show) {
     for (Control* c :
          {&d.nxt, &d.Command4, &label(g, lbl::anthropicNumber), &label(g, lbl::iconsOnBoard), &d.Image9})
         c->visible = show;
-    g.advanceShown = show ? 1 : 0;
+    g.advanceShown = show;
 }
 
 } // namespace sw

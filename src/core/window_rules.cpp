@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/help_window.h"
 #include "core/input.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
 #include "core/turn_cycle.h"
@@ -18,10 +19,6 @@
 namespace sw {
 
 namespace {
-
-Control& label(GameState& g, int n) {
-    return g.display.Label.at(static_cast<std::size_t>(n));
-}
 
 // Everything of the window a resize lays out again comes back into view.
 void showAll(DisplayModel& d) {
@@ -58,18 +55,18 @@ void showWelcome(Game& g) {
                          "      FOR ADDITIONAL INFOMATION.",
                          Buttons::OK, Answer::OK, BoxIcon::Information);
     refreshCardArea(g);
-    g.welcomePending = 0;
+    g.welcomePending = false;
 }
 
 void boardHover(Game& g) {
-    if (g.welcomePending == 1) showWelcome(g);
-    if (g.cardAreaPending == 1) {
+    if (g.welcomePending) showWelcome(g);
+    if (g.cardAreaPending) {
         refreshCardArea(g);
-        g.cardAreaPending = 0;
+        g.cardAreaPending = false;
     }
-    if (g.turnPhase == 0) {
-        label(g, 14).text = "DRAW";
-        label(g, 15).text = "MUST";
+    if (g.turnPhase == TurnPhase::DeckCut) {
+        label(g, lbl::synergyAmount).text = "DRAW";
+        label(g, lbl::synergyCaption).text = "MUST";
     }
     const int i = faceUpPlayer(g);
     const int inOrder = playersInOrder(g);
@@ -78,10 +75,10 @@ void boardHover(Game& g) {
     if (inOrder > 0 && validPlayer(i)) {
         const int t = turnIcon(g);
         const int hyper = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].hyper : 0;
-        label(g, 25).text = standingText(g, i, hyper);
-        label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
+        label(g, lbl::standing).text = standingText(g, i, hyper);
+        label(g, lbl::iconName).text = g.iconNames[static_cast<std::size_t>(i)];
     } else if (inOrder == 0) {
-        label(g, 26).text.clear();
+        label(g, lbl::iconName).text.clear();
     }
     // No vacated picture stays behind, unless a show is walking its pictures across the board.
     if (!g.io.timers.isEnabled(TimerId::Timer3))
@@ -91,14 +88,14 @@ void boardHover(Game& g) {
 
 void releaseOverWindow(Game& g) {
     const int i = faceUpPlayer(g);
-    if (validPlayer(i)) label(g, 26).text = g.iconNames[static_cast<std::size_t>(i)];
+    if (validPlayer(i)) label(g, lbl::iconName).text = g.iconNames[static_cast<std::size_t>(i)];
     if (playersInOrder(g) > 0) showContextHelp(g);
 }
 
 void resizeWindow(Game& g) {
     DisplayModel& d = g.display;
     // A move's target stays in view: the drop must still find it after the window changed size.
-    const int target = g.targetShown == 1 ? g.landing : -1;
+    const int target = g.targetShown ? g.landing : -1;
     showAll(d);
     for (std::size_t s = 0; s < d.space.size(); ++s)
         d.space[s].visible = static_cast<int>(s) == target && d.space[s].picture.kind != PicKind::None;
@@ -111,7 +108,7 @@ void resetVisibility(Game& g) {
     d.lblhosting.visible = connected;
     d.lblConnected.visible = connected;
     hideBattle(g);
-    label(g, 31).visible = true;
+    label(g, lbl::goal).visible = true;
     placeIcons(g);
     for (Control& c : d.Image22) c.visible = false;
     d.Label30[0].visible = false;
@@ -126,8 +123,8 @@ void resetVisibility(Game& g) {
     d.Image9.visible = false;
     d.Image3.visible = false;
     for (Control& c : d.Image1) c.visible = true;
-    for (Control* c : {&d.Image4, &label(g, 24), &d.Shape1, &d.Image13, &d.Image6, &label(g, 10),
-                       &label(g, 9), &d.Command4, &d.nxt})
+    for (Control* c : {&d.Image4, &label(g, lbl::imaginarySpacetime), &d.Shape1, &d.Image13, &d.Image6,
+                       &label(g, lbl::iconsOnBoard), &label(g, lbl::anthropicNumber), &d.Command4, &d.nxt})
         c->visible = false;
 }
 
@@ -160,9 +157,9 @@ void showPowerSquares(GameState& g) {
 }
 
 void activateWindow(Game& g) {
-    if (g.activated != 0) return;
+    if (g.activated) return;
     if (playersInOrder(g) == 0) startOpeningShow(g);
-    g.activated = 1;
+    g.activated = true;
 }
 
 ExitOutcome askExit(Game& g) {
@@ -200,20 +197,20 @@ void programEnd(Game& g) {
 
 void addWindowMenus(MenuTable& t) {
     t["mnuintro"] = [](Game& g) { showWelcome(g); };
-    // The window ends the program at once when exitChosen turns 1; the scores listed in this run
+    // The window ends the program at once when exitChosen is set; the scores listed in this run
     // are kept first.
     t["mnuexit"] = [](Game& g) {
         if (askExit(g) != ExitOutcome::Quit) return;
         storeHighScores(g);
-        g.exitChosen = 1;
+        g.exitChosen = true;
     };
 }
 
 void addWindowVars(VarTable& t) {
-    addInt(t, "welcomePending", [](Game& g) -> int& { return g.welcomePending; });
-    addInt(t, "cardAreaPending", [](Game& g) -> int& { return g.cardAreaPending; });
-    addInt(t, "activated", [](Game& g) -> int& { return g.activated; });
-    addInt(t, "exitChosen", [](Game& g) -> int& { return g.exitChosen; });
+    addFlag(t, "welcomePending", [](Game& g) -> bool& { return g.welcomePending; });
+    addFlag(t, "cardAreaPending", [](Game& g) -> bool& { return g.cardAreaPending; });
+    addFlag(t, "activated", [](Game& g) -> bool& { return g.activated; });
+    addFlag(t, "exitChosen", [](Game& g) -> bool& { return g.exitChosen; });
 }
 
 } // namespace sw

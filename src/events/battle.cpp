@@ -59,7 +59,7 @@ void endByTime(Game& g, bool local) {
     if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = true;
     g.io.timers.setEnabled(TimerId::Timer4, false);
     e.pickedBeast = -1;
-    label(g, 31).text = text::goal;
+    label(g, lbl::goal).text = text::goal;
     e.battleTicks = 0;
     handToGuru(g, local);
     sayTurnDone(g, local);
@@ -97,7 +97,7 @@ int localPredecessor(const Game& g) {
 }
 
 bool battleFoughtHere(const Game& g) {
-    return g.io.timers.isEnabled(TimerId::Timer4) && isLocalPlayer(g, previousPlayer(g)) == 1;
+    return g.io.timers.isEnabled(TimerId::Timer4) && isLocalPlayer(g, previousPlayer(g));
 }
 
 void startBattle(Game& g) {
@@ -121,7 +121,7 @@ void battleTick(Game& g) {
     DisplayModel& d = g.display;
     e.battlePlayer = localPredecessor(g);
     const int p = previousPlayer(g);
-    const bool local = isLocalPlayer(g, p) == 1 || !g.connected();
+    const bool local = isLocalPlayer(g, p) || !g.connected();
     const int at = validPlayer(p) ? g.players[static_cast<std::size_t>(p)].position : 0;
     if (!validPlayer(p) || isNoBattleSpace(at) || at <= g.lastIndx) return endWithoutFight(g, local);
     if (e.battlePick == 0 || e.battlePick == 2) d.Image23[0].visible = false;
@@ -134,7 +134,7 @@ void battleTick(Game& g) {
     d.Image26.left = e.targetLeft;
     d.Image26.visible = true;
     dressFigure(g);
-    label(g, 31).text = helpText;
+    label(g, lbl::goal).text = helpText;
     // The figure stands in for the icon.
     if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = false;
     if (e.battleTicks > battleLength) return endByTime(g, local);

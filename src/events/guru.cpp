@@ -163,13 +163,13 @@ void askGuruQuestion(Game& g) {
     const int m = faceUpPlayer(g);
     const int c = g.currentPlayer;
     if (!validPlayer(m) || !validPlayer(c)) return;
-    if (g.players[static_cast<std::size_t>(m)].position == 0 || g.dejaVuState != 5) return;
+    if (g.players[static_cast<std::size_t>(m)].position == 0 || !g.dejaVu.isNone()) return;
     // He picks his number even when switched off: the question-number box offers it later.
     e.questionNumber = randomInt(g.io.random, 1, guruQuestionCount);
     if (e.questionSwitch == 0) return;
     const int journey = g.players[static_cast<std::size_t>(c)].journey;
     if (e.questionSwitch < journey) e.questionSwitch = journey;
-    if (isLocalPlayer(g, c) != 1) return;
+    if (!isLocalPlayer(g, c)) return;
     // Over a connection the guru asks once for a roll, however often he is called for it.
     if (g.connected()) {
         if (e.rollQuestioned != 0) {
@@ -222,7 +222,7 @@ void showGuruExcuse(Game& g) {
 }
 
 void showGuruRhyme(Game& g) {
-    if (g.dejaVuState != 5 || isLocalPlayer(g, g.currentPlayer) != 1) return;
+    if (!g.dejaVu.isNone() || !isLocalPlayer(g, g.currentPlayer)) return;
     if (g.cardsOn != 1 && g.jumpOn != 1) return; // no rhymes in the plain game
     const int m = faceUpPlayer(g);
     if (!validPlayer(m) || g.journeyState[static_cast<std::size_t>(m)] > 1) return;

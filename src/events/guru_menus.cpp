@@ -1,5 +1,6 @@
 #include "events/guru_menus.h"
 
+#include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
 #include "events/answer_notes.h"
@@ -102,11 +103,11 @@ const char* topicOf(int s) {
     case 33: return "CURVED SPACETIME";
     case 21:
     case 40: return "ANTROPHIC PRINCIPLE";
-    case 11:
-    case 34: return "BLACK HOLE";
-    case 22:
-    case 43: return "INTERGALACTIC SPACE";
-    case 50: return "WORM HOLE";
+    case firstBlackHole:
+    case secondBlackHole: return "BLACK HOLE";
+    case firstIntergalactic:
+    case secondIntergalactic: return "INTERGALACTIC SPACE";
+    case wormHole: return "WORM HOLE";
     default: return nullptr; // the topic of the box before
     }
 }

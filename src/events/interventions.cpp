@@ -1,6 +1,7 @@
 #include "events/interventions.h"
 
 #include "cards/hands.h"
+#include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/queries.h"
@@ -75,9 +76,9 @@ bool secondChance(Game& g, bool fromMenu) {
                              Buttons::OK, Answer::OK, BoxIcon::Exclamation);
         return true;
     }
-    if (g.dejaVuState != 5) {
+    if (!g.dejaVu.isNone()) {
         // A second chance asked twice in one turn stores the moment again, for free.
-        g.dejaVuState = 5;
+        g.dejaVu = DejaVu::none();
         g.io.dialogs.message("MESSAGE FROM GOD", "GOD REWARDS THE RESOURCEFUL\n      NOT THE GREEDY",
                              Buttons::OK, Answer::OK, BoxIcon::Exclamation);
         takeSnapshot(g);
@@ -88,18 +89,18 @@ bool secondChance(Game& g, bool fromMenu) {
     if (reroll) {
         if (askDejaVu(g, icon + " DO YOU WANT TO ROLL ONE MORE TIME?") == Answer::Yes) {
             label(g, lbl::prompt).text = "CLICK DIE TO ROLL";
-            g.dejaVuState = 4;
+            g.dejaVu = DejaVu::extraRoll();
         } else {
-            g.dejaVuState = c;
+            g.dejaVu = DejaVu::by(c);
         }
         return false;
     }
     // Without a stored moment there is nothing to go back to, and nothing is sent.
     if (g.dieNumber > 0 && !g.net.snapshotText.empty()) {
-        g.dejaVuState = 4;
+        g.dejaVu = DejaVu::extraRoll();
         sendIfConnected(g, g.net.snapshotText);
         restoreSnapshot(g);
-        g.dejaVuState = c;
+        g.dejaVu = DejaVu::by(c);
     }
     return true;
 }
@@ -189,10 +190,10 @@ void stepAngelDie(Game& g) {
     if (n >= 1 && n <= 6) g.display.Image4.picture = Picture::dieFace(n);
     promptToMove(g);
     skipHint(g);
-    g.missedDrop = 0;
+    g.missedDrop = false;
     g.rollKept = n;
     EventState& e = g.event;
-    e.angelState = e.angelState == 0 ? 1 : (iconSpace(g, turnIcon(g)) == 43 ? 3 : 2);
+    e.angelState = e.angelState == 0 ? 1 : (iconSpace(g, turnIcon(g)) == secondIntergalactic ? 3 : 2);
     sendRoll(g, RollSent::Number);
     g.changed();
 }

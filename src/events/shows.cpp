@@ -54,7 +54,7 @@ void endShow(Game& g) {
     e.animationStarted = 0;
     movingPicture(g).visible = false;
     for (const Player& p : g.players) uncoverSpace(g, p.position);
-    label(g, 31).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
+    label(g, lbl::goal).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
     g.io.timers.setEnabled(TimerId::Timer3, false);
     if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;
     if (playersInOrder(g) == 0) showContextHelp(g); // a board nobody plays on yet: how to begin
@@ -111,19 +111,19 @@ void animationTick(Game& g) {
             timers.setEnabled(TimerId::Timer3, false);
             return;
         }
-        label(g, 31).text = prepareText;
+        label(g, lbl::goal).text = prepareText;
     }
     if (e.animationStarted == 0) {
         s = n;
         e.animationPhase = 0;
         e.animationStarted = 1;
-        if ((m == 1 && g.musicOn == 1) || m == 3) playEffect(g, e.animationTune);
+        if ((m == 1 && g.musicOn) || m == 3) playEffect(g, e.animationTune);
     }
     s = std::clamp(s, 1, n);
     Placed& picture = movingPicture(g);
     picture.picture = showPicture(g, s);
-    label(g, 31).visible = true;
-    if (m == 1) label(g, 31).text = clickText;
+    label(g, lbl::goal).visible = true;
+    if (m == 1) label(g, lbl::goal).text = clickText;
     zoom(picture, s);
     if (e.animationPhase == 0 && s > 1) {
         --s; // the picture grows
@@ -135,7 +135,7 @@ void animationTick(Game& g) {
         if (m == 3 && e.animationPhase == 0) playEffect(g, "scream");
         e.animationPhase = 1;
     }
-    if (e.animationPhase == 1 && m == 0 && g.activated == 1) {
+    if (e.animationPhase == 1 && m == 0 && g.activated) {
         // The introduction is over at full size: the fight begins.
         timers.setInterval(TimerId::Timer3, s == 1 ? e.holdTime : stepInterval);
         if (s < n) ++s;

@@ -24,18 +24,18 @@ void raiseFaceUpCard(GameState& g, int k) {
 void jumpOnExchange(Game& g, int a, int p) {
     // The black-hole numbers and the waiting counters belong to their spaces, so moving the icon
     // there is what hands them over; only the card steps need a word.
-    if (g.cardAction == 0) {
-        if (p == 11) label(g, lbl::blackHole11).text = "ROLL" + std::to_string(g.n11);
-        if (p == 34) label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
+    if (g.cardAction == CardAction::None) {
+        if (p == firstBlackHole) label(g, lbl::blackHole11).text = "ROLL" + std::to_string(g.n11);
+        if (p == secondBlackHole) label(g, lbl::blackHole34).text = "ROLL" + std::to_string(g.n34);
         if (isOrange(p) && g.cardsOn == 1) {
-            g.cardAction = 2;
+            g.cardAction = CardAction::DrawAsked;
             showPrompts(g);
             raiseFaceUpCard(g, playerAt(g, a));
         }
         if (isGreen(p)) {
             raiseFaceUpCard(g, playerAt(g, a));
             if (holdsCards(g) && g.cardsOn == 1) {
-                g.cardAction = 3;
+                g.cardAction = CardAction::DiscardOffered;
                 showPrompts(g);
             }
         }

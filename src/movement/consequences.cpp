@@ -31,9 +31,9 @@ struct Wait {
 // The waiting counters of 22, 43 and 50; nothing for any other space.
 std::optional<Wait> waitOf(Game& g, int s) {
     switch (s) {
-    case 22: return Wait{g.n22, g.z22, lbl::wait22};
-    case 43: return Wait{g.n43, g.z43, lbl::wait43};
-    case 50: return Wait{g.n50, g.z50, lbl::wait50};
+    case firstIntergalactic: return Wait{g.n22, g.z22, lbl::wait22};
+    case secondIntergalactic: return Wait{g.n43, g.z43, lbl::wait43};
+    case wormHole: return Wait{g.n50, g.z50, lbl::wait50};
     default: return std::nullopt;
     }
 }
@@ -43,19 +43,20 @@ std::string waitText(int n, int z) {
 }
 
 void showBlackHole(Game& g, int hole, int number) {
-    label(g, hole == 11 ? lbl::blackHole11 : lbl::blackHole34).text = "ROLL" + std::to_string(number);
+    label(g, hole == firstBlackHole ? lbl::blackHole11 : lbl::blackHole34).text =
+        "ROLL" + std::to_string(number);
 }
 
 // Entering a black hole records the number that trapped the icon; from 31 and 33 the arrow paths
 // have recorded it already.
 void enterBlackHole(Game& g, int p, int to, int number) {
-    if (to == 11 && p != 11) {
+    if (to == firstBlackHole && p != firstBlackHole) {
         g.n11 = number;
-        showBlackHole(g, 11, number);
+        showBlackHole(g, firstBlackHole, number);
     }
-    if (to == 34 && p < 44 && (p < 31 || p > 34 || p == 32)) {
+    if (to == secondBlackHole && p < 44 && (p < 31 || p > 34 || p == 32)) {
         g.n34 = number;
-        showBlackHole(g, 34, number);
+        showBlackHole(g, secondBlackHole, number);
     }
 }
 
@@ -77,9 +78,9 @@ void land(Game& g, int p, bool right) {
     // Leaving the Big Bang with cards on draws a card. The computer that plays the mover draws it,
     // whichever way the icon went, and its state brings the card to the others: drawn on every
     // board, each would take a card of its own.
-    if (p == 0 && g.dieNumber > 3 && g.cardAction != 1 && g.card.cardMatchTurn == 0 && g.cardsOn == 1 &&
-        holdsWinningHand(g, g.level.winningHandSize) == 0) {
-        if (!g.connected() || isLocalPlayer(g, c) == 1) drawBigBangCard(g);
+    if (p == 0 && g.dieNumber > 3 && g.cardAction != CardAction::Jump && g.card.cardMatchTurn == 0 &&
+        g.cardsOn == 1 && !holdsWinningHand(g, g.level.winningHandSize)) {
+        if (!g.connected() || isLocalPlayer(g, c)) drawBigBangCard(g);
         if (isGreen(g.dieNumber)) {
             offerDiscard(g);
             g.card.discardOffered = 1;
@@ -97,18 +98,18 @@ void land(Game& g, int p, bool right) {
     } else {
         if (p + g.dieNumber > lastSpace || p + g.dieNumber < 0) {
             g.dieNumber = 0;
-            g.rightPath = 0;
+            g.rightPath = false;
             return;
         }
         space(g, p).border = false;
-        if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != 1) {
+        if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != CardAction::Jump) {
             if (validPlayer(c)) g.players[static_cast<std::size_t>(c)].position = 0;
             space(g, 0).visible = false;
-            g.noMove = 1;
+            g.noMove = true;
         } else {
             g.moveLength = g.dieNumber;
             g.landing = p + g.dieNumber;
-            g.noMove = g.cardAction == 1 ? 1 : 0;
+            g.noMove = g.cardAction == CardAction::Jump;
             g.landingRaw = g.landing;
             g.landing = bounceOffWhiteHole(p, g.landing);
             // Thrown back by a white hole, the icon stands where it started; elsewhere the travel
@@ -121,7 +122,7 @@ void land(Game& g, int p, bool right) {
                 g.moveLength = g.landing - p;
             }
             if (move.turn == TravelTurn::Mirrored) {
-                g.noMove = 0;
+                g.noMove = false;
                 g.landingRaw = g.landing;
                 g.moveLength = g.landing - p;
                 if (g.landing == 40) {
@@ -133,31 +134,31 @@ void land(Game& g, int p, bool right) {
                     if (g.landing == 37) askToDraw(g);
                 }
             }
-            if (g.landing == 0 || (g.cardAction == 1 && !avatar && g.landing == 11 && p == 7)) {
+            if (g.landing == 0 ||
+                (g.cardAction == CardAction::Jump && !avatar && g.landing == firstBlackHole && p == 7)) {
                 infiniteLoop(g);
                 g.landing = 0;
             }
-            space(g, p).visible = g.noMove == 0;
-            g.animStep = 0;
-            if (g.targetShown == 1) jumpOnLanding(g, g.landing, p);
+            space(g, p).visible = !g.noMove;
+            g.animStep = false;
+            if (g.targetShown) jumpOnLanding(g, g.landing, p);
             // The arrival space stays hidden until the walk arrives.
-            const int arrival = g.noMove == 0 ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
-                                              : (avatar ? g.landing : g.landingRaw);
-            if (validSpace(arrival)) space(g, arrival).visible = g.noMove == 1;
+            const int arrival = !g.noMove ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
+                                          : (avatar ? g.landing : g.landingRaw);
+            if (validSpace(arrival)) space(g, arrival).visible = g.noMove;
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
-            if (g.cardAction == 1) {
-                const int balanced = hum(g);
+            if (g.cardAction == CardAction::Jump) {
+                const bool balanced = hum(g);
                 const int f = faceUpPlayer(g);
                 const bool blank = validPlayer(f) && faceBlank(g, f);
                 if (g.landing > 0 && g.landing < 4 &&
-                    ((g.dieNumber > 0 && p > 3 && balanced == 1) ||
-                     (g.indx < 37 && g.cardsOn == 0 && blank))) {
+                    ((g.dieNumber > 0 && p > 3 && balanced) || (g.indx < 37 && g.cardsOn == 0 && blank))) {
                     space(g, p).visible = false;
                     endJourney(g, g.landing);
                     return;
                 }
-                if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+                if (holdsWinningHand(g, g.level.winningHandSize) && g.jumpOn != 1) {
                     showVictory(g, Victory::Cards);
                     space(g, p).visible = false;
                     endJourney(g, g.landing);
@@ -167,15 +168,15 @@ void land(Game& g, int p, bool right) {
                     g.players[static_cast<std::size_t>(c)].position = static_cast<std::int16_t>(g.landing);
                 showPlayerCount(g);
             }
-            g.rightPath = 0;
-            if (g.targetShown == 0 && g.cardAction == 0 && p != 0) {
-                g.animStep = 0;
+            g.rightPath = false;
+            if (!g.targetShown && g.cardAction == CardAction::None && p != 0) {
+                g.animStep = false;
                 space(g, p).visible = true;
             }
         }
     }
     // The icon walks to where it lands.
-    if (g.noMove == 0) {
+    if (!g.noMove) {
         // The music of the space the walk is bound for.
         playSpaceMusic(g, g.landing);
         if (g.pathLength == 0) {
@@ -192,19 +193,19 @@ void land(Game& g, int p, bool right) {
 } // namespace
 
 bool holdsCards(Game& g) {
-    return cstat(g) == 1;
+    return cstat(g);
 }
 
 void askToDraw(Game& g) {
-    g.cardAction = 2;
-    g.turnPhase = 2;
+    g.cardAction = CardAction::DrawAsked;
+    g.turnPhase = TurnPhase::CardStepOpen;
     showPrompts(g);
     label(g, lbl::synergyAmount).text = "DRAW";
 }
 
 void offerDiscard(Game& g) {
-    g.cardAction = 3;
-    g.turnPhase = 2;
+    g.cardAction = CardAction::DiscardOffered;
+    g.turnPhase = TurnPhase::CardStepOpen;
     showPrompts(g);
     label(g, lbl::synergyAmount).text = "DISCARD";
 }
@@ -239,7 +240,7 @@ void dropRules(Game& g, int p) {
                 w->z = 0;
                 label(g, w->labelNo).text.clear();
                 // The worm hole's arrow row was applied to the die number at the press already.
-                if (p == 50) return;
+                if (p == wormHole) return;
             } else if (w->z != 0) {
                 g.dieNumber = 0;
             } else {
@@ -249,7 +250,7 @@ void dropRules(Game& g, int p) {
             }
         }
         to = p + g.dieNumber;
-        if (to < 4 && g.cardAction != 1 && p > 3) to = 8 - to;
+        if (to < 4 && g.cardAction != CardAction::Jump && p > 3) to = 8 - to;
         enterBlackHole(g, p, to, a);
         if (isWhiteHole(to)) {
             space(g, to).border = false;
@@ -284,8 +285,8 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
         space(g, 0).border = false;
         return;
     }
-    if (p == 11) label(g, lbl::blackHole11).text.clear();
-    if (p == 34) label(g, lbl::blackHole34).text.clear();
+    if (p == firstBlackHole) label(g, lbl::blackHole11).text.clear();
+    if (p == secondBlackHole) label(g, lbl::blackHole34).text.clear();
     if (auto w = waitOf(g, p)) {
         // A card jump frees a waiting icon.
         w->n = 0;
@@ -294,9 +295,9 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
     }
     if (g.card.cardMatchMove == 1) {
         const int a = std::abs(g.dieNumber);
-        if (p == 50 && a >= 1 && a <= 6) {
-            g.dieNumber = pathTarget(50, g.rightPath, a) - 50;
-            if (stage != JumpStage::Immediate) g.turnPhase = 8;
+        if (p == wormHole && a >= 1 && a <= 6) {
+            g.dieNumber = pathTarget(wormHole, g.rightPath, a) - wormHole;
+            if (stage != JumpStage::Immediate) g.turnPhase = TurnPhase::WormHoleJumpPath;
         }
         if (p == 21 || p == 40) anthropicToggle(g);
         g.card.cardMatchMove = 0;
@@ -324,7 +325,7 @@ void landRight(Game& g, int p) {
 
 void jumpOnLanding(Game& g, int landing, int p) {
     if (!validSpace(landing) || !validSpace(p)) return;
-    g.animStep = 1;
+    g.animStep = true;
     jumpOnExchange(g, landing, p);
     const Picture bounced = space(g, landing).picture;
     drawIconOn(g, landing, g.currentPlayer);
@@ -340,7 +341,7 @@ void jumpOnLanding(Game& g, int landing, int p) {
 void infiniteLoop(Game& g) {
     if (validPlayer(g.currentPlayer)) g.players[static_cast<std::size_t>(g.currentPlayer)].position = 0;
     space(g, 0).visible = false;
-    if (g.landing == 11 && g.dieNumber == 4) {
+    if (g.landing == firstBlackHole && g.dieNumber == 4) {
         g.io.dialogs.message(
             "STARWEFT",
             "    You have enter an infinite loop between a white hole and black hole\n"
@@ -356,7 +357,7 @@ void cardMove(Game& g, int s, int player) {
     const int to = s + g.dieNumber;
     if (to <= lastSpace && to >= 0) {
         g.landing = to;
-        if (g.landing == 0 || (g.cardAction == 1 && g.landing == 11 && s == 7)) {
+        if (g.landing == 0 || (g.cardAction == CardAction::Jump && g.landing == firstBlackHole && s == 7)) {
             infiniteLoop(g);
             g.landing = 0;
         }
@@ -375,7 +376,7 @@ void cardMove(Game& g, int s, int player) {
         showPlayerCount(g);
     }
     g.dieNumber = 0;
-    g.rightPath = 0;
+    g.rightPath = false;
 }
 
 namespace {
@@ -400,19 +401,19 @@ void countdown(Game& g, int s) {
         ++g.level.turnsTaken;
         ++g.players[static_cast<std::size_t>(waiting)].turnsUsed;
     }
-    if (s == 50 && !space(g, 50).visible) label(g, w->labelNo).text.clear();
+    if (s == wormHole && !space(g, wormHole).visible) label(g, w->labelNo).text.clear();
 }
 
 } // namespace
 
 void countdown22(Game& g) {
-    countdown(g, 22);
+    countdown(g, firstIntergalactic);
 }
 void countdown43(Game& g) {
-    countdown(g, 43);
+    countdown(g, secondIntergalactic);
 }
 void countdown50(Game& g) {
-    countdown(g, 50);
+    countdown(g, wormHole);
 }
 
 } // namespace sw

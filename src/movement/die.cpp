@@ -2,6 +2,7 @@
 
 #include "scoring/levels.h"
 
+#include "core/board.h"
 #include "core/game.h"
 #include "core/input.h"
 #include "core/labels.h"
@@ -42,9 +43,9 @@ int& skipCounter(Game& g, int s) {
 
 void sendRoll(Game& g, RollSent kind) {
     if (!g.connected()) return; // nothing would leave: the message is not built
-    std::vector<std::string> fields{std::to_string(g.dieNumber),        std::to_string(g.advanceTurn),
-                                    std::to_string(g.turnPhase),        std::to_string(g.noSkip),
-                                    std::to_string(g.event.angelState), std::to_string(g.netNumber)};
+    std::vector<std::string> fields{std::to_string(g.dieNumber),         std::to_string(g.advanceTurn),
+                                    std::to_string(codeOf(g.turnPhase)), std::to_string(g.noSkip),
+                                    std::to_string(g.event.angelState),  std::to_string(g.netNumber)};
     // The other boards cannot tell a click again from their own die: a card's number shows there
     // as a number not rolled.
     if (kind != RollSent::Cast) fields.push_back(kind == RollSent::Again ? "1" : "0");
@@ -91,9 +92,9 @@ void skipHint(Game& g) {
     const int a = std::abs(g.dieNumber);
     if (s == 7 || s == 19 || s == 28 || s == 36)
         line.text = a == 3 || a == 6 ? std::string{} : hint;
-    else if (s == 11)
+    else if (s == firstBlackHole)
         line.text = a != g.n11 ? hint : std::string{};
-    else if (s == 34)
+    else if (s == secondBlackHole)
         line.text = a != g.n34 ? hint : std::string{};
 }
 
@@ -109,7 +110,7 @@ void clickDie(Game& g) {
         g.changed();
         return;
     }
-    g.gameSent = 0;
+    g.gameSent = false;
     g.display.Image2.hint = rollHint;
     if (isBusy(g)) {
         label(g, lbl::prompt).text = text::wait;
@@ -117,11 +118,11 @@ void clickDie(Game& g) {
         return;
     }
     label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
-    if ((g.connected() && !isLocalPlayer(g, g.currentPlayer)) || g.turnPhase == 0) {
+    if ((g.connected() && !isLocalPlayer(g, g.currentPlayer)) || g.turnPhase == TurnPhase::DeckCut) {
         g.changed();
         return;
     }
-    if (g.dejaVuState == 4 && g.dieNumber > 0) {
+    if (g.dejaVu.kind == DejaVu::Kind::ExtraRoll && g.dieNumber > 0) {
         rollDie(g);
         promptToMove(g);
         skipHint(g);
@@ -150,13 +151,13 @@ void clickDie(Game& g) {
         }
     }
     g.noSkip = 1;
-    g.dejaVuState = 5;
+    g.dejaVu = DejaVu::none();
     g.changed();
 }
 
 void rollAfterCard(Game& g) {
     if (g.io.socket.state() == SocketState::Connected && !isLocalPlayer(g, g.currentPlayer)) return;
-    if (faceUpPlayer(g) == g.anthropicPlayer) g.jumpBackOK = 1;
+    if (faceUpPlayer(g) == g.anthropicPlayer) g.jumpBackOK = true;
     hiddenDimensionCheck(g);
     if (g.dieNumber > 0) {
         if (g.noSkip == 0) {
@@ -189,11 +190,11 @@ void replayRoll(Game& g) {
         g.dieNumber = 0;
         return;
     }
-    if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == 0) return;
+    if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == TurnPhase::DeckCut) return;
     offBoardGuard(g);
     g.event.angelState = 0;
     if (!isAvatar(g, turnIcon(g))) hiddenDimensionCheck(g);
-    if (g.remoteRollState == 2) {
+    if (g.remoteRoll == RemoteRoll::Shown) {
         if (validPlayer(g.currentPlayer))
             g.indx = g.players[static_cast<std::size_t>(g.currentPlayer)].position;
         g.advanceTurn = 1;
@@ -203,12 +204,12 @@ void replayRoll(Game& g) {
             checkJourneyLevel(g, LevelCheck::DieRoll);
         }
         g.noSkip = 1;
-        g.remoteRollState = 0;
-    } else if (g.remoteRollState == 0) {
+        g.remoteRoll = RemoteRoll::None;
+    } else if (g.remoteRoll == RemoteRoll::None) {
         showFace(g);
         promptToMove(g);
         skipHint(g);
-        g.remoteRollState = 2;
+        g.remoteRoll = RemoteRoll::Shown;
         g.rollKept = g.dieNumber;
         g.noSkip = 1;
     }

@@ -33,19 +33,22 @@ bool isCurved(int s) {
 
 void sendMove(Game& g, int target, int source, const char* sourceName, std::optional<int> last) {
     if (!g.connected()) return; // nothing would leave: the message is not built
-    std::vector<std::string> f{
-        std::to_string(target),       std::to_string(source),          sourceName,
-        std::to_string(g.moveButton), std::to_string(g.currentPlayer), std::to_string(g.netNumber),
-        std::to_string(g.cardAction)};
+    std::vector<std::string> f{std::to_string(target),
+                               std::to_string(source),
+                               sourceName,
+                               std::to_string(g.moveButton),
+                               std::to_string(g.currentPlayer),
+                               std::to_string(g.netNumber),
+                               std::to_string(codeOf(g.cardAction))};
     if (last) f.push_back(std::to_string(*last));
     sendIfConnected(g, composeMessage(msg::MOVE, f));
 }
 
 // The waiting spaces pass the turn while their wait is on.
 bool waitIsOn(const Game& g, int s) {
-    if (s == 22) return g.n22 < g.z22 && g.z22 > 0;
-    if (s == 43) return g.n43 < g.z43 && g.z43 > 0;
-    if (s == 50) return g.n50 < g.z50 && g.z50 > 0;
+    if (s == firstIntergalactic) return g.n22 < g.z22 && g.z22 > 0;
+    if (s == secondIntergalactic) return g.n43 < g.z43 && g.z43 > 0;
+    if (s == wormHole) return g.n50 < g.z50 && g.z50 > 0;
     return false;
 }
 
@@ -61,8 +64,8 @@ void followPath(Game& g, int s, int a) {
     const PathRow* row = pathRow(s, g.rightPath);
     if (!row) return;
     bool reaches34 = false;
-    for (auto o : row->offset) reaches34 = reaches34 || s + o == 34;
-    if (reaches34 && g.missedDrop == 1) {
+    for (auto o : row->offset) reaches34 = reaches34 || s + o == secondBlackHole;
+    if (reaches34 && g.missedDrop) {
         g.n34 = 0;
         label(g, lbl::blackHole34).text.clear();
     }
@@ -71,7 +74,7 @@ void followPath(Game& g, int s, int a) {
     g.dieNumber = target - s;
     g.pathLength = a;
     g.pathOffsets = arrowPath(s, g.rightPath, a);
-    if (target == 34) {
+    if (target == secondBlackHole) {
         // Every row's number is the die value that takes it into the black hole; the rows from 56
         // have none of their own, and without one the icon could never roll its way out.
         g.n34 = row->blackHole != 0 ? row->blackHole : a;
@@ -80,7 +83,7 @@ void followPath(Game& g, int s, int a) {
 }
 
 bool canReverse(const Game& g, int s, int button) {
-    if (!(g.cardAction == 0 || g.jumpBackOK == 1)) return false;
+    if (!(g.cardAction == CardAction::None || g.jumpBackOK)) return false;
     if (s >= 44 || isCurved(s)) return false;
     const int t = turnIcon(g);
     const bool mayReverse = (validPlayer(t) && g.reverseLocked[static_cast<std::size_t>(t)] == 0) ||
@@ -107,9 +110,9 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         // A press while the icon still walks would otherwise move it again with the same number in
         // the same turn: the walk arrives first and its move ends, then the press counts.
         finishWalks(g);
-        g.gameSent = 0;
+        g.gameSent = false;
         if (s > 0) g.currentPlayer = turnIcon(g);
-        if (g.dejaVuState != g.currentPlayer) g.dejaVuState = 5;
+        if (!g.dejaVu.isUsedBy(g.currentPlayer)) g.dejaVu = DejaVu::none();
         if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return false;
     }
     g.advanceTurn = 1;
@@ -127,27 +130,27 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     }
     if (s > 0 && !remote) g.currentPlayer = turn;
     hocuspocus(g, g.currentPlayer);
-    if (g.missedDrop == 1) {
+    if (g.missedDrop) {
         if (s == iconSpace(g, turn)) space(g, s).raised = true;
         showPrompts(g);
-        if (g.cardAction != 1) {
+        if (g.cardAction != CardAction::Jump) {
             g.dieNumber = g.rollKept;
-            g.jumpBackOK = 0;
-            g.rightPath = 0;
+            g.jumpBackOK = false;
+            g.rightPath = false;
         }
-        if (g.turnPhase == 8) {
+        if (g.turnPhase == TurnPhase::WormHoleJumpPath) {
             g.dieNumber = g.rollKept;
-            if (g.cardAction == 1) g.card.cardMatchMove = 1;
-            g.jumpBackOK = 0;
-            g.rightPath = 0;
+            if (g.cardAction == CardAction::Jump) g.card.cardMatchMove = 1;
+            g.jumpBackOK = false;
+            g.rightPath = false;
         }
     }
     if (space(g, s).raised && s != 0) space(g, 0).visible = false;
-    g.targetShown = 0;
+    g.targetShown = false;
     if (waitIsOn(g, s)) {
         if (!remote)
             sendMove(g, s + g.dieNumber, s, "space",
-                     s == 50 ? std::optional<int>(g.dieNumber) : std::nullopt);
+                     s == wormHole ? std::optional<int>(g.dieNumber) : std::nullopt);
         space(g, s).visible = true;
         space(g, s).border = false;
         afterAction(g);
@@ -155,7 +158,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         if (passed) *passed = true;
         return false;
     }
-    if (g.turnPhase == 0) return false;
+    if (g.turnPhase == TurnPhase::DeckCut) return false;
     g.moveButton = button;
     const auto showTarget = [&](int t) {
         if (t < 0) return false; // no space that far: nothing is shown and the turn stays open
@@ -168,30 +171,30 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
         if (g.dieNumber == 0) return false;
         return showTarget(moveTravel(g, s, g.dieNumber, s).target);
     }
-    if (g.missedDrop == 0) {
+    if (!g.missedDrop) {
         label(g, lbl::message).text.clear();
         label(g, lbl::synergyAmount).text.clear();
         label(g, lbl::synergyCaption).text.clear();
     }
     checkJourneyLevel(g, LevelCheck::SpaceClick);
-    if (g.cardAction != 1) g.cardAction = 0;
+    if (g.cardAction != CardAction::Jump) g.cardAction = CardAction::None;
     resetSkipCounter(g, s);
-    if (g.dieNumber == 0 && g.cardAction != 1) {
+    if (g.dieNumber == 0 && g.cardAction != CardAction::Jump) {
         if (remote)
             afterAction(g);
         else
             showSpaceNotes(g, s);
         return false;
     }
-    if (selectsRightPath(s, button)) g.rightPath = 1;
-    if (s == 21 || s == 40) g.jumpBackOK = 0;
+    if (selectsRightPath(s, button)) g.rightPath = true;
+    if (s == 21 || s == 40) g.jumpBackOK = false;
     if (canReverse(g, s, button)) g.dieNumber = -g.dieNumber;
-    if (g.cardAction != 1) {
+    if (g.cardAction != CardAction::Jump) {
         departureRules(g, s);
     } else {
         cardJumpRules(g, s, JumpStage::Press);
     }
-    if (s == 0 && g.dieNumber < 4 && !isAvatar(g, g.currentPlayer) && g.cardAction != 1) {
+    if (s == 0 && g.dieNumber < 4 && !isAvatar(g, g.currentPlayer) && g.cardAction != CardAction::Jump) {
         // The Big Bang cannot be left with 1, 2 or 3: the press passes the turn.
         if (!remote) sendMove(g, s + g.dieNumber, s, "space", g.dieNumber);
         afterAction(g);
@@ -205,7 +208,8 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
 } // namespace
 
 Travel moveTravel(const Game& g, int s, int n, int reflectTest) {
-    return boardTravel(s, n, g.cardAction != 1 && reflectTest > 3, faceUpPlayer(g) == g.anthropicPlayer);
+    return boardTravel(s, n, g.cardAction != CardAction::Jump && reflectTest > 3,
+                       faceUpPlayer(g) == g.anthropicPlayer);
 }
 
 void departureRules(Game& g, int s) {
@@ -256,15 +260,15 @@ void departureRules(Game& g, int s) {
     case 25:
     case 38:
         // The retry after a miss keeps the number the first press worked out.
-        if (g.missedDrop == 0 && a > 0) {
+        if (!g.missedDrop && a > 0) {
             d = a > 7 - a ? 7 - 2 * a : 2 * a - 7;
             g.rollKept = d;
         }
         break;
-    case 11:
-    case 34: {
-        const int need = s == 11 ? g.n11 : g.n34;
-        Control& l = label(g, s == 11 ? lbl::blackHole11 : lbl::blackHole34);
+    case firstBlackHole:
+    case secondBlackHole: {
+        const int need = s == firstBlackHole ? g.n11 : g.n34;
+        Control& l = label(g, s == firstBlackHole ? lbl::blackHole11 : lbl::blackHole34);
         if (a != need) {
             d = 0;
             l.text = "ROLL" + std::to_string(need);
@@ -277,21 +281,21 @@ void departureRules(Game& g, int s) {
         if (isCurved(s) || isBubble(s)) followPath(g, s, a);
         break;
     }
-    if (g.cardAction != 1) {
-        if (s == 22 && g.z22 == 0) {
+    if (g.cardAction != CardAction::Jump) {
+        if (s == firstIntergalactic && g.z22 == 0) {
             g.z22 = a;
             d = 0;
         }
-        if (s == 43 && g.z43 == 0) {
+        if (s == secondIntergalactic && g.z43 == 0) {
             g.z43 = a;
             d = 0;
         }
-        if (s == 50) {
+        if (s == wormHole) {
             if (g.z50 == 0) {
                 g.z50 = a;
                 d = 0;
             } else if (g.n50 == g.z50 && g.n50 != 0) {
-                followPath(g, 50, a); // the wait is over: out through the worm hole
+                followPath(g, wormHole, a); // the wait is over: out through the worm hole
             }
         }
     }
@@ -302,7 +306,7 @@ bool highlightAndDrag(Game& g, int, int t) {
     if (!validSpace(t)) return false;
     Control& target = space(g, t);
     if (target.visible && target.picture.kind == PicKind::Vacated) target.visible = false;
-    if (target.visible) g.targetShown = 1;
+    if (target.visible) g.targetShown = true;
     target.visible = true;
     return true;
 }
@@ -323,7 +327,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     case DragSource::Icon:
         // Whatever shown space receives the icon, it enters at the Big Bang.
         enterBigBang(g, source.index, !remote);
-        g.targetShown = 0;
+        g.targetShown = false;
         g.moveButton = 0;
         return;
     case DragSource::Space: break;
@@ -338,18 +342,19 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     // A replayed move that went past 43 was a hit where it was made.
     const bool wrapped = remote && (move.turn == TravelTurn::Wrapped || move.turn == TravelTurn::Mirrored);
     if (d == t || wrapped) {
-        g.missedDrop = 0;
-        const bool jump = g.cardAction == 1;
+        g.missedDrop = false;
+        const bool jump = g.cardAction == CardAction::Jump;
         if (!jump) {
             dropRules(g, s);
         } else {
             // A card jump is announced once, when it lands, with the number it goes: announced at
             // the press, a missed drop tried again would move the icon twice on the other boards.
             if (!remote) sendMove(g, d, s, "space", g.dieNumber);
-            g.turnPhase = 9;
+            g.turnPhase = TurnPhase::CardJumpDropped;
             cardJumpRules(g, s, JumpStage::Drop);
         }
-        if (!jump && g.cardAction != 1 && !remote) sendMove(g, d, s, "space", g.cardAction);
+        if (!jump && g.cardAction != CardAction::Jump && !remote)
+            sendMove(g, d, s, "space", codeOf(g.cardAction));
         if (g.moveButton == 1)
             landLeft(g, s);
         else
@@ -357,21 +362,21 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     } else {
         if (const int shown = shownTarget(g, s); validSpace(shown)) {
             Control& target = space(g, shown);
-            if (g.targetShown == 0) target.picture = Picture::vacated();
+            if (!g.targetShown) target.picture = Picture::vacated();
             target.border = false;
-            if (g.targetShown == 0) target.visible = false;
+            if (!g.targetShown) target.visible = false;
         }
-        g.missedDrop = 1;
+        g.missedDrop = true;
         // What the press did (a wait begun, a black hole's count, a power lost) stays with no drop
         // to tell the others: they take it from the state, with the drop missed here and the
         // number kept for the next try, which their repeat of that press then starts from.
         if (!remote) broadcastState(g);
     }
-    g.targetShown = 0;
+    g.targetShown = false;
     g.moveButton = 0;
     if (remote) {
         space(g, 0).visible = false;
-    } else if (g.missedDrop == 0) {
+    } else if (!g.missedDrop) {
         broadcastState(g);
     }
 }
@@ -418,7 +423,7 @@ void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
     if (t < 0) return;
     Control& target = space(g, t);
     if (state == DragState::Over) {
-        if (g.targetShown == 0) {
+        if (!g.targetShown) {
             target.picture = Picture::vacated();
             target.border = false;
         } else {
@@ -426,7 +431,7 @@ void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
         }
     } else {
         target.border = false;
-        if (g.targetShown == 0) target.picture = Picture::vacated();
+        if (!g.targetShown) target.picture = Picture::vacated();
     }
     g.changed();
 }

@@ -1,3 +1,4 @@
+#include "core/board.h"
 #include "core/game_state.h"
 #include "core/invariants.h"
 #include "core/queries.h"
@@ -7,7 +8,8 @@
 namespace sw {
 
 void waitInconsistencies(const GameState& g, std::vector<std::string>& faults) {
-    const int waits[3][3] = {{22, g.n22, g.z22}, {43, g.n43, g.z43}, {50, g.n50, g.z50}};
+    const int waits[3][3] = {
+        {firstIntergalactic, g.n22, g.z22}, {secondIntergalactic, g.n43, g.z43}, {wormHole, g.n50, g.z50}};
     for (const auto& w : waits)
         if (w[1] < 0 || w[2] < 0 || w[2] > 12 || w[1] > w[2])
             faults.push_back("wait on " + std::to_string(w[0]) + " is " + std::to_string(w[1]) + " of " +
@@ -34,7 +36,7 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     // A roll (or an EMF product) sets the number needed to leave a black hole; a card jump sets its
     // own distance, which may be any length on the board.
     if (g.n11 < 0 || g.n11 > 56 || g.n34 < 0 || g.n34 > 56) fault("black-hole number out of range");
-    if (g.cardAction < 0 || g.cardAction > 3) fault("cardAction " + std::to_string(g.cardAction));
+    if (!cardActionOf(codeOf(g.cardAction))) fault("cardAction " + std::to_string(codeOf(g.cardAction)));
     // Once a turn has been marked, the turn icon is the one raised icon, the turn player's; right after
     // an entry every icon lies flat and the newcomer's raised face-up card space names the turn icon.
     bool marked = false;

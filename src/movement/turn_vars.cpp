@@ -10,10 +10,10 @@ void addTurnVars(VarTable& t) {
     SW_INT(pathLength);
     SW_INT(landingRaw);
     SW_INT(moveLength);
-    SW_INT(noMove);
-    SW_INT(animStep);
-    SW_INT(gameSent);
 #undef SW_INT
+    addFlag(t, "noMove", [](Game& g) -> bool& { return g.noMove; });
+    addFlag(t, "animStep", [](Game& g) -> bool& { return g.animStep; });
+    addFlag(t, "gameSent", [](Game& g) -> bool& { return g.gameSent; });
     addInt(t, "angelState", [](Game& g) -> int& { return g.event.angelState; });
     for (std::size_t k = 0; k < 6; ++k)
         addInt(t, "pathOffsets[" + std::to_string(k) + "]",

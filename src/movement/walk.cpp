@@ -92,12 +92,12 @@ void straightStep(Game& g) {
     const int s = g.indx;
     if (!validPlayer(c) || !validSpace(s)) return abandonWalk(g, TimerId::Timer1);
     // A move from the waiting space 43 while its wait is on stays where it is.
-    if (s == 43 && g.z43 > 0 && !isAvatar(g, c)) {
-        g.landing = 43;
+    if (s == secondIntergalactic && g.z43 > 0 && !isAvatar(g, c)) {
+        g.landing = secondIntergalactic;
         g.io.timers.setEnabled(TimerId::Timer1, false);
         endOfMove(g);
-        space(g, 43).border = false;
-        g.players[static_cast<std::size_t>(c)].position = 43;
+        space(g, secondIntergalactic).border = false;
+        g.players[static_cast<std::size_t>(c)].position = secondIntergalactic;
         g.n43 = 1;
         label(g, lbl::wait43).text = std::to_string(g.n43) + " OF " + std::to_string(g.z43);
         return;
@@ -137,7 +137,7 @@ void straightStep(Game& g) {
         else
             g.moveLength -= d;
     }
-    if (s == 0 || g.animStep == 0) {
+    if (s == 0 || !g.animStep) {
         if (validSpace(q)) space(g, q).visible = false;
     }
     showFigure(g, p + d, c, g.moveLength < 0);
@@ -146,7 +146,7 @@ void straightStep(Game& g) {
         restartTowardsFirstMinutes(g);
     else
         g.moveLength -= d;
-    g.animStep = 0;
+    g.animStep = false;
 }
 
 void pathStep(Game& g) {
@@ -172,10 +172,10 @@ void pathStep(Game& g) {
         if (!space(g, t).visible) break;
         ++k;
     }
-    if (g.animStep == 0 && validSpace(q)) space(g, q).visible = false;
-    showFigure(g, t, c, g.rightPath == 1);
+    if (!g.animStep && validSpace(q)) space(g, q).visible = false;
+    showFigure(g, t, c, g.rightPath);
     g.moveLength = k + 1;
-    g.animStep = 0;
+    g.animStep = false;
 }
 
 void clearDouble(Game& g, int a, int b) {
@@ -216,33 +216,33 @@ void endOfMove(Game& g) {
         if (s == 0) afterAction(g);
         return;
     }
-    const int balanced = hum(g);
+    const bool balanced = hum(g);
     enum class Next { JourneyEnd, Victory } next = Next::JourneyEnd;
     bool decided = false;
-    if (g.cardAction == 3 && !(g.hyperOn == 1 && L == 2)) {
-        if (g.targetShown == 1) jumpOnLanding(g, L, s);
+    if (g.cardAction == CardAction::DiscardOffered && !(g.hyperOn == 1 && L == 2)) {
+        if (g.targetShown) jumpOnLanding(g, L, s);
         const int chance = chanceTest(g);
-        if (chance == 1 && balanced == 1 && L == 1) {
+        if (chance == 1 && balanced && L == 1) {
             if (g.hyperOn == 0) {
                 awardChances(g, L);
                 return;
             }
-            next = g.targetShown == 1 ? Next::Victory : Next::JourneyEnd;
+            next = g.targetShown ? Next::Victory : Next::JourneyEnd;
             decided = true;
         }
         if (!decided && !(playersInOrder(g) == 0 && g.hyperOn == 0)) {
-            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced == 1) ||
+            const bool keepChances = (chance == 0 && g.hyperOn == 0 && L == 1 && balanced) ||
                                      (chance == 0 && g.hyperOn == 1 && L == 1);
-            if (!keepChances && g.targetShown != 1 && L > 3) {
+            if (!keepChances && !g.targetShown && L > 3) {
                 pos = static_cast<std::int16_t>(L);
                 return;
             }
         }
     }
     if (next == Next::JourneyEnd) {
-        const bool ends =
-            (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced == 1 && g.cardAction != 2) ||
-            (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
+        const bool ends = (g.dieNumber > 0 && s > 3 && L > 0 && L < 4 && balanced &&
+                           g.cardAction != CardAction::DrawAsked) ||
+                          (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
         if (ends) {
             if (g.event.angelState != 3) {
                 if (validSpace(s)) space(g, s).visible = false;
@@ -252,15 +252,15 @@ void endOfMove(Game& g) {
             }
             return;
         }
-        const bool wraps = std::abs(L - s) > 36 && s > 34 && s < 44 && g.cardAction != 1 &&
-                           g.cardAction != 3 && g.hyperOn == 0 &&
+        const bool wraps = std::abs(L - s) > 36 && s > 34 && s < 44 && g.cardAction != CardAction::Jump &&
+                           g.cardAction != CardAction::DiscardOffered && g.hyperOn == 0 &&
                            ((g.cardsOn == 0 && (!markedBlank || L > 3)) || (g.cardsOn == 1 && L < 4));
         if (wraps) {
             awardChances(g, L);
             return;
         }
     }
-    if (holdsWinningHand(g, g.level.winningHandSize) == 1 && g.jumpOn != 1) {
+    if (holdsWinningHand(g, g.level.winningHandSize) && g.jumpOn != 1) {
         showVictory(g, Victory::Cards);
         if (validSpace(s)) space(g, s).visible = false;
         endJourney(g, s);
@@ -268,7 +268,7 @@ void endOfMove(Game& g) {
     }
     pos = static_cast<std::int16_t>(L);
     showPlayerCount(g);
-    if (g.cardAction == 0 || g.cardAction == 1) afterAction(g);
+    if (g.cardAction == CardAction::None || g.cardAction == CardAction::Jump) afterAction(g);
 }
 
 } // namespace sw

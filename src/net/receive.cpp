@@ -50,6 +50,12 @@ template <typename T> void store(T& into, std::optional<int> v) {
     if (v) into = static_cast<T>(*v);
 }
 
+// A named code from its number; a number that names none leaves it as it was.
+template <typename T> void storeCode(T& into, std::optional<int> v, std::optional<T> (*of)(long long)) {
+    if (!v) return;
+    if (const std::optional<T> code = of(*v)) into = *code;
+}
+
 constexpr long long anyInt = 2147483647;
 
 // The fields every drop message shares after its source: the button, the current player (whose
@@ -60,7 +66,7 @@ bool storeDropper(Game& g, const std::vector<std::string>& m) {
     store(g.moveButton, number(m, 4, -anyInt, anyInt));
     g.currentPlayer = *player;
     store(g.players[static_cast<std::size_t>(*player)].owner, number(m, 6, -32768, 32767));
-    store(g.cardAction, number(m, 7, 0, 3));
+    storeCode(g.cardAction, number(m, 7, 0, 3), cardActionOf);
     return true;
 }
 
@@ -88,7 +94,7 @@ void move(Game& g, const std::vector<std::string>& m) {
         g.dieNumber = t - s;
     else if (t < 7 && s > 33 && s < 44 && t + 43 - s >= 1 && t + 43 - s <= 6)
         g.dieNumber = t + 43 - s; // a move of one to six past 43 (40 to 2 is a five)
-    else if (g.cardAction == 1)
+    else if (g.cardAction == CardAction::Jump)
         store(g.dieNumber, number(m, 8, -lastSpace, lastSpace));
     // The press belongs to the space the dragged piece stood on. An icon dragged from the players'
     // area stands on no space, and its drop alone enters it: taking its number for a space would
@@ -109,7 +115,7 @@ void move(Game& g, const std::vector<std::string>& m) {
 void roll(Game& g, const std::vector<std::string>& m) {
     store(g.dieNumber, number(m, 1, -lastSpace, lastSpace));
     store(g.advanceTurn, number(m, 2, -anyInt, anyInt));
-    store(g.turnPhase, number(m, 3, -anyInt, anyInt));
+    storeCode(g.turnPhase, number(m, 3, -anyInt, anyInt), turnPhaseOf);
     store(g.noSkip, number(m, 4, -anyInt, anyInt));
     store(g.event.angelState, number(m, 5, -anyInt, anyInt));
     if (playersInOrder(g) == 0) {
@@ -121,7 +127,7 @@ void roll(Game& g, const std::vector<std::string>& m) {
     }
     // A roll in the game says whether it was a click again on a die that showed its number.
     if (const auto again = number(m, 7, 0, 1); again && playersInOrder(g) > 0)
-        g.remoteRollState = *again ? 2 : 0;
+        g.remoteRoll = *again ? RemoteRoll::Shown : RemoteRoll::None;
     if (g.event.angelState == 0)
         replayRoll(g);
     else if (g.event.angelState == 1)
@@ -201,7 +207,7 @@ void apply(Game& g, const std::string& text) {
         const auto target = number(m, 1, 0, playerCount - 1);
         const auto source = cardSource(m);
         if (!target || !source || !storeDropper(g, m)) break;
-        if (code != msg::NUMBERSIDE) store(g.turnPhase, number(m, 8, -anyInt, anyInt));
+        if (code != msg::NUMBERSIDE) storeCode(g.turnPhase, number(m, 8, -anyInt, anyInt), turnPhaseOf);
         replayCardPress(g, *source);
         if (code == msg::FACEUP)
             faceCardDropped(g, *target, *source, DropOrigin::Remote);

@@ -222,7 +222,7 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[turnGoesOnElement] = battleFoughtHere(g) ? "1" : "0";
     n.stateArray[versionElement] = std::to_string(++n.versionClock);
     n.stateArray[senderElement] = std::to_string(g.netNumber);
-    n.stateArray[missedDropElement] = std::to_string(g.missedDrop);
+    n.stateArray[missedDropElement] = std::string(g.missedDrop ? "1" : "0");
     n.stateArray[rollKeptElement] = std::to_string(g.rollKept);
     n.stateArray[faceUpElement] = std::to_string(faceUpPlayer(g));
     const int raised = iconRaised(g);
@@ -418,9 +418,9 @@ void pointsBeforeSending(Game& g) {
 
 std::string sentGameText(Game& g) {
     pointsBeforeSending(g);
-    g.gameSent = 1;
+    g.gameSent = true;
     const std::string text = fullStateText(g, true);
-    g.gameSent = 0;
+    g.gameSent = false;
     return text;
 }
 
@@ -528,7 +528,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (g.event.battlePick == 2)
         label(g, lbl::battle).text = "SLAY YOUR ENEMY OR IT WILL TWIST AND DISTORT THE STARWEFT!";
     g.event.battlePick = 2;
-    label(g, 31).text = text::goal;
+    label(g, lbl::goal).text = text::goal;
     afterStateTaken(g);
     // The turn's card view is the sender's too: the hand on show stays as it was sent, and the
     // face-up card raised there is raised here.
@@ -542,7 +542,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
                                         intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
                                         kept <= lastSpace) {
-        g.missedDrop = 1;
+        g.missedDrop = true;
         g.rollKept = static_cast<int>(kept);
     }
 }

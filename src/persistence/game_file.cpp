@@ -58,6 +58,18 @@ class FieldReader {
         }
         into = v->asWhole();
     }
+    // A counter that holds a named code: a number that names none does not fit.
+    template <typename T> void code(T& into, std::optional<T> (*of)(long long)) {
+        int n = 0;
+        counter(n);
+        if (!ok_) return;
+        const std::optional<T> c = of(n);
+        if (!c) {
+            ok_ = false;
+            return;
+        }
+        into = *c;
+    }
     void caption(std::string& into) {
         if (!ok_) return;
         auto v = readTypedValue(r_.bytes(), r_.pos());
@@ -140,7 +152,7 @@ std::vector<std::uint8_t> writeGameFile(const GameState& g, bool advanceMarker,
     for (int v : g.card.shownPos) putShort(out, v);
     // The scratch list the full state gathers its lists in is rebuilt before every use: it takes
     // no bytes here.
-    putCounter(out, g.turnPhase);
+    putCounter(out, codeOf(g.turnPhase));
     for (int v : g.reentryState) putShort(out, v);
     for (const auto& list : s.storedCorrectAnswers) putStored(out, list);
     putStored(out, s.storedAskedQuestions);
@@ -184,7 +196,7 @@ bool readGameFile(std::span<const std::uint8_t> bytes, GameState& g, bool& advan
     f.value16(hyper);
     for (int& v : l.hyperPassFlag) f.value16(v);
     for (int& v : g.card.shownPos) f.value16(v);
-    f.counter(g.turnPhase);
+    f.code(g.turnPhase, turnPhaseOf);
     for (int& v : g.reentryState) f.value16(v);
     for (auto& list : s.storedCorrectAnswers) f.stored(list);
     f.stored(s.storedAskedQuestions);

@@ -82,7 +82,7 @@ void save(Game& g, bool leaving) {
     const auto path = chooseSaveFile(g);
     if (!path) return;
     // The file counts one save more than the running game: each opening of it is charged a save.
-    const bool charged = infiniteCosmicDue(g) == 0;
+    const bool charged = !infiniteCosmicDue(g);
     if (charged) {
         ++g.savesMade;
         ++g.level.savesCount;
@@ -118,7 +118,7 @@ std::optional<GameState> readSavedGame(Game& g, const std::filesystem::path& pat
         refuseOpen(g, "THE FILE " + name + " IS DAMAGED OR IS NOT A SAVED GAME.");
         return std::nullopt;
     }
-    if (trial.turnPhase == 0) trial.turnPhase = 2;
+    if (trial.turnPhase == TurnPhase::DeckCut) trial.turnPhase = TurnPhase::CardStepOpen;
     trial.rollKept = trial.dieNumber;
     for (std::size_t p = 0; p < trial.reentryState.size(); ++p)
         trial.reentryState[p] = static_cast<int>(p) + 2;
@@ -157,7 +157,7 @@ void showOpenedGame(Game& g, bool advanceMarker) {
     restoreAnswerLists(g);
     // The old game's spaces go first, so that no space of it is taken for an icon's place.
     redrawAfterState(g);
-    g.dejaVuState = 5;
+    g.dejaVu = DejaVu::none();
     label(g, lbl::hyper).text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
     for (std::size_t p = 0; p < d.Label22.size(); ++p) d.Label22[p].text = g.save.pointsCaption[p];
     LevelState& l = g.level;

@@ -1,6 +1,7 @@
 #include "persistence/turn_display.h"
 
 #include "cards/card_display.h"
+#include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
 #include "core/order.h"
@@ -54,11 +55,11 @@ void restoreTurnDisplay(Game& g) {
     hocuspocus(g, marked);
     refreshStatus(g);
     // The numbers that hold icons in the black holes, and the card counts.
-    showBlackHoleNumber(g, 11, g.n11, lbl::blackHole11);
-    showBlackHoleNumber(g, 34, g.n34, lbl::blackHole34);
+    showBlackHoleNumber(g, firstBlackHole, g.n11, lbl::blackHole11);
+    showBlackHoleNumber(g, secondBlackHole, g.n34, lbl::blackHole34);
     refreshCardCounts(g);
     // A card step that was under way ends, and the deck card is put away.
-    if (g.cardAction == 1) g.cardAction = 0;
+    if (g.cardAction == CardAction::Jump) g.cardAction = CardAction::None;
     if (d.Image6.visible) setDeckCardVisible(g, false);
     syncPositions(g);
 }

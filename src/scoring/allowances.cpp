@@ -1,6 +1,7 @@
 #include "scoring/allowances.h"
 
 #include "core/game_state.h"
+#include "core/labels.h"
 #include "core/queries.h"
 
 namespace sw {
@@ -25,8 +26,8 @@ void recomputeCardAllowance(GameState& g) {
 void recomputeAllowances(GameState& g) {
     recomputeCardAllowance(g);
     recomputeTurnAllowance(g);
-    g.display.Label[12].text = turnsCaption(g);
-    if (g.cardsOn == 1) g.display.Label[11].text = cardsCaption(g);
+    g.display.Label[lbl::turns].text = turnsCaption(g);
+    if (g.cardsOn == 1) g.display.Label[lbl::cardsMode].text = cardsCaption(g);
 }
 
 std::string levelCaption(const GameState& g) {

@@ -82,19 +82,20 @@ void awardChances(Game& g, int s) {
     Control& reached = spaces[static_cast<std::size_t>(s)];
     reached.raised = false;
     if (markedSpace && !spaces[static_cast<std::size_t>(b)].border &&
-        spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() && g.cardAction != 2 &&
-        g.hyperOn == 0 && g.cardsOn == 1) {
+        spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() &&
+        g.cardAction != CardAction::DrawAsked && g.hyperOn == 0 && g.cardsOn == 1) {
         drawIconOn(g, s, g.currentPlayer);
     }
-    if (g.cardsOn == 0 || g.cardAction == 0) reached.raised = true;
+    if (g.cardsOn == 0 || g.cardAction == CardAction::None) reached.raised = true;
     if (validPlayer(g.currentPlayer))
         g.players[static_cast<std::size_t>(g.currentPlayer)].position = static_cast<std::int16_t>(s);
     showPlayerCount(g);
     for (int n : {16, 17, 18, 19, 20, 8}) g.display.Label[static_cast<std::size_t>(n)].text.clear();
-    g.display.Label[4].text = playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
-    g.display.Label[6].visible = true;
+    g.display.Label[lbl::prompt].text =
+        playersInOrder(g) == 4 ? "POST PLAYER OR TO ROLL" : "SELECT PLAYER OR TO ROLL";
+    g.display.Label[lbl::clickDie].visible = true;
     g.dieNumber = 0;
-    g.rightPath = 0;
+    g.rightPath = false;
     g.anthropicPlayer = -1;
     g.anthropicMark = 0;
     // The animation timer starts in the mode it has, normally the battle's introduction; the

@@ -2,6 +2,7 @@
 
 #include "cards/hands.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
@@ -26,11 +27,11 @@ constexpr std::int32_t bodhisattvaSynergy = 1000000;
 // Notices marked local-only are shown where the current player is played (always without a
 // connection); the other computers get the result with the state.
 bool playedHere(const Game& g) {
-    return isLocalPlayer(g, g.currentPlayer) == 1;
+    return isLocalPlayer(g, g.currentPlayer);
 }
 
 bool winningHand(Game& g) {
-    return holdsWinningHand(g, g.level.winningHandSize) == 1;
+    return holdsWinningHand(g, g.level.winningHandSize);
 }
 
 void info(Game& g, const std::string& title, const std::string& text, BoxIcon icon = BoxIcon::Information) {
@@ -221,7 +222,7 @@ void endJourney(Game& g, int s) {
     }
 
     // The journey is over for good.
-    g.display.Label[8].text = g.userNames[ci] + " YOUR JOURNEY IS OVER!!";
+    g.display.Label[lbl::message].text = g.userNames[ci] + " YOUR JOURNEY IS OVER!!";
     const int marker = iconSpace(g, c);
     g.display.space[static_cast<std::size_t>(marker)].border = false;
     g.display.space[static_cast<std::size_t>(marker)].visible = false;
@@ -261,7 +262,7 @@ void endJourney(Game& g, int s) {
     player.turnsUsed = 0;
     ++player.journey;
     g.dieNumber = 0;
-    g.rightPath = 0;
+    g.rightPath = false;
     if (player.orderPos == 0) leaveOrder(g);
     if (playedHere(g)) afterAction(g);
     hideBattle(g);
@@ -296,7 +297,7 @@ void endHyperJourney(Game& g, int s) {
         l.journeyPoints = winningHand(g) ? l.karmicSynergy : journeyGain(g);
         if (here) bankInnergy(g);
         refreshPoints(g, c);
-        if (infiniteCosmicDue(g) == 1 && here)
+        if (infiniteCosmicDue(g) && here)
             info(g, "INFINITECOSMIC GAME",
                  "     YOU HAVE FULLFILLED THE BODHISATTVA VOW\n"
                  "  ALL YOUR FELLOW SEEKERS HAVE PASSED AT LEAST ONCE\n"
@@ -323,7 +324,7 @@ void endHyperJourney(Game& g, int s) {
     }
     l.hyperPassFlag[mi] = 1;
     if (g.journeyState[mi] > 1) g.journeyState[mi] = 1;
-    g.cardAction = 0;
+    g.cardAction = CardAction::None;
     awardChances(g, s);
     broadcastState(g);
 }

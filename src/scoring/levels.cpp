@@ -1,6 +1,7 @@
 #include "scoring/levels.h"
 
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "scoring/allowances.h"
 
@@ -8,7 +9,7 @@ namespace sw {
 
 void lowerJourneyLevel(GameState& g) {
     if (g.entropyOn == 0) {
-        g.display.Label[13].text = "OFF";
+        g.display.Label[lbl::level].text = "OFF";
         return;
     }
     LevelState& l = g.level;
@@ -17,14 +18,14 @@ void lowerJourneyLevel(GameState& g) {
     g.display.Image2.picture = Picture::dieFace(l.levelCounter);
     l.levelStep = l.levelCounter;
     recomputeAllowances(g);
-    g.display.Label[13].text = levelCaption(g);
+    g.display.Label[lbl::level].text = levelCaption(g);
 }
 
 void checkJourneyLevel(Game& g, LevelCheck after) {
     const LevelState& l = g.level;
     const bool due = g.entropyOn == 1 && (l.turnsTaken > l.turnAllowance ||
                                           (g.jumpOn == 0 && l.cardsDrawn > l.cardAllowance - l.cardsDrawn));
-    Control& message = g.display.Label[8];
+    Control& message = g.display.Label[lbl::message];
     if (!due) {
         message.text.clear();
         return;
@@ -37,7 +38,7 @@ void checkJourneyLevel(Game& g, LevelCheck after) {
     }
     if (after == LevelCheck::SpaceClick && g.hyperOn == 1) {
         // The hypercosmic game goes on in imaginary spacetime, with no more level checks.
-        g.display.Label[24].visible = true;
+        g.display.Label[lbl::imaginarySpacetime].visible = true;
         g.display.Shape1.visible = true;
         g.entropyOn = 0;
         return;
@@ -51,8 +52,8 @@ void startLevels(GameState& g) {
     entrocdsz0(g, 0);
     supgamez0(g, 0);
     jumpzz0(g, 1);
-    g.display.Label[11].visible = true;
-    g.display.Label[11].text = "JUMP ON";
+    g.display.Label[lbl::cardsMode].visible = true;
+    g.display.Label[lbl::cardsMode].text = "JUMP ON";
     LevelState& l = g.level;
     l.levelStep = 1;
     l.levelCounter = 6;
@@ -75,7 +76,7 @@ void levelInconsistencies(const GameState& g, std::vector<std::string>& faults) 
 }
 
 bool inImaginarySpacetime(const GameState& g) {
-    return g.display.Label[24].visible;
+    return g.display.Label[lbl::imaginarySpacetime].visible;
 }
 
 } // namespace sw

@@ -2,6 +2,7 @@
 
 #include "cards/hands.h"
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "scoring/allowances.h"
 #include "scoring/chances.h"
@@ -12,13 +13,13 @@ namespace sw {
 namespace {
 
 void showCardsCaption(GameState& g) {
-    g.display.Label[11].visible = true;
-    g.display.Label[11].text = cardsCaption(g);
+    g.display.Label[lbl::cardsMode].visible = true;
+    g.display.Label[lbl::cardsMode].text = cardsCaption(g);
 }
 
 // The level, the allowances and the cards caption after a player's modes changed.
 void refreshLevelCaptions(GameState& g) {
-    g.display.Label[13].text = levelCaption(g);
+    g.display.Label[lbl::level].text = levelCaption(g);
     recomputeAllowances(g);
     showCardsCaption(g);
 }
@@ -51,7 +52,7 @@ void advanceRealm(Game& g, bool localOnly) {
         entropyz(g, c, 1);
         emptyHand(g, c);
         refreshLevelCaptions(g);
-        g.display.Label[23].text = "HYPER OFF";
+        g.display.Label[lbl::hyper].text = "HYPER OFF";
         godSays(g, show, "WELCOME TO THE RELAM OF CHOICE AND KARMA", BoxIcon::Information);
     } else if (g.cardsOn == 1 && g.hyperOn == 0) {
         supgamez(g, c, 1);
@@ -59,15 +60,15 @@ void advanceRealm(Game& g, bool localOnly) {
         jumpzz(g, c, 0);
         entropyz(g, c, 1);
         refreshLevelCaptions(g);
-        g.display.Label[23].text = "HYPER ON";
+        g.display.Label[lbl::hyper].text = "HYPER ON";
         godSays(g, show, "WELCOME TO THE REALM OF ENLIGHTENMENT", BoxIcon::Exclamation);
     } else if (g.cardsOn == 0 && g.jumpOn == 0) {
         entrocdsz(g, c, 0);
         jumpzz(g, c, 1);
-        g.display.Label[11].text = "JUMP ON";
+        g.display.Label[lbl::cardsMode].text = "JUMP ON";
         g.entropyOn = 1;
         g.hyperOn = 0;
-        g.display.Label[23].text = "HYPER OFF";
+        g.display.Label[lbl::hyper].text = "HYPER OFF";
         godSays(g, show, "WELCOME TO THE REALM OF INNOCENCE", BoxIcon::Information);
     }
     hocuspocus(g, turnIcon(g));
@@ -111,7 +112,7 @@ void showDifficulty(Game& g) {
 
 void showModesAfterOpen(Game& g) {
     if (playersInOrder(g) != 0) return;
-    Control& modes = g.display.Label[11];
+    Control& modes = g.display.Label[lbl::cardsMode];
     if (g.jumpOn == 1) {
         modes.visible = true;
         modes.text = "JUMP ON";
@@ -126,15 +127,15 @@ void toggleEntropy(Game& g) {
     if (g.entropyOn == 1) {
         // Only the switch on display goes off; the players' own flags come back at the next turn.
         g.entropyOn = 0;
-        g.display.Label[13].text = "ENTROPY OFF";
+        g.display.Label[lbl::level].text = "ENTROPY OFF";
         return;
     }
     if (participants(g) >= 5) return;
     entropyz0(g, 1);
-    g.display.Label[13].text = levelCaption(g);
+    g.display.Label[lbl::level].text = levelCaption(g);
     recomputeTurnAllowance(g);
-    g.display.Label[12].text = turnsCaption(g);
-    if (g.jumpOn == 0) g.display.Label[11].text = cardsCaption(g);
+    g.display.Label[lbl::turns].text = turnsCaption(g);
+    if (g.jumpOn == 0) g.display.Label[lbl::cardsMode].text = cardsCaption(g);
 }
 
 void toggleCards(Game& g) {
@@ -142,10 +143,10 @@ void toggleCards(Game& g) {
     if (g.cardsOn == 1) {
         entrocdsz0(g, 0);
         jumpzz0(g, 0);
-        g.display.Label[11].text = "JUMP OFF";
+        g.display.Label[lbl::cardsMode].text = "JUMP OFF";
         entropyz0(g, 0);
         supgamez0(g, 0);
-        g.display.Label[23].text = "HYPER OFF";
+        g.display.Label[lbl::hyper].text = "HYPER OFF";
     } else {
         entrocdsz0(g, 1);
         jumpzz0(g, 0);
@@ -158,14 +159,14 @@ void toggleJump(Game& g) {
     if (playersInOrder(g) != 0) return;
     if (g.jumpOn == 1) {
         jumpzz0(g, 0);
-        g.display.Label[11].text = "JUMP OFF";
+        g.display.Label[lbl::cardsMode].text = "JUMP OFF";
     } else if (g.level.cardsDrawn == 0) {
         supgamez0(g, 0);
-        g.display.Label[23].text = "HYPER OFF";
+        g.display.Label[lbl::hyper].text = "HYPER OFF";
         entrocdsz0(g, 0);
         jumpzz0(g, 1);
-        g.display.Label[11].visible = true;
-        g.display.Label[11].text = "JUMP ON";
+        g.display.Label[lbl::cardsMode].visible = true;
+        g.display.Label[lbl::cardsMode].text = "JUMP ON";
     }
     // Jump must be chosen before the first card is drawn; the notices come all the same.
     afterModeCommand(g);
@@ -175,18 +176,18 @@ void toggleHyper(Game& g) {
     if (playersInOrder(g) != 0) return;
     if (g.hyperOn == 1) {
         g.hyperOn = 0;
-        g.display.Label[23].text = "HYPER OFF";
+        g.display.Label[lbl::hyper].text = "HYPER OFF";
     } else {
         supgamez0(g, 1);
         entrocdsz0(g, 1);
         jumpzz0(g, 0);
-        g.display.Label[11].visible = true;
+        g.display.Label[lbl::cardsMode].visible = true;
         entropyz0(g, 1);
-        g.display.Label[13].text = levelCaption(g);
+        g.display.Label[lbl::level].text = levelCaption(g);
         recomputeTurnAllowance(g);
-        g.display.Label[12].text = turnsCaption(g);
-        g.display.Label[11].text = cardsCaption(g);
-        g.display.Label[23].text = "HYPER ON";
+        g.display.Label[lbl::turns].text = turnsCaption(g);
+        g.display.Label[lbl::cardsMode].text = cardsCaption(g);
+        g.display.Label[lbl::hyper].text = "HYPER ON";
     }
     afterModeCommand(g);
 }

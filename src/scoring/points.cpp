@@ -1,6 +1,7 @@
 #include "scoring/points.h"
 
 #include "core/game.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
@@ -73,9 +74,9 @@ void refreshPoints(GameState& g, int p) {
             base * player.position * player.journey * static_cast<long long>(l.guruMultiplier), average);
         player.karmicInnergy = clampPoints(share + base + l.omsBank[pi]);
     }
-    g.display.Label[15].text = "KARMIC SYNERGY";
-    g.display.Label[14].text = std::to_string(l.karmicSynergy) + " OMS";
-    g.display.Label[27].text =
+    g.display.Label[lbl::synergyCaption].text = "KARMIC SYNERGY";
+    g.display.Label[lbl::synergyAmount].text = std::to_string(l.karmicSynergy) + " OMS";
+    g.display.Label[lbl::innergy].text =
         player.name + "'S\nKARMIC INNERGY\n" + std::to_string(player.karmicInnergy) + " OMS";
 }
 
@@ -113,10 +114,10 @@ int realmBalance(const GameState& g) {
     return sum % 4;
 }
 
-int infiniteCosmicDue(const GameState& g) {
+bool infiniteCosmicDue(const GameState& g) {
     const int m = faceUpPlayer(g);
     const int state = validPlayer(m) ? g.journeyState[static_cast<std::size_t>(m)] : 0;
-    return g.hyperOn > 0 && state < 2 && g.level.iconsIn > 2 ? 1 : 0;
+    return g.hyperOn > 0 && state < 2 && g.level.iconsIn > 2;
 }
 
 void showPointsHelp(Game& g) {

@@ -29,8 +29,8 @@ void forfeitBank(GameState& g);
 // 0 when the players' hyper and cards flags add up to a multiple of 4, or once the synergy reached
 // a billion: a returning player may climb a realm.
 int realmBalance(const GameState& g);
-// 1 when the hypercosmic game may go on for ever: the marked player is human and three icons are in.
-int infiniteCosmicDue(const GameState& g);
+// Whether the hypercosmic game may go on for ever: the marked player is human and three icons are in.
+bool infiniteCosmicDue(const GameState& g);
 // The POINTS box.
 void showPointsHelp(Game& g);
 // The PLAYER INNERGY box: every player's own name and innergy.

@@ -39,7 +39,7 @@ const char* modeLine(const GameState& g) {
     if (g.cardsOn == 0 && g.jumpOn == 0) return "                WITH CARDS OFF!";
     if (g.cardsOn == 0 && g.jumpOn == 1) return "                 WITH JUMP ON!";
     if (g.hyperOn != 1) return nullptr;
-    if (infiniteCosmicDue(g) == 0) return "                HYPERCOSMIC GAME!";
+    if (!infiniteCosmicDue(g)) return "                HYPERCOSMIC GAME!";
     if (synergy < 100000000) return "               INFINITECOSMIC GAME!";
     if (synergy > 100000000)
         return g.level.iconsIn < 4 ? "               MASTER OF THE COSMOS!"

@@ -59,7 +59,8 @@ void addScoringVars(VarTable& t) {
     addQuery(t, "basePoints()", [](const Game& g) { return std::to_string(basePoints(g)); });
     addQuery(t, "averageTurnsUsed()", [](const Game& g) { return std::to_string(averageTurnsUsed(g)); });
     addQuery(t, "realmBalance()", [](const Game& g) { return std::to_string(realmBalance(g)); });
-    addQuery(t, "infiniteCosmicDue()", [](const Game& g) { return std::to_string(infiniteCosmicDue(g)); });
+    addQuery(t, "infiniteCosmicDue()",
+             [](const Game& g) { return std::string(infiniteCosmicDue(g) ? "1" : "0"); });
     addQuery(t, "faceUpPlayer()", [](const Game& g) { return std::to_string(faceUpPlayer(g)); });
     for (std::size_t k = 0; k < highScoreSlots; ++k) {
         const std::string idx = "[" + std::to_string(k) + "]";

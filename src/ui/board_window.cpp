@@ -1,6 +1,7 @@
 #include "ui/board_window.h"
 
 #include "core/input.h"
+#include "core/labels.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
 #include "net/hello.h"
@@ -143,7 +144,7 @@ BoardWindow::BoardWindow(Ports ports, QWidget* parent)
     // Space and Enter click the die while it waits for a click.
     connect(view_, &BoardView::clickKey, this, [this] {
         const DisplayModel& d = game_->display;
-        if (d.Image2.visible && d.Label[6].visible) clickDie(*game_);
+        if (d.Image2.visible && d.Label[lbl::clickDie].visible) clickDie(*game_);
     });
     buildMenus();
     drawWindowState();

@@ -70,7 +70,7 @@ class BoardWindow : public QMainWindow {
     void command(const std::string& name);
     // The program ends: the last steps of the game, unless EXIT already ended it at once.
     void endProgram();
-    bool endedAtOnce() const { return game_->exitChosen == 1; }
+    bool endedAtOnce() const { return game_->exitChosen; }
 
   signals:
     // NEW GAME in a local game: this window makes way for a fresh one.

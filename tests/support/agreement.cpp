@@ -62,7 +62,7 @@ std::vector<std::string> disagreements(const Game& here, const Game& there) {
     // A press that was let go beside its target leaves the number it made of the roll (a space that
     // multiplies the die's faces, say) on the pressing board alone, until the next press takes the
     // roll again: no other board hears of a press before its drop.
-    const bool pressPending = here.missedDrop == 1 || there.missedDrop == 1;
+    const bool pressPending = here.missedDrop || there.missedDrop;
     for (const auto& name : sharedGameNames()) {
         if (pressPending && name == "dieNumber") continue;
         const auto a = sharedValue(here, name), b = sharedValue(there, name);

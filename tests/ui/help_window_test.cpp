@@ -80,7 +80,7 @@ TEST_F(HelpGameTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
     ASSERT_NE(help.window(), nullptr);
     EXPECT_TRUE(help.window()->isMinimized());
     EXPECT_EQ(help.window()->size(), QSize(570, 455));
-    EXPECT_EQ(game.hep, 1);
+    EXPECT_TRUE(game.hep);
     EXPECT_EQ(help.window()->addressList().count(), 23);
     // The list shows the pages by title and keeps their addresses.
     EXPECT_EQ(help.window()->addressList().currentText(), QStringLiteral("Philosophy of Game"));
@@ -113,11 +113,11 @@ TEST_F(HelpGameTest, ContextHelpPlacesTheWindowAndThePollFollowsThePage) {
 
     help.window()->showNormal();
     help.window()->resize(700, 500);
-    QTRY_COMPARE(game.hep, 0);
+    QTRY_COMPARE(game.hep, false);
     showContextHelp(game);
     EXPECT_TRUE(help.window()->isMinimized());
     EXPECT_EQ(help.window()->size(), QSize(570, 455));
-    EXPECT_EQ(game.hep, 1);
+    EXPECT_TRUE(game.hep);
 }
 
 // STRATEGY shows the text in the viewer; its buttons and its closing reach the game.

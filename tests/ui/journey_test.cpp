@@ -108,7 +108,7 @@ class JourneyTest : public ::testing::Test {
         pointer_ = QPoint(0, 0);
         // The journeys are played without the opening show and the companion's battles, which
         // cover the board and hide the icon while they run; they have tests of their own.
-        game().activated = 1;
+        game().activated = true;
         game().event.battleOn = 0;
         window.move(0, 0);
         window.resize(900, 912 + window.menuRows().heightFor(900));
@@ -203,10 +203,10 @@ class JourneyTest : public ::testing::Test {
         const Game& g = game();
         std::ostringstream out;
         out << "space " << iconSpace(g, 0) << ", position " << g.players[0].position << ", die "
-            << g.dieNumber << ", turnPhase " << g.turnPhase << ", cardAction " << g.cardAction << ", walking "
-            << walking() << "; prompt \"" << g.display.Label[lbl::prompt].text << "\", message \""
-            << g.display.Label[lbl::message].text << "\", Label14 \"" << g.display.Label[14].text
-            << "\", Label15 \"" << g.display.Label[15].text << "\"; last boxes:";
+            << g.dieNumber << ", turnPhase " << codeOf(g.turnPhase) << ", cardAction " << codeOf(g.cardAction)
+            << ", walking " << walking() << "; prompt \"" << g.display.Label[lbl::prompt].text
+            << "\", message \"" << g.display.Label[lbl::message].text << "\", Label14 \""
+            << g.display.Label[14].text << "\", Label15 \"" << g.display.Label[15].text << "\"; last boxes:";
         const auto& boxes = dialogs.shown;
         for (std::size_t k = boxes.size() > 3 ? boxes.size() - 3 : 0; k < boxes.size(); ++k)
             out << "\n  " << boxes[k].title << ": " << boxes[k].text;
@@ -300,7 +300,7 @@ TEST_F(JourneyTest, OnePlayerPlaysAWholeJourneyWithThePointer) {
             ASSERT_NO_FATAL_FAILURE(enter());
             continue;
         }
-        ASSERT_EQ(g.cardAction, 0) << "a card step the script does not play; " << where();
+        ASSERT_EQ(g.cardAction, CardAction::None) << "a card step the script does not play; " << where();
         if (g.dieNumber == 0) {
             ASSERT_LT(thrown, script.size()) << "the die script ran out; " << where();
             ASSERT_NO_FATAL_FAILURE(throwDie(script[thrown++].face));
@@ -356,22 +356,22 @@ TEST_F(JourneyTest, CardStepsOfTheColouredSpacesArePlayedWithThePointer) {
     ASSERT_NO_FATAL_FAILURE(moveIcon(Qt::LeftButton));
     ASSERT_EQ(g.players[0].position, 5) << where();
     EXPECT_EQ(cardCount(g, 0), 1);
-    ASSERT_EQ(g.cardAction, 3) << where();
+    ASSERT_EQ(g.cardAction, CardAction::DiscardOffered) << where();
     EXPECT_EQ(window.scene().labelItem(lbl::synergyAmount)->text(), QStringLiteral("DISCARD"));
     ASSERT_TRUE(window.scene().discardStackItem()->shown());
     ASSERT_NO_FATAL_FAILURE(doubleClick(layout::discardStack().center()));
-    EXPECT_EQ(g.cardAction, 0) << where();
+    EXPECT_EQ(g.cardAction, CardAction::None) << where();
     EXPECT_EQ(cardCount(g, 0), 1);
 
     ASSERT_NO_FATAL_FAILURE(throwDie(3));
     ASSERT_NO_FATAL_FAILURE(moveIcon(Qt::LeftButton));
     ASSERT_EQ(g.players[0].position, 8) << where();
-    ASSERT_EQ(g.cardAction, 2) << where();
+    ASSERT_EQ(g.cardAction, CardAction::DrawAsked) << where();
     EXPECT_EQ(window.scene().labelItem(lbl::synergyAmount)->text(), QStringLiteral("DRAW"));
     ASSERT_TRUE(window.scene().deckCardItem()->shown());
     ASSERT_NO_FATAL_FAILURE(drag(layout::deckCard().center(), layout::faceCard(0).center()));
     EXPECT_EQ(cardCount(g, 0), 2) << where();
-    EXPECT_EQ(g.cardAction, 0) << where();
+    EXPECT_EQ(g.cardAction, CardAction::None) << where();
     EXPECT_EQ(g.dieNumber, 0);
     EXPECT_EQ(window.scene().cardCountItem(0)->text(), QStringLiteral("2"));
     EXPECT_FALSE(sawBox("HANDS OFF"));

@@ -48,7 +48,7 @@ TEST_F(TurnInWindowTest, EachMouseButtonTakesItsOwnPathFromCurvedSpace) {
     for (const Case c : {Case{Qt::LeftButton, 49}, Case{Qt::RightButton, 44}}) {
         SCOPED_TRACE(c.target);
         window.game().resetState();
-        window.game().welcomePending = 0;
+        window.game().welcomePending = false;
         seatPrince(12);
         rollWithTheMouse(1);
         ASSERT_EQ(window.game().dieNumber, 1);

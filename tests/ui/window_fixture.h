@@ -26,7 +26,7 @@ class BoardWindowTest : public ::testing::Test {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The welcome box has its own test; here the pointer may cross the board freely.
-        window.game().welcomePending = 0;
+        window.game().welcomePending = false;
     }
     void TearDown() override {
         for (const auto& f : platform.dialogs.failures()) ADD_FAILURE() << f;

@@ -140,7 +140,7 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
 
 TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
     Game& g = window.game();
-    g.welcomePending = 1;
+    g.welcomePending = true;
     // The welcome, then the card area's refresh, which tells the game's difficulty.
     auto expectWelcome = [this] {
         platform.dialogs.expect(
@@ -152,7 +152,7 @@ TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
     expectWelcome();
     crossBoard();
     crossBoard();
-    EXPECT_EQ(g.welcomePending, 0);
+    EXPECT_FALSE(g.welcomePending);
     EXPECT_EQ(platform.dialogs.transcript().size(), 3u);
 
     expectWelcome();
@@ -162,7 +162,7 @@ TEST_F(WindowRulesTest, TheWelcomeBoxShowsOnceAtTheFirstMovementOverTheBoard) {
 
 TEST_F(WindowRulesTest, WhileADrawIsRequiredTheHoverShowsMustAndDraw) {
     Game& g = window.game();
-    g.turnPhase = 0;
+    g.turnPhase = TurnPhase::DeckCut;
     crossBoard();
     EXPECT_EQ(window.scene().labelItem(14)->text(), QStringLiteral("DRAW"));
     EXPECT_EQ(window.scene().labelItem(15)->text(), QStringLiteral("MUST"));
@@ -189,11 +189,11 @@ TEST_F(WindowRulesTest, TheMusicButtonFlipsTheSwitchAndTheWindowKnowsItsSoundFol
     EXPECT_EQ(button->text(), QStringLiteral("MUSIC OFF"));
     QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {},
                       onView(layout::button("Command1").center()));
-    EXPECT_EQ(window.game().musicOn, 1);
+    EXPECT_TRUE(window.game().musicOn);
     EXPECT_EQ(button->text(), QStringLiteral("MUSIC ON"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("THIS BUTTON TURNS MUSIC OFF! "));
     window.menuAction("mnumusic")->trigger();
-    EXPECT_EQ(window.game().musicOn, 0);
+    EXPECT_FALSE(window.game().musicOn);
     EXPECT_EQ(button->text(), QStringLiteral("MUSIC ON"));
     EXPECT_FALSE(window.game().soundFolder.empty());
     EXPECT_EQ(window.game().soundFolder, soundFolder().toStdString());
@@ -201,7 +201,7 @@ TEST_F(WindowRulesTest, TheMusicButtonFlipsTheSwitchAndTheWindowKnowsItsSoundFol
 
 TEST_F(WindowRulesTest, TheFirstActivationIsMarked) {
     QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.game().activated == 1; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.game().activated; }, 1000));
 }
 
 // Every named value of the game, as text.
@@ -219,7 +219,7 @@ TEST_F(WindowRulesTest, ExitAnsweredNoLeavesTheGameUntouched) {
     g.display.space[20].visible = true;
     g.display.space[20].picture = Picture::icon(1, 3);
     g.display.Image1[1].raised = true;
-    g.turnPhase = 0;
+    g.turnPhase = TurnPhase::DeckCut;
     g.changed();
     const auto before = everything(g);
     const QImage shotBefore = window.grab().toImage();

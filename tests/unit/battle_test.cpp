@@ -32,7 +32,7 @@ class BattleTest : public test::GameTest {
         game.turnPlayer = game.currentPlayer = 1;
         game.display.Image1[1].raised = game.display.Image5[1].raised = true;
         game.lastIndx = 25;
-        game.activated = 1;
+        game.activated = true;
         // The guru is heard at the end of a battle; he stays quiet on these spaces.
         game.level.guruHintShown[10] = game.level.guruHintShown[30] = 1;
         game.event.questionSwitch = 0;
@@ -84,16 +84,19 @@ class BattleTest : public test::GameTest {
 // under way; otherwise the guru is offered at once.
 TEST_F(BattleTest, AfterActionStartsTheBattle) {
     struct Case {
-        int battleOn, dejaVuState, from;
+        int battleOn;
+        DejaVu dejaVu;
+        int from;
         bool battle;
     };
-    for (const Case c : {Case{1, 5, 25, true}, Case{0, 5, 25, false}, Case{1, 4, 25, false},
-                         Case{1, 5, 30, false}, Case{1, 5, 35, false}}) {
+    for (const Case c : {Case{1, DejaVu::none(), 25, true}, Case{0, DejaVu::none(), 25, false},
+                         Case{1, DejaVu::extraRoll(), 25, false}, Case{1, DejaVu::none(), 30, false},
+                         Case{1, DejaVu::none(), 35, false}}) {
         SCOPED_TRACE(c.from);
         platform.timers.setEnabled(TimerId::Timer3, false);
         platform.timers.setEnabled(TimerId::Timer4, false);
         e.battleOn = c.battleOn;
-        game.dejaVuState = c.dejaVuState;
+        game.dejaVu = c.dejaVu;
         e.movingPicture = 2;
         game.indx = c.from; // the start space of the move, kept as lastIndx
         game.advanceTurn = 0;
@@ -106,7 +109,7 @@ TEST_F(BattleTest, AfterActionStartsTheBattle) {
     platform.timers.setEnabled(TimerId::Timer3, false);
     platform.timers.setEnabled(TimerId::Timer4, false);
     e.battleOn = 1;
-    game.dejaVuState = 5;
+    game.dejaVu = DejaVu::none();
     game.indx = 25;
     afterRemoteAction(game);
     EXPECT_FALSE(on(TimerId::Timer3));
@@ -347,7 +350,7 @@ TEST_F(BattleTest, FiguresAndWeaponsFaceTheEnemy) {
 // The pointer leads the figure while it stays 1000 inside the bottom and right edges; the weapon
 // is the pointer only while a battle runs untouched.
 TEST_F(BattleTest, PointerLeadsTheFigure) {
-    game.welcomePending = 0;
+    game.welcomePending = false;
     mouseOverBoardAt(game, 1200, 2500);
     EXPECT_EQ((std::array{e.targetTop, e.targetLeft}), (std::array{2500, 1200}));
     mouseOverBoardAt(game, boardPictureWidth - 1000, boardPictureHeight - 999);
@@ -369,8 +372,8 @@ TEST_F(BattleTest, PointerLeadsTheFigure) {
 TEST_F(BattleTest, OpeningShow) {
     for (auto& p : game.players) p.orderPos = 0;
     game.turnSlot = 0; // nobody in the order holds no turn
-    game.activated = 0;
-    game.musicOn = 1;
+    game.activated = false;
+    game.musicOn = true;
     windowActivated(game);
     EXPECT_TRUE(on(TimerId::Timer3));
     EXPECT_EQ(e.animationTune, "TCHAIKOV");
@@ -390,7 +393,7 @@ TEST_F(BattleTest, OpeningShow) {
     EXPECT_TRUE(d.space[0].visible); // where the players stand
     EXPECT_FALSE(platform.help.pages.empty()) << "the help for a board nobody plays on yet";
 
-    game.activated = 0;
+    game.activated = false;
     game.players[0].orderPos = 1; // a game already under way has no opening show
     game.turnSlot = 1;
     windowActivated(game);

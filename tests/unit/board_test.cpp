@@ -42,20 +42,20 @@ TEST(Board, TravelRules) {
 
 TEST(Board, PathTablesAsOffsets) {
     // Curved space 12 with a 5 reaches the white hole on both paths, which bounces back to 12.
-    EXPECT_EQ(pathTarget(12, 1, 5), 15);
-    EXPECT_EQ(pathTarget(12, 0, 5), 15);
-    EXPECT_EQ(bounceOffWhiteHole(12, pathTarget(12, 1, 5)), 12);
-    EXPECT_EQ(arrowPath(12, 1, 5), (std::array<int, 6>{32, 33, 34, 2, 0, 4}));
-    EXPECT_EQ(arrowPath(12, 1, 1), (std::array<int, 6>{32, 33, 34, 2, 3, 4}));
-    EXPECT_EQ(pathTarget(45, 0, 1), 50);
-    EXPECT_EQ(pathTarget(45, 1, 1), 50);
-    EXPECT_EQ(pathTarget(51, 1, 6), 34);
-    EXPECT_EQ(pathRow(51, 1)->blackHole, 6);
-    EXPECT_EQ(pathRow(51, 0)->blackHole, 4);
-    EXPECT_EQ(pathRow(56, 0)->blackHole, 0);
-    EXPECT_EQ(pathRow(20, 0), nullptr);
-    EXPECT_EQ(pathTarget(12, 0, 0), -1);
-    EXPECT_EQ(pathTarget(12, 0, 7), -1);
+    EXPECT_EQ(pathTarget(12, true, 5), 15);
+    EXPECT_EQ(pathTarget(12, false, 5), 15);
+    EXPECT_EQ(bounceOffWhiteHole(12, pathTarget(12, true, 5)), 12);
+    EXPECT_EQ(arrowPath(12, true, 5), (std::array<int, 6>{32, 33, 34, 2, 0, 4}));
+    EXPECT_EQ(arrowPath(12, true, 1), (std::array<int, 6>{32, 33, 34, 2, 3, 4}));
+    EXPECT_EQ(pathTarget(45, false, 1), 50);
+    EXPECT_EQ(pathTarget(45, true, 1), 50);
+    EXPECT_EQ(pathTarget(51, true, 6), 34);
+    EXPECT_EQ(pathRow(51, true)->blackHole, 6);
+    EXPECT_EQ(pathRow(51, false)->blackHole, 4);
+    EXPECT_EQ(pathRow(56, false)->blackHole, 0);
+    EXPECT_EQ(pathRow(20, false), nullptr);
+    EXPECT_EQ(pathTarget(12, false, 0), -1);
+    EXPECT_EQ(pathTarget(12, false, 7), -1);
     EXPECT_FALSE(selectsRightPath(20, 2));
     EXPECT_TRUE(selectsRightPath(44, 2));
     EXPECT_FALSE(selectsRightPath(12, 1));

@@ -65,11 +65,11 @@ TEST_F(CardTest, CardPicturesFollowSideAndSign) {
 }
 
 TEST_F(CardTest, ShowCardOnAnEmptyPlaceOpensTheCutAndChangesNothingElse) {
-    game.turnPhase = 0;
+    game.turnPhase = TurnPhase::DeckCut;
     const Picture before = game.display.Image6.picture;
     showCard(game, HOLDER_DECK, 41);
     showCard(game, 2, 1);
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
     EXPECT_EQ(game.card.lookupMiss, 0);
     EXPECT_EQ(game.display.Image6.picture, before);
     EXPECT_EQ(face(2).picture, Picture::blankFace());
@@ -107,7 +107,7 @@ TEST_F(CutTest, CutShowsAnotherPlaceOnceAndBlocksASecondCut) {
     EXPECT_EQ(game.card.lastCutPos, 21);
     EXPECT_EQ(game.card.deckPos, 7);
     EXPECT_EQ(game.display.Image6.picture, Picture::cardFace(6));
-    EXPECT_EQ(game.turnPhase, 0);
+    EXPECT_EQ(game.turnPhase, TurnPhase::DeckCut);
     // The shown flag stays with the card displayed before the cut.
     EXPECT_EQ(game.card.cardTable[21].shown, 1);
     menuCommand(game, "shuffle"); // no draw scripted: a second cut would fail the test
@@ -121,7 +121,7 @@ TEST_F(CutTest, CutDoesNothingWhereItIsNotOffered) {
     };
     const Case cases[] = {
         {"deck card hidden", [](Game& g) { g.display.Image6.visible = false; }},
-        {"after a cut", [](Game& g) { g.turnPhase = 0; }},
+        {"after a cut", [](Game& g) { g.turnPhase = TurnPhase::DeckCut; }},
         {"on the Big Bang", [](Game& g) { g.players[0].position = 0; }},
         {"rolled without a draw", [](Game& g) { g.dieNumber = 3; }},
         {"one card left",
@@ -137,7 +137,7 @@ TEST_F(CutTest, CutDoesNothingWhereItIsNotOffered) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const CardState before = game.card;
-        const int phase = game.turnPhase;
+        const TurnPhase phase = game.turnPhase;
         k.setup(game);
         const int deckPos = game.card.deckPos;
         cutDeck(game);
@@ -157,7 +157,7 @@ TEST_F(CutTest, CutEndsEvenWhenTheDrawsKeepHittingTheShownPlace) {
     for (int k = 0; k < 64; ++k) platform.random.push(0.0);
     cutDeck(game);
     EXPECT_NE(game.card.deckPos, 1);
-    EXPECT_EQ(game.turnPhase, 0);
+    EXPECT_EQ(game.turnPhase, TurnPhase::DeckCut);
 }
 
 TEST_F(CardTest, FlipDiscardsPutsTheStackUnderTheDeck) {
@@ -199,17 +199,17 @@ TEST_F(CardTest, MovingFromAnEmptyShownPlaceMovesNothing) {
 }
 
 TEST_F(CardTest, HumIsBalancedForTheHighlightedPlayerOnly) {
-    EXPECT_EQ(hum(game), 0); // nobody highlighted
+    EXPECT_FALSE(hum(game)); // nobody highlighted
     seat(2, 9);
     giveTurn(2);
-    EXPECT_EQ(hum(game), 1); // no cards at all
+    EXPECT_TRUE(hum(game)); // no cards at all
     give(2, {4, -4}, 1);
-    EXPECT_EQ(hum(game), 1);
+    EXPECT_TRUE(hum(game));
     EXPECT_EQ(game.display.Label22[2].text, "0");
     give(2, {3}, 0);
-    EXPECT_EQ(hum(game), 0);
+    EXPECT_FALSE(hum(game));
     give(2, {5}, 1);
-    EXPECT_EQ(hum(game), 0);
+    EXPECT_FALSE(hum(game));
     EXPECT_EQ(game.display.Label22[2].text, "5");
     EXPECT_EQ(game.display.Label21[2].text, "4");
     EXPECT_EQ(game.level.cardsDrawn, 4);

@@ -48,8 +48,9 @@ TEST_F(JumpTest, OwnFaceCardJumpsToItsKindAndTurnsOver) {
         SCOPED_TRACE(k.faceValue);
         emptyHand(game, 0);
         face(0).picture = Picture::blankFace();
-        game.cardAction = game.dieNumber = game.card.cardMatchMove = game.card.cardMatchTurn = 0;
-        game.turnPhase = 2;
+        game.cardAction = CardAction::None;
+        game.dieNumber = game.card.cardMatchMove = game.card.cardMatchTurn = 0;
+        game.turnPhase = TurnPhase::CardStepOpen;
         label(14).clear();
         const auto numbers = give(0, {3, 5}, 1);
         game.card.shownPos[0] = 1;
@@ -60,9 +61,9 @@ TEST_F(JumpTest, OwnFaceCardJumpsToItsKindAndTurnsOver) {
         EXPECT_EQ(game.dieNumber, k.dieNumber);
         EXPECT_EQ(game.card.cardMatchMove, k.match);
         EXPECT_EQ(game.card.cardMatchTurn, k.match);
-        EXPECT_EQ(game.cardAction, 1);
+        EXPECT_EQ(game.cardAction, CardAction::Jump);
         EXPECT_EQ(label(14), "JUMP");
-        EXPECT_EQ(game.turnPhase, 3);
+        EXPECT_EQ(game.turnPhase, TurnPhase::CardStepDone);
         // Right after the shown number-side card, number side up.
         EXPECT_EQ(pile(0), (std::vector<int>{numbers[0], played[0], numbers[1]}));
         EXPECT_EQ(game.card.cardTable[played[0]].side, 1);
@@ -85,8 +86,9 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         for (auto& s : game.display.space) s.visible = false;
         SetUp();
         face(0).picture = face(1).picture = Picture::blankFace();
-        game.cardAction = game.dieNumber = 0;
-        game.turnPhase = 2;
+        game.cardAction = CardAction::None;
+        game.dieNumber = 0;
+        game.turnPhase = TurnPhase::CardStepOpen;
         const auto played = give(0, {-4}, 0);
         const auto theirs = give(1, {k.shown}, 1);
         game.display.Label22[1].text = k.points;
@@ -97,7 +99,7 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         dropOnHandStack(game, 1, DragSource{DragSource::FaceCard, 0});
         if (!k.accepted) {
             EXPECT_EQ(game.card.cardTable, before);
-            EXPECT_EQ(game.turnPhase, 2);
+            EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
             continue;
         }
         // Weak force from 13: 9 and 17 are 4 away, the earlier wins. PRINCESS jumps there at once
@@ -110,17 +112,19 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         EXPECT_EQ(stack(1).picture, Picture::cardNumber(-4));
         EXPECT_EQ(face(0).picture, Picture::blankFace());
         EXPECT_EQ(game.card.otherParty, 1);
-        EXPECT_EQ(game.turnPhase, 3);
-        EXPECT_EQ(game.cardAction, 0);
+        EXPECT_EQ(game.turnPhase, TurnPhase::CardStepDone);
+        EXPECT_EQ(game.cardAction, CardAction::None);
     }
 }
 
 TEST_F(JumpTest, PassingJumpIsRefusedFromColouredSpaces) {
     struct Case {
-        int space, cardAction;
+        int space;
+        CardAction cardAction;
         bool box;
     };
-    for (const Case k : {Case{20, 0, true}, Case{20, 3, false}, Case{8, 0, true}}) {
+    for (const Case k : {Case{20, CardAction::None, true}, Case{20, CardAction::DiscardOffered, false},
+                         Case{8, CardAction::None, true}}) {
         SCOPED_TRACE(k.space);
         emptyHand(game, 0);
         emptyHand(game, 1);
@@ -152,14 +156,15 @@ TEST_F(JumpTest, PairJumpUsesAZeroPairWithoutMovingACard) {
     for (const Case& k : cases) {
         emptyHand(game, 0);
         game.dieNumber = k.rolled;
-        game.cardAction = game.card.cardMatchMove = game.card.cardMatchTurn = 0;
+        game.cardAction = CardAction::None;
+        game.card.cardMatchMove = game.card.cardMatchTurn = 0;
         give(0, k.numbers, 1);
         const CardTable before = game.card.cardTable;
         if (k.match == 1) platform.random.push((k.dieNumber - 0.5) / 6);
         pairJump(game, 0);
         EXPECT_EQ(game.dieNumber, k.dieNumber);
         EXPECT_EQ(game.card.cardMatchMove, k.match);
-        EXPECT_EQ(game.cardAction, 1);
+        EXPECT_EQ(game.cardAction, CardAction::Jump);
         EXPECT_EQ(label(14), "JUMP");
         for (int c = 1; c <= 40; ++c) EXPECT_EQ(game.card.cardTable[c].holder, before[c].holder);
     }
@@ -171,17 +176,18 @@ TEST_F(JumpTest, AfterAFailedHypercosmicJourneyARightPressIsAPairJump) {
     give(0, {5, -5}, 1);
     EXPECT_FALSE(pressHandStack(game, 0, 2));
     EXPECT_EQ(game.dieNumber, 3); // curved space 12 is 3 ahead
-    EXPECT_EQ(game.cardAction, 1);
+    EXPECT_EQ(game.cardAction, CardAction::Jump);
     EXPECT_EQ(label(14), "JUMP");
 
     // From a coloured space the press is refused.
-    game.cardAction = game.dieNumber = 0;
+    game.cardAction = CardAction::None;
+    game.dieNumber = 0;
     label(14).clear();
     for (auto& s : game.display.space) s.raised = false;
     game.display.space[13].raised = true;
     expectBox(text::tryAnything, BoxIcon::Exclamation);
     EXPECT_FALSE(pressHandStack(game, 0, 2));
-    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.cardAction, CardAction::None);
     EXPECT_EQ(game.dieNumber, 0);
 }
 
@@ -190,12 +196,12 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     giveTurn(3);
     struct Case {
         std::initializer_list<int> numbers, faces;
-        int want;
+        bool want;
     };
     const Case cases[] = {
-        {{0, 3, -3, 9, -9}, {}, 1},
-        {{0, 3, -3, 9}, {-9}, 0},
-        {{3, -3, 9, -9}, {}, 0},
+        {{0, 3, -3, 9, -9}, {}, true},
+        {{0, 3, -3, 9}, {-9}, false},
+        {{3, -3, 9, -9}, {}, false},
     };
     for (const Case& k : cases) {
         emptyHand(game, 3);
@@ -207,7 +213,7 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     for (auto& c : game.display.Image1) c.raised = false;
     for (auto& c : game.display.Image5) c.raised = false;
     for (auto& c : game.display.space) c.raised = false;
-    EXPECT_EQ(holdsWinningHand(game, 4), 0); // nobody raised
+    EXPECT_FALSE(holdsWinningHand(game, 4)); // nobody raised
 }
 
 TEST_F(CardTest, EmptyHandPutsTheCardsAtTheEndOfTheDeck) {
@@ -244,7 +250,7 @@ TEST_F(CardTest, LeafingThroughAHandHidesAnotherPlayersZeroPair) {
             EXPECT_EQ(game.card.shownPos[at(p)], 2);
         }
         EXPECT_EQ(game.card.cardTable[cards[1]].shown, 1);
-        EXPECT_EQ(game.turnPhase, 1);
+        EXPECT_EQ(game.turnPhase, TurnPhase::HandStepped);
     }
     // A blank stack cannot be drawn from.
     EXPECT_FALSE(pressHandStack(game, 1, 1));

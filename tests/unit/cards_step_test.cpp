@@ -18,14 +18,14 @@ class StepTest : public CardTest {
         giveTurn(0);
     }
     // The landings of the coloured spaces open their card steps this way.
-    void standOn(int s, int cardAction) {
+    void standOn(int s, CardAction cardAction) {
         game.display.space[9].visible = false;
         place(0, s);
         giveTurn(0);
         game.cardAction = cardAction;
-        game.turnPhase = 2;
-        if (cardAction == 3) game.card.discardOffered = 1;
-        label(14) = cardAction == 2 ? "DRAW" : "DISCARD";
+        game.turnPhase = TurnPhase::CardStepOpen;
+        if (cardAction == CardAction::DiscardOffered) game.card.discardOffered = 1;
+        label(14) = cardAction == CardAction::DrawAsked ? "DRAW" : "DISCARD";
         showPrompts(game);
     }
     void drawToOwnFace() {
@@ -43,8 +43,8 @@ TEST_F(StepTest, DrawWithoutACutShowsANewRandomDeckCard) {
     EXPECT_EQ(cardCount(game, HOLDER_DECK), 39);
     EXPECT_EQ(game.card.deckPos, 5);
     EXPECT_EQ(game.card.lastCutPos, -1);
-    EXPECT_EQ(game.turnPhase, 3);
-    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepDone);
+    EXPECT_EQ(game.cardAction, CardAction::None);
     EXPECT_FALSE(game.display.Image6.visible);
     EXPECT_FALSE(game.display.Label30[0].visible);
     EXPECT_EQ(game.display.Label21[0].text, "1");
@@ -60,7 +60,7 @@ TEST_F(StepTest, DrawAfterACutTakesTheCutCardAndShowsANeighbourOfTheCardShownBef
         SCOPED_TRACE(k.cutTo);
         game.card.deckPos = 21;
         game.card.lastCutPos = -1;
-        game.turnPhase = 2;
+        game.turnPhase = TurnPhase::CardStepOpen;
         setDeckCardVisible(game, true);
         const int neighbour = findCard(game, HOLDER_DECK, k.neighbour);
         const int cut = findCard(game, HOLDER_DECK, k.cutTo);
@@ -77,13 +77,13 @@ TEST_F(StepTest, DrawAfterACutTakesTheCutCardAndShowsANeighbourOfTheCardShownBef
 }
 
 TEST_F(StepTest, RequiredDrawCannotBeDeclined) {
-    standOn(13, 2);
+    standOn(13, CardAction::DrawAsked);
     EXPECT_TRUE(game.display.Image6.visible);
     EXPECT_TRUE(game.display.Image13.visible);
     doubleClickDeckCard(game);
     doubleClickDiscardStack(game);
     cancelCardStep(game);
-    EXPECT_EQ(game.cardAction, 2);
+    EXPECT_EQ(game.cardAction, CardAction::DrawAsked);
     EXPECT_TRUE(game.display.Image6.visible);
     EXPECT_TRUE(game.display.Image13.visible);
     platform.random.push(0.0);
@@ -93,13 +93,13 @@ TEST_F(StepTest, RequiredDrawCannotBeDeclined) {
 
 TEST_F(StepTest, DeclinedDiscardEndsTheStepWithoutACardMoving) {
     give(0, {5}, 1);
-    standOn(20, 3);
+    standOn(20, CardAction::DiscardOffered);
     EXPECT_FALSE(game.display.Image6.visible);
     EXPECT_TRUE(game.display.Image13.visible);
     EXPECT_EQ(game.display.Picture1.hint, "IF YOU DO NOT CHOOSE TO DISCARD DOUBLE CLICK DISCARD STACK!");
     const CardTable before = game.card.cardTable;
     doubleClickDiscardStack(game);
-    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.cardAction, CardAction::None);
     EXPECT_EQ(game.card.discardOffered, 0);
     EXPECT_FALSE(game.display.Image13.visible);
     EXPECT_EQ(game.card.cardTable, before);
@@ -107,7 +107,7 @@ TEST_F(StepTest, DeclinedDiscardEndsTheStepWithoutACardMoving) {
 
 TEST_F(StepTest, DiscardOnAGreenSpaceEndsTheStepAndPassesTheTurn) {
     const auto cards = give(0, {5, -2}, 1);
-    standOn(20, 3);
+    standOn(20, CardAction::DiscardOffered);
     game.advanceTurn = 1; // the press that made the move
     ASSERT_TRUE(pressHandStack(game, 0, 2));
     dropOnDiscardStack(game, DragSource{DragSource::NumberStack, 0});
@@ -115,12 +115,12 @@ TEST_F(StepTest, DiscardOnAGreenSpaceEndsTheStepAndPassesTheTurn) {
     EXPECT_EQ(game.card.discardPos, 1);
     EXPECT_EQ(game.display.Image13.picture, Picture::cardNumber(-2));
     EXPECT_EQ(stack(0).picture, Picture::cardNumber(5));
-    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.cardAction, CardAction::None);
     // The step closes through the after-action routine: PRINCESS's turn opens its own card step.
     EXPECT_EQ(game.turnPlayer, 1);
     EXPECT_FALSE(game.display.space[20].raised);
     EXPECT_TRUE(game.display.space[26].raised);
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
     EXPECT_EQ(label(14), "");
 }
 
@@ -142,34 +142,34 @@ TEST_F(StepTest, TopDiscardIsTakenOnlyWhenItMakesZero) {
     EXPECT_EQ(game.card.discardPos, 1);
     EXPECT_EQ(game.display.Image13.picture, Picture::cardNumber(4));
     // Taking the discard ends in the after-action routine, which leaves the turn's card step open.
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
 }
 
 TEST_F(StepTest, CardsPassBetweenHandsWhenTheyMakeZero) {
     // On an orange space the player takes another player's face-up card into his empty place.
     const auto faceCard = give(1, {6}, 0);
-    standOn(13, 2);
+    standOn(13, CardAction::DrawAsked);
     ASSERT_TRUE(pressHandFace(game, 1));
     dropOnHandFace(game, 0, DragSource{DragSource::FaceCard, 1});
     EXPECT_EQ(pile(0), faceCard);
     EXPECT_EQ(face(0).picture, Picture::cardFace(6));
     EXPECT_EQ(face(1).picture, Picture::blankFace());
     // The orange space's draw ends in the after-action routine, which leaves the card step open.
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
 
     // On the next orange landing he draws PRINCESS's -4 against his shown 4.
     give(0, {4}, 1);
     const auto numbers = give(1, {2, -4}, 1);
     game.display.Label22[1].text = "-2";
-    standOn(13, 2);
+    standOn(13, CardAction::DrawAsked);
     ASSERT_TRUE(pressHandStack(game, 1, 1));
     dropOnHandStack(game, 0, DragSource{DragSource::NumberStack, 1});
     EXPECT_EQ(game.card.cardTable[numbers[1]].holder, 0);
     EXPECT_EQ(cardPoints(game, 0), 0);
     EXPECT_EQ(pile(1), std::vector<int>{numbers[0]});
     EXPECT_EQ(stack(1).picture, Picture::cardNumber(2)); // never the card it gave away
-    EXPECT_EQ(game.cardAction, 0);
-    EXPECT_EQ(game.turnPhase, 3);
+    EXPECT_EQ(game.cardAction, CardAction::None);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepDone);
 }
 
 TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
@@ -183,12 +183,12 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
     };
     const DragSource deck{DragSource::DeckCard, 0};
     const Case cases[] = {
-        {"deck draw on a green space", [this] { standOn(20, 3); },
+        {"deck draw on a green space", [this] { standOn(20, CardAction::DiscardOffered); },
          [deck](Game& g) { dropOnHandFace(g, 0, deck); }, text::tryAnything, BoxIcon::Exclamation},
         {"deck draw on an orange space without a draw due",
          [this] {
-             standOn(13, 2);
-             game.cardAction = 0;
+             standOn(13, CardAction::DrawAsked);
+             game.cardAction = CardAction::None;
          },
          [deck](Game& g) { dropOnHandFace(g, 0, deck); }, text::tryAnything, BoxIcon::Exclamation},
         {"another's face-up card on an occupied place", [this] { give(0, {3}, 0); },
@@ -206,20 +206,21 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
              dropOnHandFace(g, 1, {DragSource::NumberStack, 0});
          },
          text::tryAnything, BoxIcon::Exclamation},
-        {"after the card step", [this] { game.turnPhase = 3; },
+        {"after the card step", [this] { game.turnPhase = TurnPhase::CardStepDone; },
          [](Game& g) {
              dropOnHandStack(g, 1, {DragSource::NumberStack, 0});
          },
          text::hadYourTurn, BoxIcon::Information},
-        {"a press on a number-side stack after the card step", [this] { game.turnPhase = 3; },
-         [](Game& g) { pressHandStack(g, 0, 1); }, text::hadYourTurn, BoxIcon::Information},
-        {"a discard that makes no zero", [this] { standOn(20, 3); },
+        {"a press on a number-side stack after the card step",
+         [this] { game.turnPhase = TurnPhase::CardStepDone; }, [](Game& g) { pressHandStack(g, 0, 1); },
+         text::hadYourTurn, BoxIcon::Information},
+        {"a discard that makes no zero", [this] { standOn(20, CardAction::DiscardOffered); },
          [](Game& g) {
              g.display.Label22[1].text = "2";
              dropOnHandStack(g, 1, {DragSource::NumberStack, 0});
          },
          text::arithmetic, BoxIcon::Exclamation},
-        {"a discard to a player whose CARD POINTS are 0", [this] { standOn(20, 3); },
+        {"a discard to a player whose CARD POINTS are 0", [this] { standOn(20, CardAction::DiscardOffered); },
          [](Game& g) {
              g.display.Label22[1].text = "0";
              g.card.shownPos[0] = 1; // the -2
@@ -228,8 +229,8 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
          text::arithmetic, BoxIcon::Exclamation},
         {"a number-side card to another player off a card step",
          [this] {
-             standOn(20, 3);
-             game.cardAction = 0;
+             standOn(20, CardAction::DiscardOffered);
+             game.cardAction = CardAction::None;
          },
          [](Game& g) {
              dropOnHandStack(g, 1, {DragSource::NumberStack, 0});
@@ -238,7 +239,7 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
         {"a face-up card played during a jump",
          [this] {
              face(1).picture = Picture::blankFace();
-             game.cardAction = 1;
+             game.cardAction = CardAction::Jump;
          },
          [](Game& g) {
              dropOnHandFace(g, 1, {DragSource::FaceCard, 0});
@@ -258,8 +259,9 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
         give(1, {7}, 0);
         place(0, 9);
         giveTurn(0);
-        game.cardAction = game.dieNumber = game.card.discardOffered = 0;
-        game.turnPhase = 2;
+        game.cardAction = CardAction::None;
+        game.dieNumber = game.card.discardOffered = 0;
+        game.turnPhase = TurnPhase::CardStepOpen;
         k.setup();
         const CardTable before = game.card.cardTable;
         expectBox(k.text, k.icon, k.title);
@@ -277,7 +279,7 @@ TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSend
     give(0, {5, -2}, 1);
     menuCommand(game, "deck1");
     doubleClickDeckCard(game);
-    standOn(20, 3);
+    standOn(20, CardAction::DiscardOffered);
     ASSERT_TRUE(pressHandStack(game, 0, 2));
     dropOnDiscardStack(game, DragSource{DragSource::NumberStack, 0});
     EXPECT_EQ(platform.socket.actions(),
@@ -288,8 +290,8 @@ TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSend
     // jump arriving so is left to the full state that follows it.
     platform.socket.sent.clear();
     game.players[0].owner = 1;
-    game.turnPhase = 2;
-    game.cardAction = 3;
+    game.turnPhase = TurnPhase::CardStepOpen;
+    game.cardAction = CardAction::DiscardOffered;
     give(0, {-4}, 0);
     give(1, {4}, 1);
     const CardTable before = game.card.cardTable;
@@ -344,12 +346,13 @@ TEST_F(StepTest, DeckButtonsToggleTheirPictures) {
 
     // Rolled and moving: the buttons stay as they are.
     game.dieNumber = 4;
-    game.cardAction = 3;
+    game.cardAction = CardAction::DiscardOffered;
     menuCommand(game, "deck0");
     EXPECT_FALSE(game.display.Image6.visible);
 
     // On the Big Bang with cards on, either button shows the discard stack, then cancels.
-    game.dieNumber = game.cardAction = 0;
+    game.dieNumber = 0;
+    game.cardAction = CardAction::None;
     game.cardsOn = 1;
     game.players[0].position = 0;
     menuCommand(game, "deck0");

@@ -99,10 +99,10 @@ TEST_F(GuruTest, NoDrawFromTheBigBangOrAfterDejaVuAndOnlyTheDrawWhenSwitchedOff)
     stand(0);
     askGuruQuestion(game);
     stand(5);
-    game.dejaVuState = 0;
+    game.dejaVu = DejaVu::by(0);
     askGuruQuestion(game);
     EXPECT_EQ(e.questionNumber, 0);
-    game.dejaVuState = 5;
+    game.dejaVu = DejaVu::none();
     menuCommand(game, "mnuques");
     EXPECT_EQ(e.questionSwitch, 0);
     // Switched off he still picks his number (the question-number box offers it), and asks nothing.

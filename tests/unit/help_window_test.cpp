@@ -36,7 +36,7 @@ TEST_F(HelpWindowTest, ContextHelpPlacesTheWindowOnceUntilItIsResized) {
     seat(0, 41, 1);
     giveTurn(0);
     help = test::FakeHelp{};
-    game.hep = 0;
+    game.hep = false;
     showContextHelp(game);
     EXPECT_EQ(help.log,
               (std::vector<std::string>{"show", "addresses 23", "navigate " + page("Philosophy of Game"),
@@ -46,7 +46,7 @@ TEST_F(HelpWindowTest, ContextHelpPlacesTheWindowOnceUntilItIsResized) {
     EXPECT_EQ(help.addresses.back(), page("Weak force"));
     EXPECT_TRUE(platform.timers.isEnabled(TimerId::HelpPoll));
     EXPECT_TRUE(help.minimised);
-    EXPECT_EQ(game.hep, 1);
+    EXPECT_TRUE(game.hep);
 
     help.log.clear();
     helpWindowSized(game, helpWindowWidth, helpWindowHeight);
@@ -56,13 +56,13 @@ TEST_F(HelpWindowTest, ContextHelpPlacesTheWindowOnceUntilItIsResized) {
 
     help.restore();
     helpWindowSized(game, 9000, helpWindowHeight);
-    EXPECT_EQ(game.hep, 0);
+    EXPECT_FALSE(game.hep);
     help.log.clear();
     showContextHelp(game);
     EXPECT_EQ(help.log,
               (std::vector<std::string>{"back of the windows", "restore", "size 8550x6825", "minimise",
                                         "front of the windows", "navigate " + page("End of Journey")}));
-    EXPECT_EQ(game.hep, 1);
+    EXPECT_TRUE(game.hep);
 }
 
 // The change of turn and the mouse let go over the window both bring the page of the turn icon;

@@ -111,8 +111,10 @@ TEST_F(DejaVuTest, SafePlacesDecideBetweenAsylumOneMoreRollAndGoingBack) {
             break;
         }
         dejaVuRequest(game, c.fromMenu);
-        const int state = c.outcome == Reroll ? 4 : c.outcome == Restore ? 0 : 5;
-        EXPECT_EQ(game.dejaVuState, state) << c.space << (c.fromMenu ? " menu" : " picture");
+        const DejaVu state = c.outcome == Reroll    ? DejaVu::extraRoll()
+                             : c.outcome == Restore ? DejaVu::by(0)
+                                                    : DejaVu::none();
+        EXPECT_EQ(game.dejaVu, state) << c.space << (c.fromMenu ? " menu" : " picture");
         EXPECT_EQ(game.event.dejaVuFace, 0) << c.space;
         if (c.outcome == Reroll) {
             EXPECT_EQ(game.display.Label[4].text, "CLICK DIE TO ROLL");
@@ -146,7 +148,7 @@ TEST_F(DejaVuTest, ASecondChanceBringsTheStoredMomentBackEverywhere) {
     EXPECT_NE(game.level.omsBank[0], 123);
     EXPECT_TRUE(game.display.space[12].visible);
     EXPECT_FALSE(game.display.space[14].visible);
-    EXPECT_EQ(game.dejaVuState, 0);
+    EXPECT_EQ(game.dejaVu, DejaVu::by(0));
     EXPECT_EQ(game.event.angelState, 1);
     EXPECT_TRUE(game.display.Image4.visible);
     expectConsistent();
@@ -158,7 +160,7 @@ TEST_F(DejaVuTest, ASecondChanceBringsTheStoredMomentBackEverywhere) {
     platform.dialogs.expect(
         okBox("MESSAGE FROM GOD", "GOD REWARDS THE RESOURCEFUL\n      NOT THE GREEDY", BoxIcon::Exclamation));
     dejaVuRequest(game, false);
-    EXPECT_EQ(game.dejaVuState, 5);
+    EXPECT_EQ(game.dejaVu, DejaVu::none());
     EXPECT_NE(game.net.snapshotText, moment);
     EXPECT_EQ(game.level.omsBank[0], bank);
     EXPECT_EQ(game.event.dejaVuFace, 1); // that request ends before the picture turns back
@@ -195,7 +197,7 @@ TEST_F(DejaVuTest, TheAngelsDieCountsOnAndTheGiftIsMarkedWhereItWasTaken) {
     EXPECT_EQ(game.rollKept, 5);
     EXPECT_EQ(game.display.Label[4].text, "CLICK PRINCE TO MOVE");
     EXPECT_EQ(platform.socket.actions().back(),
-              "2/5/" + std::to_string(game.advanceTurn) + "/" + std::to_string(game.turnPhase) + "/" +
+              "2/5/" + std::to_string(game.advanceTurn) + "/" + std::to_string(codeOf(game.turnPhase)) + "/" +
                   std::to_string(game.noSkip) + "/3/" + std::to_string(game.netNumber) + "/0/");
 
     // Taken anywhere else the gift is marked 2; a normal roll forgets it.

@@ -39,10 +39,10 @@ TEST_F(TurnTest, DejaVuGrantsAReRoll) {
     seat(0, 20, 1);
     giveTurn(0);
     roll(2);
-    game.dejaVuState = 4;
+    game.dejaVu = DejaVu::extraRoll();
     roll(6);
     EXPECT_EQ(game.dieNumber, 6);
-    EXPECT_EQ(game.dejaVuState, 5);
+    EXPECT_EQ(game.dejaVu, DejaVu::none());
 }
 
 TEST_F(TurnTest, HiddenDimensionSkipsTenRollsThenNoMore) {
@@ -116,7 +116,7 @@ TEST_F(TurnTest, RollAfterCardRollsOrSkips) {
     rollAfterCard(game);
     EXPECT_EQ(game.dieNumber, 5);
     EXPECT_EQ(game.rollKept, 5);
-    EXPECT_EQ(game.jumpBackOK, 1);
+    EXPECT_TRUE(game.jumpBackOK);
     // A rolled die with no skip allowed only beeps.
     rollAfterCard(game);
     EXPECT_EQ(platform.sound.beeps, 1);
@@ -138,12 +138,12 @@ TEST_F(TurnTest, ReplayedRollShowsThenActs) {
     game.dieNumber = 3;
     replayRoll(game);
     EXPECT_EQ(game.display.Image2.picture, Picture::dieFace(3));
-    EXPECT_EQ(game.remoteRollState, 2);
+    EXPECT_EQ(game.remoteRoll, RemoteRoll::Shown);
     EXPECT_EQ(game.rollKept, 3);
     // The second click arrives: on the hidden dimension it skips.
     replayRoll(game);
     EXPECT_EQ(game.turnPlayer, 1);
-    EXPECT_EQ(game.remoteRollState, 0);
+    EXPECT_EQ(game.remoteRoll, RemoteRoll::None);
 }
 
 TEST_F(TurnTest, DieRefusals) {
@@ -154,10 +154,10 @@ TEST_F(TurnTest, DieRefusals) {
     EXPECT_EQ(labelText(lbl::prompt), "FOR HEAVEN'S SAKE, WAIT!");
     EXPECT_EQ(game.dieNumber, 0);
     platform.sound.playing = false;
-    game.turnPhase = 0; // a card must be drawn first
+    game.turnPhase = TurnPhase::DeckCut; // a card must be drawn first
     clickDie(game);
     EXPECT_EQ(game.dieNumber, 0);
-    game.turnPhase = 2;
+    game.turnPhase = TurnPhase::CardStepOpen;
     platform.socket.setState(SocketState::Connected);
     game.netNumber = 1;
     game.players[0].owner = 0;

@@ -73,7 +73,7 @@ TEST_F(TurnTest, LeavingTheBigBangWithCardsOnDrawsACard) {
         EXPECT_EQ(game.level.extraCardUnits, units + 1);
         EXPECT_EQ(game.level.cardAllowance, 2 * (units + 1) + 2 * participants(game) * game.level.levelStep);
         // Green 5 offers a discard at once; 4 is a plain space.
-        EXPECT_EQ(game.cardAction, d == 5 ? 3 : 0);
+        EXPECT_EQ(game.cardAction, d == 5 ? CardAction::DiscardOffered : CardAction::None);
         EXPECT_EQ(game.card.discardOffered, d == 5 ? 1 : 0);
         EXPECT_EQ(labelText(lbl::synergyAmount) == "DISCARD", d == 5);
     }
@@ -185,18 +185,18 @@ struct BounceCase {
     const char* what;
     int mover, roll, bounced; // the mover on `mover` lands on the bounced icon's space
     int n11, cards;
-    int cardAction; // after the exchange
-    int raisedCard; // the face-up card raised afterwards
+    CardAction cardAction; // after the exchange
+    int raisedCard;        // the face-up card raised afterwards
     const char* label16;
 };
 
 TEST_F(TurnTest, JumpOnExchangeHandsOverThePenalties) {
     const BounceCase cases[] = {
-        {"black hole number", 11, 5, 16, 5, 0, 0, 0, "ROLL5"},
-        {"orange draw, cards on", 13, 3, 16, 0, 1, 2, 1, ""},
-        {"orange without cards", 13, 3, 16, 0, 0, 0, 0, ""},
-        {"green raises the card, nothing to discard", 20, 5, 25, 0, 1, 0, 1, ""},
-        {"mover's own draw takes precedence", 13, 5, 18, 0, 1, 2, 0, ""},
+        {"black hole number", 11, 5, 16, 5, 0, CardAction::None, 0, "ROLL5"},
+        {"orange draw, cards on", 13, 3, 16, 0, 1, CardAction::DrawAsked, 1, ""},
+        {"orange without cards", 13, 3, 16, 0, 0, CardAction::None, 0, ""},
+        {"green raises the card, nothing to discard", 20, 5, 25, 0, 1, CardAction::None, 1, ""},
+        {"mover's own draw takes precedence", 13, 5, 18, 0, 1, CardAction::DrawAsked, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +208,7 @@ TEST_F(TurnTest, JumpOnExchangeHandsOverThePenalties) {
         giveTurn(0);
         roll(c.roll);
         ASSERT_TRUE(pressSpace(game, c.mover, 2));
-        EXPECT_EQ(game.targetShown, 1);
+        EXPECT_TRUE(game.targetShown);
         dropOnSpace(game, c.bounced, DragSource{DragSource::Space, c.mover});
         EXPECT_EQ(position(1), c.mover);
         EXPECT_EQ(iconSpace(game, 1), c.mover);
@@ -245,7 +245,7 @@ TEST_F(TurnTest, BouncedIconInheritsTheWait) {
 TEST_F(TurnTest, CardJumpFromSevenOntoElevenIsAnInfiniteLoop) {
     seat(0, 7, 1);
     giveTurn(0);
-    game.cardAction = 1;
+    game.cardAction = CardAction::Jump;
     game.dieNumber = 4;
     platform.dialogs.expect(
         {"STARWEFT",
@@ -263,7 +263,7 @@ TEST_F(TurnTest, CardJumpFreesAWaitingIcon) {
     seat(0, 22, 1);
     game.z22 = 4;
     game.n22 = 1;
-    game.cardAction = 1;
+    game.cardAction = CardAction::Jump;
     game.dieNumber = 3;
     cardJumpRules(game, 22, JumpStage::Press);
     EXPECT_EQ(game.z22, 0);

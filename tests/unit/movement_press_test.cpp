@@ -70,7 +70,7 @@ TEST_F(TurnTest, BlackHoleKeepsTheNumberThatTrappedTheIcon) {
     EXPECT_TRUE(pressSpace(game, 11, 1));
     EXPECT_EQ(game.dieNumber, 0);
     EXPECT_EQ(labelText(lbl::blackHole11), "ROLL4");
-    EXPECT_EQ(game.targetShown, 1); // its own space is the target
+    EXPECT_TRUE(game.targetShown); // its own space is the target
 }
 
 TEST_F(TurnTest, PathRowThatReachesTheBlackHoleSetsItsNumber) {
@@ -149,14 +149,14 @@ TEST_F(TurnTest, RefusedPresses) {
     EXPECT_EQ(game.advanceTurn, 0);
     game.advanceTurn = 1;
     dropOnSpace(game, 23, DragSource{DragSource::Space, 20});
-    EXPECT_EQ(game.missedDrop, 0);
+    EXPECT_FALSE(game.missedDrop);
     EXPECT_FALSE(platform.timers.isEnabled(TimerId::Timer1));
 }
 
 TEST_F(TurnTest, TargetBeyondTheBoardStartsNoDrag) {
     seat(0, 45, 1);
     giveTurn(0);
-    game.cardAction = 1; // a card jump of 12 from the bubble would end on 57
+    game.cardAction = CardAction::Jump; // a card jump of 12 from the bubble would end on 57
     game.dieNumber = 12;
     EXPECT_FALSE(pressSpace(game, 45, 1));
     EXPECT_EQ(moveTravel(game, 45, 12, 45).target, -1);
@@ -171,13 +171,13 @@ TEST_F(TurnTest, WeakForceRetryAfterAMissKeepsItsNumber) {
     ASSERT_TRUE(pressSpace(game, 9, 1));
     EXPECT_EQ(game.dieNumber, -5);
     dropOnSpace(game, 12, DragSource{DragSource::Space, 9}); // not the target 4
-    EXPECT_EQ(game.missedDrop, 1);
+    EXPECT_TRUE(game.missedDrop);
     EXPECT_FALSE(space(4).visible);
     EXPECT_EQ(game.rollKept, -5);
     ASSERT_TRUE(pressSpace(game, 9, 1));
     EXPECT_EQ(game.dieNumber, -5);
     dropOnSpace(game, 4, DragSource{DragSource::Space, 9});
-    EXPECT_EQ(game.missedDrop, 0);
+    EXPECT_FALSE(game.missedDrop);
     walk();
     EXPECT_EQ(position(0), 4);
 }
@@ -191,7 +191,7 @@ TEST_F(TurnTest, DropOnAShownReflectedSpaceIsAHit) {
     roll(1);
     ASSERT_TRUE(pressSpace(game, 2, 1));
     dropOnSpace(game, 5, DragSource{DragSource::Space, 2});
-    EXPECT_EQ(game.missedDrop, 0);
+    EXPECT_FALSE(game.missedDrop);
     EXPECT_EQ(game.landing, 3);
 }
 

@@ -47,7 +47,7 @@ TEST_F(ReplayTest, ReplayedWrapIsAlwaysAHit) {
     game.dieNumber = 6;
     replayPress(game, 40, 1);
     replayDrop(game, 5, 40, "space"); // wherever it was dropped there
-    EXPECT_EQ(game.missedDrop, 0);
+    EXPECT_FALSE(game.missedDrop);
     EXPECT_EQ(game.landing, 3);
 }
 
@@ -73,7 +73,7 @@ TEST_F(TurnTest, DragOverTheTargetMarksIt) {
     EXPECT_FALSE(space(23).border);
     // An occupied target only gets a border while the pointer is over it.
     game.dieNumber = 4;
-    game.targetShown = 1;
+    game.targetShown = true;
     dragOverSpace(game, 24, from, DragState::Over);
     EXPECT_TRUE(space(24).border);
     EXPECT_TRUE(space(24).picture.showsIcon(1));

@@ -11,18 +11,18 @@ using test::TurnTest;
 struct ColourCase {
     const char* what;
     int from, die, cards;
-    int cardAction;        // after the drop rules
+    CardAction cardAction; // after the drop rules
     const char* stepLabel; // empty: the label keeps the synergy the turn start wrote there
 };
 
 TEST_F(TurnTest, OrangeSpacesAskForACardWithCardsOn) {
     const ColourCase cases[] = {
-        {"orange 8 from 5", 5, 3, 1, 2, "DRAW"},
-        {"orange 8 without cards", 5, 3, 0, 0, ""},
-        {"orange 3 through the wrap from 40", 40, 6, 1, 2, "DRAW"},
-        {"a waiting space first sets its wait", 43, 3, 1, 0, ""},
-        {"plain 9 from 5", 5, 4, 1, 0, ""},
-        {"orange 37 from the Big Bang needs more than 3", 0, 3, 1, 0, ""},
+        {"orange 8 from 5", 5, 3, 1, CardAction::DrawAsked, "DRAW"},
+        {"orange 8 without cards", 5, 3, 0, CardAction::None, ""},
+        {"orange 3 through the wrap from 40", 40, 6, 1, CardAction::DrawAsked, "DRAW"},
+        {"a waiting space first sets its wait", 43, 3, 1, CardAction::None, ""},
+        {"plain 9 from 5", 5, 4, 1, CardAction::None, ""},
+        {"orange 37 from the Big Bang needs more than 3", 0, 3, 1, CardAction::None, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,7 +47,7 @@ TEST_F(TurnTest, DrawingAfterTheMoveKeepsTheTurn) {
     roll(3);
     EXPECT_EQ(move(5, 2), 8);
     EXPECT_EQ(position(0), 8);
-    EXPECT_EQ(game.cardAction, 2);
+    EXPECT_EQ(game.cardAction, CardAction::DrawAsked);
     EXPECT_EQ(game.turnPlayer, 0); // the card step of the draw passes the turn
     // The draw the orange space asks for is made, although the move began on the green space 5 and
     // the press of the move hid the Big Bang.
@@ -55,7 +55,7 @@ TEST_F(TurnTest, DrawingAfterTheMoveKeepsTheTurn) {
     platform.random.push(0.0);
     dropOnHandFace(game, 0, DragSource{DragSource::DeckCard, 0});
     EXPECT_EQ(cardCount(game, 0), 1);
-    EXPECT_EQ(game.cardAction, 0);
+    EXPECT_EQ(game.cardAction, CardAction::None);
     EXPECT_EQ(game.turnPlayer, 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(TurnTest, CardJumpRulesByStage) {
         seat(0, c.from, 1);
         giveTurn(0);
         game.anthropicPlayer = c.anthropicBefore;
-        game.cardAction = 1;
+        game.cardAction = CardAction::Jump;
         game.dieNumber = c.die;
         cardJumpRules(game, c.from, c.stage);
         EXPECT_EQ(game.anthropicPlayer, c.anthropicAfter);
@@ -97,13 +97,13 @@ TEST_F(TurnTest, CardJumpAtThePressLeavesAColouredTargetForTheDrop) {
     seat(0, 20, 1);
     game.players[0].cards = 1;
     giveTurn(0);
-    game.cardAction = 1;
+    game.cardAction = CardAction::Jump;
     game.dieNumber = 7; // onto orange 27
     game.display.Label[lbl::blackHole11].text = "ROLL2";
     cardJumpRules(game, 20, JumpStage::Press);
-    EXPECT_EQ(game.cardAction, 1);
+    EXPECT_EQ(game.cardAction, CardAction::Jump);
     cardJumpRules(game, 20, JumpStage::Drop);
-    EXPECT_EQ(game.cardAction, 2);
+    EXPECT_EQ(game.cardAction, CardAction::DrawAsked);
     EXPECT_EQ(labelText(lbl::synergyAmount), "DRAW");
 }
 

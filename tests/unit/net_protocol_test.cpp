@@ -151,7 +151,7 @@ TEST_F(ProtocolTest, SendGameMarksTheFullStateAsAGameSent) {
     const auto out = sent();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(splitMessage(out[0]).at(84), "1");
-    EXPECT_EQ(game.gameSent, 0);
+    EXPECT_FALSE(game.gameSent);
 }
 
 TEST_F(ProtocolTest, UpdateWhileTheBigBangDealsTheCardsChangesOnlyTheCards) {

@@ -270,7 +270,7 @@ TEST_F(NetStepTest, AMissedDropLeavesThePressesWorkOnEveryBoard) {
     dropOnSpace(b.game, 30, DragSource{DragSource::Space, 10}); // beside the target
     settle();
     EXPECT_EQ(b.game.skipLocked[1], 1);
-    EXPECT_EQ(a.game.missedDrop, 1);
+    EXPECT_TRUE(a.game.missedDrop);
     expectAgree();
     ASSERT_TRUE(pressSpace(b.game, 10, 1));
     dropOnSpace(b.game, 12, DragSource{DragSource::Space, 10});
@@ -349,9 +349,9 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
             g.turnSlot = 1;
             g.advanceTurn = 0;
             afterAction(g);
-            g.cardAction = 1; // a card sends PRINCE 5 spaces on
+            g.cardAction = CardAction::Jump; // a card sends PRINCE 5 spaces on
             g.dieNumber = g.rollKept = 5;
-            g.turnPhase = 8;
+            g.turnPhase = TurnPhase::WormHoleJumpPath;
         }
         ASSERT_TRUE(pressSpace(a.game, 0, 1));
         const int t = moveTravel(a.game, 0, a.game.dieNumber, 0).target;
@@ -400,7 +400,7 @@ TEST_F(NetStepTest, BoardsNoticeAComputerThatLeavesAndALostConnection) {
     EXPECT_TRUE(a.game.io.socket.isClosed());
     EXPECT_EQ(a.game.netNumber, 0);
     EXPECT_FALSE(a.game.display.lblConnected.visible);
-    EXPECT_EQ(isLocalPlayer(a.game, 1), 1); // the PRINCESS can be played here now
+    EXPECT_TRUE(isLocalPlayer(a.game, 1)); // the PRINCESS can be played here now
 }
 
 } // namespace

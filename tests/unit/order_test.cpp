@@ -13,7 +13,7 @@ using test::GameTest;
 
 TEST_F(GameTest, QueriesRefuseIndicesOffTheTables) {
     for (int bad : {-1, 4, 1000}) {
-        EXPECT_EQ(isLocalPlayer(game, bad), 0);
+        EXPECT_FALSE(isLocalPlayer(game, bad));
         EXPECT_EQ(iconSpace(game, bad), 0);
         EXPECT_EQ(playerInSlot(game, bad), 4);
         EXPECT_EQ(name0(game, bad), "");

@@ -64,7 +64,7 @@ class SavingTest : public test::CardTest {
         game.journeyState = {1, 0, 1, 1};
         game.reentryState = {9, 9, 9, 9};
         game.dieNumber = 4;
-        game.turnPhase = 0;
+        game.turnPhase = TurnPhase::DeckCut;
         game.event.correctAnswers[0] = {3, 7};
         game.event.correctAnswers[2] = {12};
         game.event.askedQuestions = {3, 7, 12};
@@ -153,7 +153,7 @@ TEST_F(SavingTest, ASavedGameOpensAsItWasSavedWithOneMoreSaveCounted) {
     EXPECT_EQ(game.reverseLocked, saved.reverseLocked);
     EXPECT_EQ(game.journeyState, saved.journeyState);
     EXPECT_EQ(game.reentryState, (std::array{2, 3, 4, 5}));
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
     EXPECT_EQ(game.dieNumber, 4);
     EXPECT_EQ(game.rollKept, 4);
     EXPECT_EQ(game.event.correctAnswers, saved.event.correctAnswers);
@@ -233,7 +233,7 @@ TEST_F(SavingTest, TheAdvancePlayerControlsAreMarkedInTheModeSwitch) {
     EXPECT_TRUE(game.display.nxt.visible);
     EXPECT_TRUE(game.display.Command4.visible);
     EXPECT_TRUE(game.display.Label[9].visible);
-    EXPECT_EQ(game.advanceShown, 1);
+    EXPECT_TRUE(game.advanceShown);
     EXPECT_EQ(game.hyperOn, 1);
     EXPECT_EQ(label(23), "HYPER ON");
 }

@@ -208,7 +208,7 @@ TEST_F(StartFileTest, EveryWayOutKeepsTheScoresListedInTheGame) {
              platform.dialogs.expect(
                  ExpectedBox{"EXIT STRATEGY", {}, Buttons::YesNo, Answer::No, BoxIcon::None, Answer::Yes});
              menuCommand(game, "mnuexit");
-             EXPECT_EQ(game.exitChosen, 1);
+             EXPECT_TRUE(game.exitChosen);
          }},
         {"closing the window", [this] { EXPECT_TRUE(closeWindow(game)); }},
         {"NEW GAME",

@@ -149,9 +149,9 @@ TEST_F(PointsTest, RealmBalanceAndTheInfiniteCosmicGame) {
     game.display.Image5[2].raised = true;
     game.hyperOn = 1;
     game.level.iconsIn = 3;
-    EXPECT_EQ(infiniteCosmicDue(game), 1);
+    EXPECT_TRUE(infiniteCosmicDue(game));
     game.journeyState[2] = 4; // an avatar
-    EXPECT_EQ(infiniteCosmicDue(game), 0);
+    EXPECT_FALSE(infiniteCosmicDue(game));
 }
 
 TEST_F(PointsTest, BankingAndForfeitingFollowTheMarkedPlayer) {

@@ -55,22 +55,22 @@ TEST_F(SoundTest, LandingMusicFollowsTheSpaceAndTheSwitch) {
 // Neither starts or stops a sound.
 TEST_F(SoundTest, ButtonAndMenuEntryFlipTheSwitch) {
     const Control& button = game.display.Command1;
-    EXPECT_EQ(game.musicOn, 0);
+    EXPECT_FALSE(game.musicOn);
     EXPECT_EQ(button.text, "MUSIC OFF");
     EXPECT_EQ(button.hint, "TURNS ON MUSIC ");
     ASSERT_TRUE(menuCommand(game, "Command1"));
-    EXPECT_EQ(game.musicOn, 1);
+    EXPECT_TRUE(game.musicOn);
     EXPECT_EQ(button.text, "MUSIC ON");
     EXPECT_EQ(button.hint, "THIS BUTTON TURNS MUSIC OFF! ");
     ASSERT_TRUE(menuCommand(game, "Command1"));
-    EXPECT_EQ(game.musicOn, 0);
+    EXPECT_FALSE(game.musicOn);
     EXPECT_EQ(button.text, "MUSIC OFF");
     EXPECT_EQ(button.hint, "SPEAKERS MUST BE ON TO HEAR MUSIC. \nTHIS BUTTON TURNS MUSIC ON!");
     ASSERT_TRUE(menuCommand(game, "mnumusic"));
-    EXPECT_EQ(game.musicOn, 1);
+    EXPECT_TRUE(game.musicOn);
     EXPECT_EQ(button.text, "MUSIC OFF");
     ASSERT_TRUE(menuCommand(game, "mnumusic"));
-    EXPECT_EQ(game.musicOn, 0);
+    EXPECT_FALSE(game.musicOn);
     EXPECT_TRUE(log().empty());
 }
 
@@ -82,7 +82,7 @@ TEST_F(SoundTest, MusicByNameAsksTheSwitchAndTheEffectsDoNot) {
     playEffect(game, "BACH");
     EXPECT_EQ(log(), (Log{"Stop", "close", "file " + file("BACH.WAV"), "OPEN", "play"}));
 
-    game.musicOn = 1;
+    game.musicOn = true;
     playMusicIfIdle(game, "roar"); // BACH still plays
     EXPECT_EQ(platform.sound.played, Log{file("BACH.WAV")});
     platform.sound.playing = false;
@@ -107,7 +107,7 @@ TEST_F(SoundTest, MovesWaitForEverySoundButTheOpeningMusic) {
     mouseOverOrderImage(game);
     EXPECT_EQ(game.display.Label[4].text, "FOR HEAVEN'S SAKE, WAIT!");
 
-    game.musicOn = 1;
+    game.musicOn = true;
     playMusic(game, "TCHAIKOV");
     EXPECT_TRUE(platform.sound.playing);
     EXPECT_EQ(soundClass(game), 2);

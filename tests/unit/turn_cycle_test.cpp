@@ -51,12 +51,12 @@ TEST_F(TurnTest, AfterActionWithoutAdvanceKeepsTheTurnAndResetsTheMove) {
     seat(1, 27, 2);
     giveTurn(0);
     roll(4);
-    game.cardAction = 2;
+    game.cardAction = CardAction::DrawAsked;
     afterAction(game);
     EXPECT_EQ(game.turnPlayer, 0);
     EXPECT_EQ(game.dieNumber, 0);
-    EXPECT_EQ(game.cardAction, 0);
-    EXPECT_EQ(game.turnPhase, 2);
+    EXPECT_EQ(game.cardAction, CardAction::None);
+    EXPECT_EQ(game.turnPhase, TurnPhase::CardStepOpen);
     EXPECT_EQ(labelText(lbl::prompt), "SELECT PLAYER OR TO ROLL");
     EXPECT_TRUE(game.display.Label[lbl::clickDie].visible);
     EXPECT_EQ(labelText(lbl::playerCount), "2 PLAYERS");
@@ -132,11 +132,11 @@ TEST_F(TurnTest, UpperCaseJTogglesTheHiddenControls) {
     keyPress(game, 'J');
     for (const Control* c : {&d.nxt, &d.Command4, &d.Label[9], &d.Label[10], &d.Image9})
         EXPECT_TRUE(c->visible);
-    EXPECT_EQ(game.advanceShown, 1);
+    EXPECT_TRUE(game.advanceShown);
     keyPress(game, 'J');
     for (const Control* c : {&d.nxt, &d.Command4, &d.Label[9], &d.Label[10], &d.Image9})
         EXPECT_FALSE(c->visible);
-    EXPECT_EQ(game.advanceShown, 0);
+    EXPECT_FALSE(game.advanceShown);
 }
 
 // The board names the turn icon by the raised icon, or right after an entry (every icon lies flat

@@ -11,7 +11,7 @@ namespace {
 
 class WindowRulesTest : public test::GameTest {
   protected:
-    WindowRulesTest() { game.welcomePending = 0; }
+    WindowRulesTest() { game.welcomePending = false; }
 };
 
 // The footprint an icon leaves behind goes at the next hover, unless a show walks its pictures
@@ -37,11 +37,11 @@ TEST_F(WindowRulesTest, ResizeDuringAMoveKeepsItsTarget) {
     game.display.space[24].visible = true;
     game.display.space[24].picture = Picture::vacated();
     game.landing = 24;
-    game.targetShown = 1;
+    game.targetShown = true;
     windowResized(game);
     EXPECT_TRUE(game.display.space[24].visible);
     EXPECT_TRUE(game.display.space[20].visible);
-    game.targetShown = 0;
+    game.targetShown = false;
     windowResized(game);
     EXPECT_FALSE(game.display.space[24].visible);
 }
