@@ -192,9 +192,11 @@ void runAfterAction(Game& g, After after) {
         const int moved = previousPlayer(g);
         const bool forward =
             validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
-        if (g.event.battleOn == 1 && g.dejaVu.isNone() && forward)
-            startBattle(g);
-        else if (isLocalPlayer(g, moved) || g.net.hostAddress.empty())
+        if (g.event.battleOn == 1 && g.dejaVu.isNone() && forward) {
+            // The battle is fought on the computer of the player who moved; elsewhere its beasts
+            // could not be touched, and the icon would stay hidden behind the figure.
+            if (!g.connected() || isLocalPlayer(g, moved)) startBattle(g);
+        } else if (isLocalPlayer(g, moved) || g.net.hostAddress.empty())
             askGuruQuestion(g);
     } else {
         if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4))

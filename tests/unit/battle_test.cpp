@@ -114,6 +114,21 @@ TEST_F(BattleTest, AfterActionStartsTheBattle) {
     afterRemoteAction(game);
     EXPECT_FALSE(on(TimerId::Timer3));
     EXPECT_FALSE(on(TimerId::Timer4));
+    // Nor does an action here after another computer's player moved (a card step repeated from
+    // it): that computer fights the battle, whose beasts could not be touched here.
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = 1;
+    game.players[0].owner = 2;
+    game.players[1].owner = 1;
+    game.indx = 25;
+    afterAction(game);
+    EXPECT_FALSE(on(TimerId::Timer3));
+    EXPECT_FALSE(on(TimerId::Timer4));
+    EXPECT_TRUE(d.space[30].visible); // the mover's icon is not hidden behind a figure
+    game.players[0].owner = 1;
+    game.indx = 25;
+    afterAction(game);
+    EXPECT_TRUE(on(TimerId::Timer4));
 }
 
 // The introduction zooms in over the board picture and hands over to the battle timer at full
