@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -56,6 +58,14 @@ std::string indexed(const char* array, int k, const char* field = nullptr) {
     std::string s = std::string(array) + "[" + std::to_string(k) + "]";
     if (field) s += std::string(".") + field;
     return s;
+}
+
+// The names of the elements that name no value of the game.
+std::vector<std::string> unknownNames(const std::vector<Element>& t) {
+    std::vector<std::string> names;
+    for (const Element& e : t)
+        if (!e.var) names.push_back(e.name);
+    return names;
 }
 
 const std::vector<Element>& layout() {
@@ -129,10 +139,26 @@ const std::vector<Element>& layout() {
         const VarTable& vars = stateVars();
         for (Element& e : t)
             if (const auto it = vars.find(e.name); it != vars.end()) e.var = &it->second;
+#ifdef STARWEFT_CHECK_EVERY_EVENT
+        // A misspelt name would leave its element out of every state message without a word.
+        if (const auto unknown = unknownNames(t); !unknown.empty()) {
+            std::fputs("starweft: the state message names values the game does not know:\n", stderr);
+            for (const auto& name : unknown) std::fprintf(stderr, "  %s\n", name.c_str());
+            std::abort();
+        }
+#endif
         return t;
     }();
     return table;
 }
+
+} // namespace
+
+std::vector<std::string> unknownStateNames() {
+    return unknownNames(layout());
+}
+
+namespace {
 
 constexpr int listsElement = 436;
 constexpr int secondChanceElement = 445;

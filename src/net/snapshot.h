@@ -36,6 +36,10 @@ bool turnGoesOn(const std::vector<std::string>& m);
 // nothing changed, when no moment is kept or it does not hold together.
 bool restoreStoredMoment(Game& g);
 
+// The names in the full state that name no value of the game, each of which would be neither sent
+// nor taken; none in a sound build. Checked builds stop when the state messages are first used.
+std::vector<std::string> unknownStateNames();
+
 // Every board space is hidden, then the icons, the cards and the power squares are drawn again.
 void redrawAfterState(GameState& g);
 

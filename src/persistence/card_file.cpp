@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace sw {
 
@@ -14,55 +15,99 @@ constexpr std::size_t cardBytes = 12;         // six 16-bit fields
 constexpr std::size_t playerNumberBytes = 28; // the thirteen numbers of a player record
 // A name longer than this would run into the next record.
 constexpr std::size_t longestName = cardRecordSize - playerNumberBytes - 2;
-constexpr std::size_t firstPlayerRecord = 7;
-constexpr std::size_t firstCardRecord = 11;
 
-void putShort(std::vector<std::uint8_t>& out, std::int16_t v) {
-    put16(out, static_cast<std::uint16_t>(v));
-}
+// Puts the records out in order; each value starts a record, which is filled up with zeros.
+class RecordWriter {
+  public:
+    explicit RecordWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
-void putPlayer(std::vector<std::uint8_t>& out, const Player& p) {
-    for (std::int16_t v : {p.entropy, p.cards, p.jump, p.hyper}) putShort(out, v);
-    const std::string name = p.name.substr(0, longestName);
-    put16(out, static_cast<std::uint16_t>(name.size()));
-    out.insert(out.end(), name.begin(), name.end());
-    putShort(out, p.position);
-    putShort(out, p.orderPos);
-    put32(out, static_cast<std::uint32_t>(p.karmicInnergy));
-    for (std::int16_t v : {p.spare20, p.spare22, p.turnsUsed, p.owner, p.companion, p.journey})
-        putShort(out, v);
-}
-
-bool readPlayer(ByteReader& r, Player& p) {
-    for (std::int16_t* v : {&p.entropy, &p.cards, &p.jump, &p.hyper}) {
-        auto x = r.int16();
-        if (!x) return false;
-        *v = *x;
+    template <typename Fill> void record(Fill fill) {
+        const std::size_t start = out_.size();
+        fill();
+        out_.resize(start + cardRecordSize, 0);
     }
-    auto name = r.text();
-    auto position = r.int16();
-    auto orderPos = r.int16();
-    auto innergy = r.int32();
-    if (!name || !position || !orderPos || !innergy) return false;
-    p.name = std::move(*name);
-    p.position = *position;
-    p.orderPos = *orderPos;
-    p.karmicInnergy = *innergy;
-    for (std::int16_t* v : {&p.spare20, &p.spare22, &p.turnsUsed, &p.owner, &p.companion, &p.journey}) {
-        auto x = r.int16();
-        if (!x) return false;
-        *v = *x;
+    void value16(std::int16_t v) { put16(out_, static_cast<std::uint16_t>(v)); }
+    void value32(std::int32_t v) { put32(out_, static_cast<std::uint32_t>(v)); }
+    // A card place is a whole number held in 16 bits.
+    void place(int v) { value16(static_cast<std::int16_t>(std::clamp(v, -32768, 32767))); }
+    void name(const std::string& s) {
+        const std::string kept = s.substr(0, longestName);
+        put16(out_, static_cast<std::uint16_t>(kept.size()));
+        out_.insert(out_.end(), kept.begin(), kept.end());
     }
-    return true;
-}
 
-bool readCard(ByteReader& r, Card& c) {
-    for (std::int16_t* v : {&c.id, &c.value, &c.pilePos, &c.holder, &c.side, &c.shown}) {
-        auto x = r.int16();
-        if (!x) return false;
-        *v = *x;
+  private:
+    std::vector<std::uint8_t>& out_;
+};
+
+// Reads the records in order, each one by a reader that cannot run into the next one; after the
+// first value that does not fit, nothing more is read and the file is refused.
+class RecordReader {
+  public:
+    explicit RecordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes), r_(bytes.first(0)) {}
+    bool ok() const { return ok_; }
+
+    template <typename Fill> void record(Fill fill) {
+        if (!ok_) return;
+        const std::size_t start = next_ * cardRecordSize;
+        r_ = ByteReader(bytes_.subspan(start, std::min(cardRecordSize, bytes_.size() - start)));
+        ++next_;
+        fill();
     }
-    return true;
+    void value16(std::int16_t& into) {
+        if (!ok_) return;
+        if (const auto v = r_.int16())
+            into = *v;
+        else
+            ok_ = false;
+    }
+    void value32(std::int32_t& into) {
+        if (!ok_) return;
+        if (const auto v = r_.int32())
+            into = *v;
+        else
+            ok_ = false;
+    }
+    void place(int& into) {
+        std::int16_t v = 0;
+        value16(v);
+        if (ok_) into = v;
+    }
+    void name(std::string& into) {
+        if (!ok_) return;
+        if (auto v = r_.text())
+            into = std::move(*v);
+        else
+            ok_ = false;
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    ByteReader r_;
+    std::size_t next_ = 0;
+    bool ok_ = true;
+};
+
+// The card file, record by record and field by field; the writer and the reader both go by it. G is
+// the game, const for the writer.
+template <class Fields, class G> void cardFile(Fields& io, G& g) {
+    for (auto& v : g.card.shownPos) io.record([&] { io.place(v); });
+    io.record([&] { io.place(g.card.deckPos); });
+    io.record([&] { io.place(g.card.discardPos); });
+    for (auto& p : g.players)
+        io.record([&] {
+            for (auto* v : {&p.entropy, &p.cards, &p.jump, &p.hyper}) io.value16(*v);
+            io.name(p.name);
+            io.value16(p.position);
+            io.value16(p.orderPos);
+            io.value32(p.karmicInnergy);
+            for (auto* v : {&p.spare20, &p.spare22, &p.turnsUsed, &p.owner, &p.companion, &p.journey})
+                io.value16(*v);
+        });
+    for (auto& c : g.card.cardTable.cards)
+        io.record([&] {
+            for (auto* v : {&c.id, &c.value, &c.pilePos, &c.holder, &c.side, &c.shown}) io.value16(*v);
+        });
 }
 
 } // namespace
@@ -70,49 +115,16 @@ bool readCard(ByteReader& r, Card& c) {
 std::vector<std::uint8_t> writeCardFile(const GameState& g) {
     std::vector<std::uint8_t> out;
     out.reserve(cardFileSize);
-    // Each value starts a record; the record is filled up with zeros.
-    auto record = [&out](auto write) {
-        const std::size_t start = out.size();
-        write();
-        out.resize(start + cardRecordSize, 0);
-    };
-    auto place = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); };
-    for (int v : g.card.shownPos) record([&] { putShort(out, place(v)); });
-    record([&] { putShort(out, place(g.card.deckPos)); });
-    record([&] { putShort(out, place(g.card.discardPos)); });
-    for (const Player& p : g.players) record([&] { putPlayer(out, p); });
-    for (const Card& c : g.card.cardTable.cards)
-        record([&] {
-            for (std::int16_t v : {c.id, c.value, c.pilePos, c.holder, c.side, c.shown}) putShort(out, v);
-        });
+    RecordWriter w(out);
+    cardFile(w, g);
     return out;
 }
 
 bool readCardFile(std::span<const std::uint8_t> bytes, GameState& g) {
     if (bytes.size() < cardFileSize - cardRecordSize + cardBytes || bytes.size() > cardFileSize) return false;
-    // Record k (from 1) as a reader that cannot run into the next one.
-    auto record = [bytes](std::size_t k) {
-        const std::size_t start = (k - 1) * cardRecordSize;
-        return ByteReader(bytes.subspan(start, std::min(cardRecordSize, bytes.size() - start)));
-    };
-    auto placeAt = [&](std::size_t k, int& into) {
-        ByteReader r = record(k);
-        auto v = r.int16();
-        if (v) into = *v;
-        return v.has_value();
-    };
-    for (std::size_t p = 0; p < 4; ++p)
-        if (!placeAt(1 + p, g.card.shownPos[p])) return false;
-    if (!placeAt(5, g.card.deckPos) || !placeAt(6, g.card.discardPos)) return false;
-    for (std::size_t p = 0; p < g.players.size(); ++p) {
-        ByteReader r = record(firstPlayerRecord + p);
-        if (!readPlayer(r, g.players[p])) return false;
-    }
-    for (std::size_t c = 0; c < g.card.cardTable.cards.size(); ++c) {
-        ByteReader r = record(firstCardRecord + c);
-        if (!readCard(r, g.card.cardTable.cards[c])) return false;
-    }
-    return true;
+    RecordReader f(bytes);
+    cardFile(f, g);
+    return f.ok();
 }
 
 } // namespace sw

@@ -21,32 +21,39 @@ void putShort(std::vector<std::uint8_t>& out, int v) {
     put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(held)));
 }
 
-void putLong(std::vector<std::uint8_t>& out, std::int32_t v) {
-    put32(out, static_cast<std::uint32_t>(v));
-}
+// Puts the fields out in order.
+class FieldWriter {
+  public:
+    explicit FieldWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
-// A counter goes out in the narrowest whole-number type that holds it.
-void putCounter(std::vector<std::uint8_t>& out, int v) {
-    writeTypedValue(out, TypedValue::whole(v));
-}
+    // A counter goes out in the narrowest whole-number type that holds it.
+    void counter(int v) { writeTypedValue(out_, TypedValue::whole(v)); }
+    template <typename T> void code(T v, std::optional<T> (*)(long long)) { counter(codeOf(v)); }
+    void caption(const std::string& s) {
+        if (!writeTypedValue(out_, TypedValue::text(s)))
+            writeTypedValue(out_, TypedValue::text(s.substr(0, 65535)));
+    }
+    void value16(int v) { putShort(out_, v); }
+    void value32(std::int32_t v) { put32(out_, static_cast<std::uint32_t>(v)); }
+    template <std::size_t N> void stored(const std::array<std::int16_t, N>& a) {
+        for (std::int16_t v : a) value16(v);
+    }
+    void skip(std::size_t n) { out_.insert(out_.end(), n, 0); }
+    void lastValue16(const std::optional<int>& v) {
+        if (v) value16(*v);
+    }
 
-void putCaption(std::vector<std::uint8_t>& out, const std::string& s) {
-    if (!writeTypedValue(out, TypedValue::text(s)))
-        writeTypedValue(out, TypedValue::text(s.substr(0, 65535)));
-}
-
-template <std::size_t N>
-void putStored(std::vector<std::uint8_t>& out, const std::array<std::int16_t, N>& a) {
-    for (std::int16_t v : a) putShort(out, v);
-}
+  private:
+    std::vector<std::uint8_t>& out_;
+};
 
 // Reads the fields in order; after the first field that does not fit, nothing more is read and the
 // file is refused.
 class FieldReader {
   public:
     explicit FieldReader(std::span<const std::uint8_t> bytes) : r_(bytes) {}
-    bool ok() const { return ok_; }
-    ByteReader& bytes() { return r_; }
+    // Every field fitted and no byte is left over.
+    bool ok() const { return ok_ && r_.atEnd(); }
 
     void counter(int& into) {
         if (!ok_) return;
@@ -105,106 +112,85 @@ class FieldReader {
     void skip(std::size_t n) {
         if (ok_ && !r_.skip(n)) ok_ = false;
     }
+    // A 16-bit value that may close the file, or be absent.
+    void lastValue16(std::optional<int>& into) {
+        if (!ok_ || r_.atEnd()) return;
+        int v = 0;
+        value16(v);
+        if (ok_) into = v;
+    }
 
   private:
     ByteReader r_;
     bool ok_ = true;
 };
 
+// The game file, field by field in the order of the file; the writer and the reader both go by it.
+// G is the game, const for the writer. `hyper` is the mode switch as stored, with the ADVANCE PLAYER
+// mark; `netNumber` is this computer's number, written when a game was saved before leaving it, and
+// read by nobody.
+template <class Fields, class G, class Hyper, class Net>
+void gameRecord(Fields& io, G& g, Hyper& hyper, Net& netNumber) {
+    auto& l = g.level;
+    auto& s = g.save;
+    for (auto& c : s.pointsCaption) io.caption(c);
+    io.counter(l.turnsTaken);
+    io.counter(g.savedCardsDrawn);
+    io.counter(l.iconsIn);
+    io.counter(l.levelStep);
+    for (auto* v : {&g.n22, &g.n43, &g.n50, &g.z22, &g.z50, &g.z43}) io.value16(*v);
+    io.value16(g.anthropicPlayer);
+    io.counter(g.anthropicMark);
+    io.value16(g.n11);
+    io.value16(g.n34);
+    io.counter(g.turnSlot);
+    io.value16(g.card.deckPos);
+    io.value16(g.card.discardPos);
+    for (auto& v : g.turnsCount) io.counter(v);
+    for (auto& v : g.skipLocked) io.value16(v);
+    for (auto& v : g.reverseLocked) io.counter(v);
+    io.counter(g.spareStateValue);
+    for (auto& v : g.journeyState) io.value16(v);
+    // Four long values that nothing reads, kept so that the fields after them stay where they were.
+    io.skip(16);
+    io.counter(g.turnPlayer);
+    io.value16(g.jumpOn);
+    io.counter(g.dieNumber);
+    io.counter(g.savesMade);
+    io.counter(l.savesCount);
+    io.value32(g.savedJourneyPoints);
+    io.counter(l.humansIn);
+    for (auto& v : l.omsBank) io.value32(v);
+    io.counter(l.extraCardUnits);
+    io.value16(hyper);
+    for (auto& v : l.hyperPassFlag) io.value16(v);
+    for (auto& v : g.card.shownPos) io.value16(v);
+    // The scratch list the full state gathers its lists in is rebuilt before every use: it takes
+    // no bytes here.
+    io.code(g.turnPhase, turnPhaseOf);
+    for (auto& v : g.reentryState) io.value16(v);
+    for (auto& list : s.storedCorrectAnswers) io.stored(list);
+    io.stored(s.storedAskedQuestions);
+    io.lastValue16(netNumber);
+}
+
 } // namespace
 
 std::vector<std::uint8_t> writeGameFile(const GameState& g, bool advanceMarker,
                                         std::optional<int> netNumber) {
-    const LevelState& l = g.level;
-    const SaveState& s = g.save;
     std::vector<std::uint8_t> out;
-    for (const auto& c : s.pointsCaption) putCaption(out, c);
-    putCounter(out, l.turnsTaken);
-    putCounter(out, g.savedCardsDrawn);
-    putCounter(out, l.iconsIn);
-    putCounter(out, l.levelStep);
-    for (int v : {g.n22, g.n43, g.n50, g.z22, g.z50, g.z43}) putShort(out, v);
-    putShort(out, g.anthropicPlayer);
-    putCounter(out, g.anthropicMark);
-    putShort(out, g.n11);
-    putShort(out, g.n34);
-    putCounter(out, g.turnSlot);
-    putShort(out, g.card.deckPos);
-    putShort(out, g.card.discardPos);
-    for (int v : g.turnsCount) putCounter(out, v);
-    for (int v : g.skipLocked) putShort(out, v);
-    for (int v : g.reverseLocked) putCounter(out, v);
-    putCounter(out, g.spareStateValue);
-    for (int v : g.journeyState) putShort(out, v);
-    // Four long values that nothing reads, kept so that the fields after them stay where they were.
-    for (int k = 0; k < 4; ++k) putLong(out, 0);
-    putCounter(out, g.turnPlayer);
-    putShort(out, g.jumpOn);
-    putCounter(out, g.dieNumber);
-    putCounter(out, g.savesMade);
-    putCounter(out, l.savesCount);
-    putLong(out, g.savedJourneyPoints);
-    putCounter(out, l.humansIn);
-    for (std::int32_t v : l.omsBank) putLong(out, v);
-    putCounter(out, l.extraCardUnits);
-    putShort(out, g.hyperOn + (advanceMarker ? advanceMark : 0));
-    for (int v : l.hyperPassFlag) putShort(out, v);
-    for (int v : g.card.shownPos) putShort(out, v);
-    // The scratch list the full state gathers its lists in is rebuilt before every use: it takes
-    // no bytes here.
-    putCounter(out, codeOf(g.turnPhase));
-    for (int v : g.reentryState) putShort(out, v);
-    for (const auto& list : s.storedCorrectAnswers) putStored(out, list);
-    putStored(out, s.storedAskedQuestions);
-    if (netNumber) putShort(out, *netNumber);
+    FieldWriter w(out);
+    const int hyper = g.hyperOn + (advanceMarker ? advanceMark : 0);
+    gameRecord(w, g, hyper, netNumber);
     return out;
 }
 
 bool readGameFile(std::span<const std::uint8_t> bytes, GameState& g, bool& advanceMarker) {
-    LevelState& l = g.level;
-    SaveState& s = g.save;
     FieldReader f(bytes);
-    for (auto& c : s.pointsCaption) f.caption(c);
-    f.counter(l.turnsTaken);
-    f.counter(g.savedCardsDrawn);
-    f.counter(l.iconsIn);
-    f.counter(l.levelStep);
-    for (int* v : {&g.n22, &g.n43, &g.n50, &g.z22, &g.z50, &g.z43}) f.value16(*v);
-    f.value16(g.anthropicPlayer);
-    f.counter(g.anthropicMark);
-    f.value16(g.n11);
-    f.value16(g.n34);
-    f.counter(g.turnSlot);
-    f.value16(g.card.deckPos);
-    f.value16(g.card.discardPos);
-    for (int& v : g.turnsCount) f.counter(v);
-    for (int& v : g.skipLocked) f.value16(v);
-    for (int& v : g.reverseLocked) f.counter(v);
-    f.counter(g.spareStateValue);
-    for (int& v : g.journeyState) f.value16(v);
-    f.skip(16);
-    f.counter(g.turnPlayer);
-    f.value16(g.jumpOn);
-    f.counter(g.dieNumber);
-    f.counter(g.savesMade);
-    f.counter(l.savesCount);
-    f.value32(g.savedJourneyPoints);
-    f.counter(l.humansIn);
-    for (std::int32_t& v : l.omsBank) f.value32(v);
-    f.counter(l.extraCardUnits);
     int hyper = 0;
-    f.value16(hyper);
-    for (int& v : l.hyperPassFlag) f.value16(v);
-    for (int& v : g.card.shownPos) f.value16(v);
-    f.code(g.turnPhase, turnPhaseOf);
-    for (int& v : g.reentryState) f.value16(v);
-    for (auto& list : s.storedCorrectAnswers) f.stored(list);
-    f.stored(s.storedAskedQuestions);
+    std::optional<int> netNumber;
+    gameRecord(f, g, hyper, netNumber);
     if (!f.ok()) return false;
-    // What follows the lists is this computer's number, written when a game was saved before leaving
-    // it, and read by nobody.
-    ByteReader& rest = f.bytes();
-    if (!rest.atEnd() && !(rest.skip(2) && rest.atEnd())) return false;
     advanceMarker = hyper > 9;
     g.hyperOn = advanceMarker ? hyper - advanceMark : hyper;
     return true;

@@ -146,6 +146,11 @@ TEST_F(ProtocolTest, FullStateCarriesTheGameAndNeverOverwritesANewerOne) {
     }
 }
 
+// A misspelt name in the layout would leave its value out of every state message without a word.
+TEST(StateLayoutTest, EveryElementNamesAValueOfTheGame) {
+    EXPECT_EQ(unknownStateNames(), std::vector<std::string>{});
+}
+
 TEST_F(ProtocolTest, SendGameMarksTheFullStateAsAGameSent) {
     ASSERT_TRUE(menuCommand(game, "mnusendgme"));
     const auto out = sent();
