@@ -142,7 +142,10 @@ void QtRelaySockets::readFrom(QTcpSocket* s) {
         // The rest is read after what the other connections sent meanwhile.
         if (read == framing::Read::More && !now.readAgain) {
             now.readAgain = true;
-            QTimer::singleShot(0, s, [this, s] { readFrom(s); });
+            // Queued on the listener, which goes with these sockets; the connection may go first.
+            QTimer::singleShot(0, &server_, [this, later = QPointer<QTcpSocket>(s)] {
+                if (later) readFrom(later.data());
+            });
         }
         return;
     }
