@@ -11,6 +11,9 @@ class Secrets;
 // versions do not play together: each side says its version first, and a difference is refused.
 inline constexpr int protocolVersion = 1;
 
+// Where a relay listens, and where a board connects, when no other port is given.
+inline constexpr int relayPort = 5432;
+
 // A seat token: 32 lowercase hexadecimal digits (128 bits) from the unpredictable source.
 inline constexpr std::size_t tokenLength = 32;
 std::string newToken(Secrets& secrets);

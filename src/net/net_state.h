@@ -1,4 +1,6 @@
 #pragma once
+#include "net/hello.h"
+
 #include <array>
 #include <deque>
 #include <string>
@@ -15,12 +17,12 @@ struct NetState {
     std::vector<std::string> lastMessage; // the fields of the last message received
     // Which connection numbers the relay has in use (-1 in use, 0 free), by number 0..20.
     std::array<int, 21> slotConnected{};
-    static constexpr int remotePort = 5432; // the relay's port the game connection goes to
-    std::string hostAddress;                // the host last typed at CONNECT or HOST
-    int hostPort = remotePort;              // and its port ("host:port"; 5432 when none was typed)
-    std::string listsText;                  // the guru's answer lists as a full state carries them
-    std::string snapshotText;               // a full state kept for the second chance
-    int storeSnapshot = 0;                  // 1: the full state is kept in snapshotText instead of sent
+    static constexpr int remotePort = relayPort; // the relay's port the game connection goes to
+    std::string hostAddress;                     // the host last typed at CONNECT or HOST
+    int hostPort = remotePort;                   // and its port ("host:port"; 5432 when none was typed)
+    std::string listsText;                       // the guru's answer lists as a full state carries them
+    std::string snapshotText;                    // a full state kept for the second chance
+    int storeSnapshot = 0;                       // 1: the full state is kept in snapshotText instead of sent
     // Messages that came while an icon walked here, taken in order once it has arrived; past the
     // limit the walk ends at once.
     std::deque<std::string> held;

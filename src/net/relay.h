@@ -1,4 +1,5 @@
 #pragma once
+#include "net/hello.h"
 #include "net/relay_limits.h"
 #include "net/seat_book.h"
 #include "ports/clock.h"
@@ -34,8 +35,8 @@ struct RelayWindowModel {
 // computer its window is the chat window.
 class Relay {
   public:
-    static constexpr int slotCount = 21; // connection numbers 0..20
-    static constexpr int port = 5432;    // where the host listens
+    static constexpr int slotCount = 21;   // connection numbers 0..20
+    static constexpr int port = relayPort; // where the host listens
     static constexpr std::size_t logLimit = 64 * 1024;
     static constexpr std::size_t echoLimit = 300; // network text shown in one log line
     // A network text as one log line shows it: past echoLimit it is cut and ends in "...".

@@ -54,20 +54,16 @@ class RecordReader {
         ++next_;
         fill();
     }
-    void value16(std::int16_t& into) {
+    // A value read whole is kept; one the record ends inside of spoils the file.
+    template <typename T> void take(T& into, std::optional<T> read) {
         if (!ok_) return;
-        if (const auto v = r_.int16())
-            into = *v;
+        if (read)
+            into = *read;
         else
             ok_ = false;
     }
-    void value32(std::int32_t& into) {
-        if (!ok_) return;
-        if (const auto v = r_.int32())
-            into = *v;
-        else
-            ok_ = false;
-    }
+    void value16(std::int16_t& into) { take(into, r_.int16()); }
+    void value32(std::int32_t& into) { take(into, r_.int32()); }
     void place(int& into) {
         std::int16_t v = 0;
         value16(v);

@@ -5,6 +5,7 @@
 #include "ui/art.h"
 #include "ui/board_layout.h"
 #include "ui/picture_store.h"
+#include "ui/qt_text.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -32,10 +33,6 @@ namespace {
 
 qreal ratioOf(const QWidget* w) {
     return w ? w->devicePixelRatioF() : 1.0;
-}
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 // The "3D" look of the turn: a bevel lit from the top left, with a warm glow behind.

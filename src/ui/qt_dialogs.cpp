@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include "ui/qt_text.h"
 #include "ui/settings.h"
 
 #include <QApplication>
@@ -11,10 +12,6 @@
 namespace sw::ui {
 
 namespace {
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QMessageBox::Icon boxIcon(BoxIcon i) {
     switch (i) {
