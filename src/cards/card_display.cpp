@@ -3,6 +3,7 @@
 #include "cards/card_texts.h"
 #include "cards/piles.h"
 #include "core/game_state.h"
+#include "core/queries.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -130,8 +131,7 @@ int highlightedPlayer(const GameState& g) {
 }
 
 int raisedIcon(const GameState& g) {
-    for (int p = 0; p < playerCount; ++p)
-        if (g.display.Image1[at(p)].raised) return p;
+    if (const int i = iconRaised(g); i >= 0) return i;
     return highlightedPlayer(g);
 }
 

@@ -93,9 +93,14 @@ bool isLocalPlayer(const Game& g, int i) {
     return g.players[static_cast<std::size_t>(i)].owner == g.netNumber || !g.connected();
 }
 
-int turnIcon(const GameState& g) {
+int iconRaised(const GameState& g) {
     for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
         if (g.display.Image1[i].raised) return static_cast<int>(i);
+    return -1;
+}
+
+int turnIcon(const GameState& g) {
+    if (const int i = iconRaised(g); i >= 0) return i;
     for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
         if (g.display.Image5[i].raised) return static_cast<int>(i);
     return g.turnPlayer;

@@ -34,6 +34,8 @@ void hocuspocus(GameState& g, int i);
 int playersInOrder(const GameState& g);
 int playersOnBoard(const GameState& g);
 bool isLocalPlayer(const Game& g, int i);
+// The icon raised in the players' area alone, -1 when none is.
+int iconRaised(const GameState& g);
 // The icon shown raised: whose turn it is.
 int turnIcon(const GameState& g);
 // The player whose face-up card is raised: the one the card steps and the prompts serve (the

@@ -88,7 +88,6 @@ class ArrivalMeter {
     Arrival take(const std::string& address, std::chrono::milliseconds now, const RelayLimits& limits);
     // Forgets the addresses whose allowance is full again.
     void forget(std::chrono::milliseconds now, const RelayLimits& limits);
-    std::size_t kept() const { return byAddress_.size(); }
 
   private:
     struct Record {

@@ -232,13 +232,6 @@ constexpr int faceUpElement = 93;
 // step it is follows what is raised.
 constexpr int raisedIconElement = 92;
 
-// The icon raised in the players' area alone, -1 when none is.
-int iconRaised(const GameState& g) {
-    for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
-        if (g.display.Image1[i].raised) return static_cast<int>(i);
-    return -1;
-}
-
 // A state that leaves (not one kept for a second chance) is numbered, and this board's state takes
 // its number.
 void stampActions(Game& g, bool leaving) {
