@@ -270,9 +270,13 @@ void refreshStatus(Game& g) {
 
 void nxt(Game& g) {
     if (!mayAct(g)) return;
+    // Over a connection a computer passes only its own players' turns: another computer's turn is
+    // played there (an icon whose computer has gone is first taken by a double-click).
+    const int up = faceUpPlayer(g);
+    if (g.connected() && !isLocalPlayer(g, up)) return;
     ++g.advanceCount;
     if (playersInOrder(g) > 1) {
-        g.currentPlayer = faceUpPlayer(g);
+        g.currentPlayer = up;
         g.indx = iconSpace(g, g.currentPlayer);
         g.advanceTurn = 1;
         afterAction(g);

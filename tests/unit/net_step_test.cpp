@@ -202,6 +202,23 @@ TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
     EXPECT_EQ(b.game.players[1].position, 5);
 }
 
+// ADVANCE PLAYER passes the turns of this computer's players only. Clicked while this computer's
+// icon walks, it lets the icon arrive, and the turn that arrival passes to another computer's player
+// is that computer's to play: advanced from here too, two boards would play one turn at once.
+TEST_F(NetStepTest, AdvancePlayerPassesOnlyThisComputersTurns) {
+    ASSERT_NO_FATAL_FAILURE(princessLeavesTheBigBang());
+    ASSERT_TRUE(b.walking());
+    nxt(b.game);
+    EXPECT_FALSE(b.walking());
+    settle();
+    expectAgree();
+    EXPECT_EQ(turnIcon(b.game), 0);
+    nxt(a.game); // the PRINCE's own computer may pass his turn
+    settle();
+    expectAgree();
+    EXPECT_EQ(turnIcon(b.game), 1);
+}
+
 // The computer that moved has the last word on its turn: the icon's arrival there, and any battle
 // and question after it. The next player's board, where the icon has already arrived, asks its
 // player to wait until that word has come, so that the mover's state never undoes its roll.
