@@ -190,6 +190,9 @@ void replayRoll(Game& g) {
         g.dieNumber = 0;
         return;
     }
+    // The roll was made on another computer, for the icon whose step it is there: on a step of
+    // another icon's (a jump onto it raised its card) that is the raised icon, not the turn player.
+    if (isLocalPlayer(g, g.currentPlayer) && !isLocalPlayer(g, turnIcon(g))) g.currentPlayer = turnIcon(g);
     if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == TurnPhase::DeckCut) return;
     offBoardGuard(g);
     g.event.angelState = 0;

@@ -327,6 +327,22 @@ TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
     expectAgree();
 }
 
+// With the PRINCE's icon raised on the PRINCESS's turn, a press on his space makes the step his on
+// his computer; his roll, repeated on her board, is kept there for his move as it is on his.
+TEST_F(NetStepTest, ARollForTheRaisedIconIsKeptOnEveryBoard) {
+    bothJoined();
+    for (Computer* c : {&a, &b})
+        for (std::size_t i = 0; i < c->game.display.Image1.size(); ++i)
+            c->game.display.Image1[i].raised = i == 0;
+    a.game.currentPlayer = 0;
+    broadcastState(a.game);
+    settle();
+    a.roll(5);
+    settle();
+    EXPECT_EQ(b.game.rollKept, 5);
+    expectAgree();
+}
+
 // What arrives while an icon walks waits for it to arrive; a flood of it is not thrown away but
 // ends the walk at once and is taken in order.
 TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
