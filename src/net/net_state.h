@@ -45,6 +45,10 @@ struct NetState {
     // battle or the guru's question after it): that computer has the last word on the turn it
     // played, and no game action starts here until a state of its says it is done.
     bool moverWordDue = false;
+    // The connection number of the computer whose word is awaited (0: whichever speaks next). A
+    // state from another computer, busy with a turn of its own or done with one long past, does not
+    // speak for the mover.
+    int wordDueFrom = 0;
     static constexpr std::size_t heldLimit = 256;
     // The relay's token for this board's seat, and the relay ("host:port") that gave it: it is shown
     // to that relay only, to come back to the seat after a lost connection.

@@ -103,6 +103,7 @@ void move(Game& g, const std::vector<std::string>& m) {
         // Its computer sends its state once the icon has arrived there and any battle and
         // question after it are over, or once the press has passed the turn.
         g.net.moverWordDue = true;
+        g.net.wordDueFrom = g.players[static_cast<std::size_t>(g.currentPlayer)].owner;
         // A press that passed the turn there was announced without a drop: replayed, the drop
         // would move the next player by a number of nothing.
         if (replayPress(g, s, g.moveButton)) return;
@@ -222,7 +223,11 @@ void apply(Game& g, const std::string& text) {
     case msg::DISH: dish(g, m); break;
     case msg::FULLSTATE:
     case msg::UPDATE:
-        g.net.moverWordDue = turnGoesOn(m);
+        if (const auto from = stateSenderOf(m);
+            !g.net.moverWordDue || g.net.wordDueFrom <= 0 || !from || *from == g.net.wordDueFrom) {
+            g.net.moverWordDue = turnGoesOn(m);
+            g.net.wordDueFrom = g.net.moverWordDue ? from.value_or(0) : 0;
+        }
         if (code == msg::FULLSTATE)
             receiveFullState(g, m);
         else

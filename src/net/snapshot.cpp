@@ -279,6 +279,12 @@ bool turnGoesOn(const std::vector<std::string>& m) {
     return intAt(m, turnGoesOnElement, n) && n == 1;
 }
 
+std::optional<int> stateSenderOf(const std::vector<std::string>& m) {
+    long long n = 0;
+    if (!intAt(m, senderElement, n) || n < 1 || n > 19) return std::nullopt;
+    return static_cast<int>(n);
+}
+
 namespace {
 
 void takeActionsKnown(Game& g, const std::vector<std::string>& m) {

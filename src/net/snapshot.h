@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ void receiveFullState(Game& g, const std::vector<std::string>& m);
 void receiveUpdate(Game& g, const std::vector<std::string>& m);
 // Whether a received state says that its sender is still busy with the turn it played.
 bool turnGoesOn(const std::vector<std::string>& m);
+// The connection number of a received state's sender, when it says.
+std::optional<int> stateSenderOf(const std::vector<std::string>& m);
 
 // The second chance: the moment kept in snapshotText is split into lastMessage and its players,
 // turn values, cards and per-player values come back, then the board is drawn again. False, and

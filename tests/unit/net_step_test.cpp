@@ -189,6 +189,19 @@ TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
     EXPECT_EQ(a.game.dieNumber, 4);
 }
 
+// A board that waits for a mover's last word waits for that computer's: a state from another
+// computer, done with a turn of its own, leaves the wait as it is; the mover's own ends it.
+TEST_F(NetStepTest, OnlyTheMoversComputerEndsTheWaitForItsWord) {
+    bothJoined();
+    for (const int awaited : {a.game.netNumber + 2, a.game.netNumber}) {
+        b.game.net.moverWordDue = true;
+        b.game.net.wordDueFrom = awaited;
+        broadcastState(a.game);
+        settle();
+        EXPECT_EQ(b.game.net.moverWordDue, awaited != a.game.netNumber) << "awaiting " << awaited;
+    }
+}
+
 // A click on the die while the icon still walks: the other boards take the click only after their
 // walk has ended and the turn has passed, so the clicking board lets its icon arrive first too.
 TEST_F(NetStepTest, AClickWhileTheIconWalksComesAfterItsArrivalEverywhere) {
