@@ -281,7 +281,7 @@ void nxt(Game& g) {
         g.advanceTurn = 1;
         afterAction(g);
         g.dieNumber = 0;
-        broadcastState(g);
+        broadcastActionState(g);
     }
     g.changed();
 }

@@ -399,6 +399,11 @@ std::string fullStateText(Game& g, bool leaving) {
 
 } // namespace
 
+void broadcastActionState(Game& g) {
+    if (g.connected()) ++g.net.actionsSeen;
+    broadcastState(g);
+}
+
 void broadcastState(Game& g) {
     // With no connection open nothing would leave: a local game does not build the message.
     if (!g.connected() && g.net.storeSnapshot != 1) return;

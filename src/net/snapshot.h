@@ -13,6 +13,9 @@ struct GameState;
 // cards and the per-player values after card steps.
 // Asked for while an icon walks here, either waits until it has arrived (sendDueState).
 void broadcastState(Game& g);
+// The state that alone tells a game action (ADVANCE PLAYER): the action is counted like any other,
+// so that a state another board sent before it is older everywhere.
+void broadcastActionState(Game& g);
 void sendGameState(Game& g);
 // The state message asked for during a walk, sent once no icon walks any more.
 void sendDueState(Game& g);

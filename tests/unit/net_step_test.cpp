@@ -189,6 +189,19 @@ TEST_F(NetStepTest, AStateSentBeforeTheNextRollDoesNotUndoIt) {
     EXPECT_EQ(a.game.dieNumber, 4);
 }
 
+// ADVANCE PLAYER is told by its state alone, and counts as a game action: a state another board
+// sent at the same moment, however high its number, does not undo the turn it passed.
+TEST_F(NetStepTest, AnAdvancedTurnOutlivesAStateThatCrossesIt) {
+    bothJoined();
+    ASSERT_EQ(turnIcon(b.game), 1);
+    a.game.net.versionClock += 10;
+    broadcastState(a.game);
+    nxt(b.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(turnIcon(a.game), 0);
+}
+
 // A board that waits for a mover's last word waits for that computer's: a state from another
 // computer, done with a turn of its own, leaves the wait as it is; the mover's own ends it.
 TEST_F(NetStepTest, OnlyTheMoversComputerEndsTheWaitForItsWord) {
