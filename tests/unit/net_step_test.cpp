@@ -277,6 +277,18 @@ TEST_F(NetStepTest, TwoStatesThatCrossEndTheSameEverywhere) {
     EXPECT_EQ(a.game.level.omsBank, b.game.level.omsBank);
 }
 
+// Also when one of them counts more turns taken and the other carries the higher number: both
+// boards order the two alike.
+TEST_F(NetStepTest, TwoStatesThatCrossAreOrderedAlikeEverywhere) {
+    bothJoined();
+    ++a.game.level.turnsTaken;
+    b.game.net.versionClock += 10;
+    broadcastState(a.game);
+    broadcastState(b.game);
+    settle();
+    expectAgree();
+}
+
 // A click on a space checks the journey level. One with no drop to follow lowers it on the
 // clicking board alone, unless the others are told: they take the level and count the turns'
 // allowance from it as the clicking board did.
