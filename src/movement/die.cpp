@@ -12,6 +12,7 @@
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
 #include "net/receive.h"
+#include "net/snapshot.h"
 
 #include <cstdlib>
 
@@ -56,6 +57,17 @@ void promptToMove(Game& g) {
     label(g, lbl::prompt).text = "CLICK " + name0(g, faceUpPlayer(g)) + " TO MOVE";
     label(g, lbl::clickDie).visible = false;
 }
+
+namespace {
+// A skipped roll checks the journey level once the turn has passed and the state of that turn (the
+// guru's answer, say) may have left: a level it lowers is told in a state of its own, or the other
+// boards would take the old level back from that one.
+void checkLevelAfterSkip(Game& g) {
+    const int step = g.level.levelStep;
+    checkJourneyLevel(g, LevelCheck::DieRoll);
+    if (g.level.levelStep != step) broadcastState(g);
+}
+} // namespace
 
 void rollDie(Game& g) {
     g.dieNumber = randomInt(g.io.random, 1, 6);
@@ -140,7 +152,7 @@ void clickDie(Game& g) {
             if (g.noSkip == 0) {
                 afterAction(g);
                 g.dieNumber = 0;
-                checkJourneyLevel(g, LevelCheck::DieRoll);
+                checkLevelAfterSkip(g);
             }
         } else if (g.dieNumber == 0) {
             rollDie(g);
@@ -204,7 +216,7 @@ void replayRoll(Game& g) {
         if (g.noSkip == 0) {
             afterAction(g);
             g.dieNumber = 0;
-            checkJourneyLevel(g, LevelCheck::DieRoll);
+            checkLevelAfterSkip(g);
         }
         g.noSkip = 1;
         g.remoteRoll = RemoteRoll::None;

@@ -309,6 +309,28 @@ TEST_F(NetStepTest, ALevelLoweredByAClickReachesEveryBoard) {
     expectAgree();
 }
 
+// So does one lowered by a roll skipped with a second click. The level is checked once the turn
+// has passed, after the guru's question to the next player, whose computer sends its state with
+// the answer: that state must not take the old level back to the boards that lowered it.
+TEST_F(NetStepTest, ALevelLoweredByASkippedRollReachesEveryBoard) {
+    bothJoined();
+    for (Computer* c : {&a, &b}) {
+        c->game.entropyOn = 1;
+        c->game.skipLocked[1] = 0;
+        c->game.level.turnsTaken = c->game.level.turnAllowance; // the skipped turn makes it due
+        c->game.event.questionSwitch = 1;
+        test::seatPlayer(c->game, 0, 5, c->game.players[0].orderPos, a.game.netNumber); // a question space
+    }
+    const int step = b.game.level.levelStep;
+    b.roll(3);
+    a.dialogs.expect({"A QUESTION FROM GAME GURU", {}, {}, {}, {}, Answer::Yes});
+    clickDie(b.game); // again: the turn is skipped
+    settle();
+    EXPECT_NE(b.game.level.levelStep, step);
+    EXPECT_EQ(a.game.level.levelStep, b.game.level.levelStep);
+    expectAgree();
+}
+
 // A press let go beside its target has done its work (here: POWER 2 is lost on leaving a hidden
 // dimension) with no move to tell the others. They take it from the state, and hold the same
 // missed drop, so that the next try, repeated there, goes as it goes here.
