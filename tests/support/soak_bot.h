@@ -140,7 +140,7 @@ class Bot {
 
     GameResult play() {
         GameResult r;
-        checkAfter("on a fresh board", r);
+        checkAfter([] { return "on a fresh board"; }, r);
         if (!r.failure.empty()) return finish(r);
         setUp(r);
         int idle = 0;
@@ -258,17 +258,19 @@ class Bot {
         if (game_.turnSlot != slotBefore || (walkBefore && !walking())) ++r.turns;
         if (game_.level.iconsIn > inBefore) r.journeys += game_.level.iconsIn - inBefore;
         if (!deadBefore && dead()) ++r.deaths;
-        if (options_.checkInvariants) checkAfter("after action " + std::to_string(r.actions), r);
+        if (options_.checkInvariants)
+            checkAfter([&r] { return "after action " + std::to_string(r.actions); }, r);
         if (options_.afterEach) options_.afterEach();
     }
 
     bool dead() const { return game_.display.Label[8].text == "THE UNIVERSE IS DEAD!"; }
 
-    void checkAfter(const std::string& when, GameResult& r) {
+    // `when` names the moment, for the failure's text only.
+    template <typename When> void checkAfter(When when, GameResult& r) {
         if (!r.failure.empty()) return;
         const auto faults = inconsistencies(game_);
         if (faults.empty()) return;
-        r.failure = "inconsistent " + when + ":";
+        r.failure = "inconsistent " + std::string(when()) + ":";
         for (const auto& f : faults) r.failure += " " + f + ";";
     }
 
