@@ -486,7 +486,7 @@ class Bot {
     }
 
     GameResult& finish(GameResult& r) {
-        if (!options_.record) return r;
+        if (!options_.record || (r.failure.empty() && !options_.recordPassing)) return r;
         std::string out = header_;
         if (!r.failure.empty()) out += "# " + r.failure + "\n";
         for (const auto& e : events_) {
