@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace sw::soak {
@@ -263,7 +264,7 @@ class Bot {
         if (options_.afterEach) options_.afterEach();
     }
 
-    bool dead() const { return game_.display.Label[8].text == "THE UNIVERSE IS DEAD!"; }
+    bool dead() const { return game_.display.Label[8].text == std::string_view("THE UNIVERSE IS DEAD!"); }
 
     // `when` names the moment, for the failure's text only.
     template <typename When> void checkAfter(When when, GameResult& r) {
