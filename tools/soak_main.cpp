@@ -187,6 +187,7 @@ int main(int argc, char** argv) {
         o.mode = modeOf(s);
         o.players = static_cast<int>(players);
         o.actDuringWalks = !waitForWalks;
+        o.recordPassing = writeAll;
         const auto r = sw::soak::playGame(s, o);
         ++played;
         finished += r.finished;

@@ -60,21 +60,31 @@ void refreshPointers(GameState& g, int p) {
 }
 
 void refreshCardCounts(GameState& g) {
+    // Every pile counted in one look at the cards.
+    std::array<int, playerCount> hand{};
+    int deck = 0, discards = 0;
+    for (const Card& c : g.card.cardTable.cards) {
+        if (validPlayer(c.holder))
+            ++hand[at(c.holder)];
+        else if (c.holder == HOLDER_DECK)
+            ++deck;
+        else if (c.holder == HOLDER_DISCARDS)
+            ++discards;
+    }
     int drawn = 0;
     for (int p = 0; p < playerCount; ++p) {
-        const int n = cardCount(g, p);
-        g.display.Label21[at(p)].text = std::to_string(n);
-        drawn += n;
+        g.display.Label21[at(p)].text = std::to_string(hand[at(p)]);
+        drawn += hand[at(p)];
     }
-    const int discards = cardCount(g, HOLDER_DISCARDS);
-    g.display.Label30[0].text = std::to_string(cardCount(g, HOLDER_DECK));
+    g.display.Label30[0].text = std::to_string(deck);
     g.display.Label30[1].text = std::to_string(discards);
     g.level.cardsDrawn = drawn + discards;
 }
 
 bool hum(GameState& g) {
     refreshCardCounts(g);
-    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(cardPoints(g, p));
+    const auto points = handPoints(g);
+    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(points[at(p)]);
     const int c = highlightedPlayer(g);
     if (c < 0) return false;
     return faceCount(g, c) == 0 && cardPoints(g, c) == 0;

@@ -16,7 +16,36 @@
 namespace sw {
 
 namespace {
+
 constexpr std::array<int, 6> holders{0, 1, 2, 3, HOLDER_DECK, HOLDER_DISCARDS};
+
+// A holder's index in `holders`, or -1 for a value that names none.
+int holderIndex(int h) {
+    if (h >= 0 && h < 4) return h;
+    if (h == HOLDER_DECK) return 4;
+    return h == HOLDER_DISCARDS ? 5 : -1;
+}
+
+// True when the cards of every holder lie at its places 1..n, one card to a place: the piles hold
+// together, and the check below need not look at them place by place.
+bool pilesInPlace(const CardTable& t) {
+    std::array<int, holders.size()> count{};
+    for (const Card& k : t.cards)
+        if (const int h = holderIndex(k.holder); h >= 0) ++count[static_cast<std::size_t>(h)];
+    static_assert(deckSize < 64, "one bit for each place of a pile");
+    std::array<std::uint64_t, holders.size()> taken{};
+    for (const Card& k : t.cards) {
+        const int h = holderIndex(k.holder);
+        if (h < 0) continue;
+        const auto hi = static_cast<std::size_t>(h);
+        if (k.pilePos < 1 || k.pilePos > count[hi]) return false;
+        const std::uint64_t place = std::uint64_t{1} << k.pilePos;
+        if (taken[hi] & place) return false;
+        taken[hi] |= place;
+    }
+    return true;
+}
+
 } // namespace
 
 void addCardVars(VarTable& t) {
@@ -86,30 +115,33 @@ void addCardMenus(MenuTable& t) {
 }
 
 void addCardInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    // The texts are built only for a fault: the check runs after every event of a checked game.
+    auto who = [](int c) { return "cardTable[" + std::to_string(c) + "]"; };
     int sum = 0;
     for (int c = 1; c <= deckSize; ++c) {
         const Card& k = g.card.cardTable[c];
-        const std::string who = "cardTable[" + std::to_string(c) + "]";
         sum += k.value;
         if (k.value != dealtValue(c))
-            faults.push_back(who + ".value " + std::to_string(k.value) + " is not the value it was dealt");
+            faults.push_back(who(c) + ".value " + std::to_string(k.value) + " is not the value it was dealt");
         if (!validHolder(k.holder))
-            faults.push_back(who + ".holder " + std::to_string(k.holder) + " is no holder");
-        if (k.side != 0 && k.side != 1) faults.push_back(who + ".side " + std::to_string(k.side));
-        if (k.shown != 0 && k.shown != 1) faults.push_back(who + ".shown " + std::to_string(k.shown));
+            faults.push_back(who(c) + ".holder " + std::to_string(k.holder) + " is no holder");
+        if (k.side != 0 && k.side != 1) faults.push_back(who(c) + ".side " + std::to_string(k.side));
+        if (k.shown != 0 && k.shown != 1) faults.push_back(who(c) + ".shown " + std::to_string(k.shown));
         if (k.holder == HOLDER_DECK && k.side != 0)
-            faults.push_back(who + " lies number side up in the deck");
+            faults.push_back(who(c) + " lies number side up in the deck");
     }
     if (sum != 0) faults.push_back("the card values add up to " + std::to_string(sum));
+    if (pilesInPlace(g.card.cardTable)) return;
     for (int h : holders) {
         const int n = cardCount(g, h);
-        std::vector<int> atPlace(static_cast<std::size_t>(n) + 1, 0);
+        // A holder has at most every card, so a place beyond the deck is outside 1..n as well.
+        std::array<int, deckSize + 1> atPlace{};
         for (int c = 1; c <= deckSize; ++c) {
             const Card& k = g.card.cardTable[c];
             if (k.holder != h) continue;
             if (k.pilePos < 1 || k.pilePos > n)
-                faults.push_back("cardTable[" + std::to_string(c) + "].pilePos " + std::to_string(k.pilePos) +
-                                 " outside 1.." + std::to_string(n) + " of holder " + std::to_string(h));
+                faults.push_back(who(c) + ".pilePos " + std::to_string(k.pilePos) + " outside 1.." +
+                                 std::to_string(n) + " of holder " + std::to_string(h));
             else
                 ++atPlace[static_cast<std::size_t>(k.pilePos)];
         }

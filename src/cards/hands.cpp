@@ -204,14 +204,15 @@ void refreshCardArea(Game& g) {
 }
 
 void refreshPointLabels(GameState& g) {
-    for (int p = 0; p < playerCount; ++p) {
-        if (g.jumpOn == 1) {
+    if (g.jumpOn == 1) {
+        for (int p = 0; p < playerCount; ++p) {
             g.display.Label22[at(p)].text = "0";
             g.display.Label21[at(p)].text = "0";
-        } else {
-            g.display.Label22[at(p)].text = std::to_string(cardPoints(g, p));
         }
+        return;
     }
+    const auto points = handPoints(g);
+    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(points[at(p)]);
 }
 
 bool cstat(const GameState& g) {

@@ -39,6 +39,13 @@ int cardPoints(const GameState& g, int h) {
     return sum;
 }
 
+std::array<int, playerCount> handPoints(const GameState& g) {
+    std::array<int, playerCount> sum{};
+    for (const Card& c : g.card.cardTable.cards)
+        if (validPlayer(c.holder) && c.side == 1) sum[at(c.holder)] += c.value;
+    return sum;
+}
+
 int findCard(const GameState& g, int h, int place) {
     for (int i = 1; i <= deckSize; ++i) {
         const Card& c = g.card.cardTable[i];

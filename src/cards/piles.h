@@ -1,4 +1,7 @@
 #pragma once
+#include "core/player.h"
+
+#include <array>
 
 namespace sw {
 
@@ -16,6 +19,9 @@ int cardCount(const GameState& g, int h);
 int faceCount(const GameState& g, int h);
 int numberCount(const GameState& g, int h);
 int cardPoints(const GameState& g, int h);
+// The number-side points of every player's hand, each as cardPoints gives it, in one look at the
+// cards.
+std::array<int, playerCount> handPoints(const GameState& g);
 // The card at a place of h's pile, 0 when none; a miss leaves lookupMiss at -1.
 int cardAt(GameState& g, int h, int place);
 // The card at a place without touching lookupMiss, 0 when none.

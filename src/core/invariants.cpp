@@ -13,6 +13,16 @@
 
 namespace sw {
 
+namespace {
+
+// The name of a player in a fault's text; built only once a fault is found, as every check runs
+// after every event of a checked game.
+std::string who(std::size_t i) {
+    return "players[" + std::to_string(i) + "]";
+}
+
+} // namespace
+
 void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
     const int n = playersInOrder(g);
@@ -21,12 +31,11 @@ void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) 
             fault("order slot " + std::to_string(k) + " of " + std::to_string(n) + " is empty");
     for (std::size_t i = 0; i < g.players.size(); ++i) {
         const Player& p = g.players[i];
-        const std::string who = "players[" + std::to_string(i) + "]";
         if (p.orderPos < 0 || p.orderPos > n)
-            fault(who + ".orderPos " + std::to_string(p.orderPos) + " outside 0.." + std::to_string(n));
+            fault(who(i) + ".orderPos " + std::to_string(p.orderPos) + " outside 0.." + std::to_string(n));
         for (std::size_t j = 0; j < i; ++j)
             if (p.orderPos > 0 && g.players[j].orderPos == p.orderPos)
-                fault(who + " shares slot " + std::to_string(p.orderPos) + " with players[" +
+                fault(who(i) + " shares slot " + std::to_string(p.orderPos) + " with players[" +
                       std::to_string(j) + "]");
     }
     if ((g.turnSlot == 0) != (n == 0))
@@ -39,12 +48,11 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     orderInconsistencies(g, faults);
     for (std::size_t i = 0; i < g.players.size(); ++i) {
         const Player& p = g.players[i];
-        const std::string who = "players[" + std::to_string(i) + "]";
         if (p.position < -1 || p.position > 56)
-            fault(who + ".position " + std::to_string(p.position) + " off the board");
+            fault(who(i) + ".position " + std::to_string(p.position) + " off the board");
         if (p.entropy < 0 || p.entropy > 1 || p.cards < 0 || p.cards > 1 || p.jump < 0 || p.jump > 1 ||
             p.hyper < 0 || p.hyper > 1)
-            fault(who + " has a mode flag that is not 0 or 1");
+            fault(who(i) + " has a mode flag that is not 0 or 1");
     }
     if (g.turnSlot < 0 || g.turnSlot > playerCount)
         fault("turnSlot " + std::to_string(g.turnSlot) + " out of range");

@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 
+#include <array>
+
 namespace sw {
 
 namespace {
@@ -133,8 +135,20 @@ bool iconOffBoard(const GameState& g, int i) {
 void syncPositions(Game& g) {
     // While a show walks its pictures across the board the spaces do not tell where icons stand.
     if (g.io.timers.isEnabled(TimerId::Timer3)) return;
+    // Each icon's space as iconSpace finds it (the first shown space with its picture, else 0), for
+    // all icons in one look at the spaces.
+    std::array<int, playerCount> found{};
+    std::array<bool, playerCount> seen{};
+    for (std::size_t s = 0; s < g.display.space.size(); ++s) {
+        const Control& c = g.display.space[s];
+        if (!c.visible || c.picture.kind != PicKind::Icon || !validPlayer(c.picture.a)) continue;
+        const std::size_t i = at(c.picture.a);
+        if (seen[i]) continue;
+        seen[i] = true;
+        found[i] = static_cast<int>(s);
+    }
     for (std::size_t i = 0; i < g.players.size(); ++i)
-        g.players[i].position = static_cast<std::int16_t>(iconSpace(g, static_cast<int>(i)));
+        g.players[i].position = static_cast<std::int16_t>(found[i]);
 }
 
 } // namespace sw

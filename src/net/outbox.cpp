@@ -19,7 +19,7 @@ std::vector<std::string> splitFields(const std::string& text, char sep) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(sep, start);
-        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        fields.emplace_back(text, start, end == std::string::npos ? std::string::npos : end - start);
         if (end == std::string::npos) return fields;
         start = end + 1;
     }

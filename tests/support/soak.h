@@ -21,6 +21,7 @@ struct Options {
     int players = 0; // 1..4 local players; 0 lets the seed choose
     bool checkInvariants = true;
     bool record = true;              // keep the game as a scenario
+    bool recordPassing = true;       // false: only a game that failed is written out as a scenario
     int maxActions = 3000;           // a game ends unfinished after this many actions
     int maxWalkTicks = 400;          // a walk still going after this many ticks hangs
     int maxIdleActions = 1500;       // no turn passing for this many actions is a hang

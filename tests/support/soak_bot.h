@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace sw::soak {
@@ -140,7 +141,7 @@ class Bot {
 
     GameResult play() {
         GameResult r;
-        checkAfter("on a fresh board", r);
+        checkAfter([] { return "on a fresh board"; }, r);
         if (!r.failure.empty()) return finish(r);
         setUp(r);
         int idle = 0;
@@ -258,17 +259,19 @@ class Bot {
         if (game_.turnSlot != slotBefore || (walkBefore && !walking())) ++r.turns;
         if (game_.level.iconsIn > inBefore) r.journeys += game_.level.iconsIn - inBefore;
         if (!deadBefore && dead()) ++r.deaths;
-        if (options_.checkInvariants) checkAfter("after action " + std::to_string(r.actions), r);
+        if (options_.checkInvariants)
+            checkAfter([&r] { return "after action " + std::to_string(r.actions); }, r);
         if (options_.afterEach) options_.afterEach();
     }
 
-    bool dead() const { return game_.display.Label[8].text == "THE UNIVERSE IS DEAD!"; }
+    bool dead() const { return game_.display.Label[8].text == std::string_view("THE UNIVERSE IS DEAD!"); }
 
-    void checkAfter(const std::string& when, GameResult& r) {
+    // `when` names the moment, for the failure's text only.
+    template <typename When> void checkAfter(When when, GameResult& r) {
         if (!r.failure.empty()) return;
         const auto faults = inconsistencies(game_);
         if (faults.empty()) return;
-        r.failure = "inconsistent " + when + ":";
+        r.failure = "inconsistent " + std::string(when()) + ":";
         for (const auto& f : faults) r.failure += " " + f + ";";
     }
 
@@ -484,7 +487,7 @@ class Bot {
     }
 
     GameResult& finish(GameResult& r) {
-        if (!options_.record) return r;
+        if (!options_.record || (r.failure.empty() && !options_.recordPassing)) return r;
         std::string out = header_;
         if (!r.failure.empty()) out += "# " + r.failure + "\n";
         for (const auto& e : events_) {

@@ -3,6 +3,8 @@
 #include "cards_fixture.h"
 #include "core/state_vars.h"
 
+#include <algorithm>
+
 namespace sw {
 namespace {
 
@@ -219,19 +221,24 @@ TEST_F(CardTest, InvariantCheckCatchesBrokenPiles) {
     struct Case {
         const char* what;
         std::function<void(Game&)> breakIt;
+        const char* fault; // one of the lines the check names it with
     };
     const Case cases[] = {
-        {"gap", [](Game& g) { g.card.cardTable[40].pilePos = 42; }},
-        {"double", [](Game& g) { g.card.cardTable[40].pilePos = 39; }},
-        {"no holder", [](Game& g) { g.card.cardTable[3].holder = 5; }},
-        {"value changed", [](Game& g) { g.card.cardTable[2].value = 1; }},
-        {"number side in the deck", [](Game& g) { g.card.cardTable[5].side = 1; }},
+        {"gap", [](Game& g) { g.card.cardTable[40].pilePos = 42; },
+         "cardTable[40].pilePos 42 outside 1..40 of holder 6"},
+        {"double", [](Game& g) { g.card.cardTable[40].pilePos = 39; }, "holder 6 has 2 cards at place 39"},
+        {"no holder", [](Game& g) { g.card.cardTable[3].holder = 5; }, "cardTable[3].holder 5 is no holder"},
+        {"value changed", [](Game& g) { g.card.cardTable[2].value = 1; },
+         "cardTable[2].value 1 is not the value it was dealt"},
+        {"number side in the deck", [](Game& g) { g.card.cardTable[5].side = 1; },
+         "cardTable[5] lies number side up in the deck"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         const CardState before = game.card;
         k.breakIt(game);
-        EXPECT_FALSE(isConsistent(game));
+        const auto faults = inconsistencies(game);
+        EXPECT_NE(std::find(faults.begin(), faults.end(), k.fault), faults.end());
         game.card = before;
     }
     EXPECT_TRUE(isConsistent(game));
