@@ -188,7 +188,8 @@ void askGuruQuestion(Game& g) {
                                           Answer::No, BoxIcon::None);
     if (isRightAnswer(q, a == Answer::Yes)) rewardCorrectAnswer(g);
     bankInnergy(g);
-    broadcastState(g);
+    // The answer is told by the state alone, and counts among the game's actions.
+    broadcastActionState(g);
 }
 
 void rewardCorrectAnswer(Game& g) {

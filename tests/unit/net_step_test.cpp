@@ -331,6 +331,27 @@ TEST_F(NetStepTest, ALevelLoweredByASkippedRollReachesEveryBoard) {
     expectAgree();
 }
 
+// The guru asks the next player on that player's computer, and the answer (the innergy banked,
+// a reward) is told by its state alone: it counts as a game action, so that the state the mover's
+// board sent at the same moment, however high its number, does not undo it anywhere.
+TEST_F(NetStepTest, TheGurusAnswerOutlivesTheMoversStateThatCrossesIt) {
+    bothJoined();
+    for (Computer* c : {&a, &b}) {
+        c->game.skipLocked[1] = 0;
+        c->game.event.questionSwitch = 1;
+        c->game.players[0].karmicInnergy = 777;
+        test::seatPlayer(c->game, 0, 5, c->game.players[0].orderPos, a.game.netNumber); // a question space
+    }
+    b.roll(3);
+    a.dialogs.expect({"A QUESTION FROM GAME GURU", {}, {}, {}, {}, Answer::Yes});
+    clickDie(b.game); // again: the turn is skipped, and the PRINCE is asked on his computer
+    b.game.net.versionClock += 10;
+    broadcastState(b.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.level.omsBank[0], a.game.players[0].karmicInnergy);
+}
+
 // A press let go beside its target has done its work (here: POWER 2 is lost on leaving a hidden
 // dimension) with no move to tell the others. They take it from the state, and hold the same
 // missed drop, so that the next try, repeated there, goes as it goes here.
