@@ -517,12 +517,13 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         if (!trialState(g, m, true, fullStateGroup, trial)) return;
     } else if (intAt(m, secondChanceElement, n) && n == 1) {
         // A second chance takes every board back to the moment it stored, however long ago.
-    } else if (actionsKnown(m)) {
-        // A sender that counts the actions dates its state by them, and of two at the same count
-        // by their numbers: every board orders any two states alike, and all keep the same one.
-        if (olderThanBoard(g, m)) return;
-    } else if (intAt(m, turnsTakenElement, n) && g.level.turnsTaken > n) {
-        return; // an older state never overwrites a newer one
+    } else if (intAt(m, turnsTakenElement, n) && n != g.level.turnsTaken) {
+        // An older state never overwrites a newer one, and a state with more turns taken is newer
+        // whatever else it knew: every board orders any two states alike, by the turns taken, then
+        // by the actions known and their numbers, and all keep the same one.
+        if (g.level.turnsTaken > n) return;
+    } else if (olderThanBoard(g, m)) {
+        return; // nor one sent before actions this board has already taken in
     }
     const int levelBefore = g.level.levelStep;
     keepTrial(g, std::move(*trial));
