@@ -21,10 +21,6 @@ struct EventState {
     int animationStarted = 0; // 1 while a show or an introduction runs
     int animationSize = 0;    // the picture is the board's size divided by this
     int animationPhase = 0;   // 0 while the picture grows, 1 while it shrinks
-    // While a show or a battle's introduction zooms over the board; the animation timer runs then.
-    bool showRuns = false;
-    // While the companion's battle is on, its introduction included; the battle timer runs then.
-    bool battleRuns = false;
     int angelState = 0;       // the fallen angel's die flag; every roll clears it
     int dejaVuFace = 0;       // the deja vu picture: 0 a second chance, 1 one more roll
     int battlePick = 2;       // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
