@@ -408,13 +408,15 @@ TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
     expectAgree();
 }
 
-// With the PRINCE's icon raised on the PRINCESS's turn, a press on his space makes the step his on
-// his computer; his roll, repeated on her board, is kept there for his move as it is on his.
-TEST_F(NetStepTest, ARollForTheRaisedIconIsKeptOnEveryBoard) {
+// With the PRINCE's face-up card raised on the PRINCESS's turn (a jump onto his icon lowered hers),
+// a press on his space makes the step his on his computer; his roll, repeated on her board, is
+// kept there for his move as it is on his.
+TEST_F(NetStepTest, ARollForTheRaisedCardsIconIsKeptOnEveryBoard) {
     bothJoined();
-    for (Computer* c : {&a, &b})
-        for (std::size_t i = 0; i < c->game.display.Image1.size(); ++i)
-            c->game.display.Image1[i].raised = i == 0;
+    for (Computer* c : {&a, &b}) {
+        for (auto& icon : c->game.display.Image1) icon.raised = false;
+        raiseFaceUpCard(c->game, 0);
+    }
     a.game.currentPlayer = 0;
     broadcastState(a.game);
     settle();
