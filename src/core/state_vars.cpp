@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/help_window.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
@@ -195,6 +196,15 @@ void addCoreVars(VarTable& t) {
         t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
     addCode<CardAction>(
         t, "cardAction", [](Game& g) -> CardAction& { return g.cardAction; }, cardActionOf);
+    // The synergy line shows the prompt it is set to.
+    add(t, "cardPrompt",
+        StateVar{[](const Game& g) { return std::to_string(codeOf(g.cardPrompt)); },
+                 [](Game& g, const std::string& v) {
+                     long long n = 0;
+                     const std::optional<CardPrompt> p = parseInt(v, n) ? cardPromptOf(n) : std::nullopt;
+                     if (p) showCardPrompt(g, *p);
+                     return p.has_value();
+                 }});
     addCode<RemoteRoll>(
         t, "remoteRollState", [](Game& g) -> RemoteRoll& { return g.remoteRoll; }, remoteRollOf);
     addCode<DejaVu>(

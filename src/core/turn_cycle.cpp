@@ -118,7 +118,7 @@ void runAfterAction(Game& g, After after) {
     showPlayerCount(g);
     label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
     label(g, lbl::iconsOnBoard).text = std::to_string(playersOnBoard(g));
-    label(g, lbl::synergyAmount).text.clear();
+    showCardPrompt(g, CardPrompt::None);
     label(g, lbl::synergyCaption).text.clear();
     // The turn player's mode flags, card counts and status lines are put on display.
     g.noSkip = 1;
@@ -153,7 +153,7 @@ void runAfterAction(Game& g, After after) {
     if (g.players[ti].entropy == 1 && (!remote || passes)) refreshPoints(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
-    label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
+    showSynergyLine(g, std::to_string(g.level.karmicSynergy) + " OMS");
     if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
     // The turn player's name and standing.
     g.missedDrop = false;

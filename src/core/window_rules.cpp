@@ -65,7 +65,7 @@ void boardHover(Game& g) {
         g.cardAreaPending = false;
     }
     if (g.turnPhase == TurnPhase::DeckCut) {
-        label(g, lbl::synergyAmount).text = "DRAW";
+        showCardPrompt(g, CardPrompt::Draw);
         label(g, lbl::synergyCaption).text = "MUST";
     }
     const int i = faceUpPlayer(g);

@@ -173,7 +173,7 @@ void showOpenedGame(Game& g, bool advanceMarker) {
         if (s == 39 || s == 40 || s == 41 || s == 43) g.event.angelState = 1;
     }
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
-    label(g, lbl::synergyAmount).text = std::to_string(l.karmicSynergy) + " OMS";
+    showSynergyLine(g, std::to_string(l.karmicSynergy) + " OMS");
     if (g.dieNumber > 0) {
         if (g.dieNumber <= 6) d.Image2.picture = Picture::dieFace(g.dieNumber);
         label(g, lbl::prompt).text = "CLICK ICON TO MOVE PLAYER";
