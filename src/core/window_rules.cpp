@@ -11,6 +11,7 @@
 #include "core/turn_cycle.h"
 #include "events/battle.h"
 #include "events/shows.h"
+#include "net/hosting.h"
 #include "persistence/saved_game.h"
 #include "scoring/start_file.h"
 
@@ -104,9 +105,7 @@ void resizeWindow(Game& g) {
 
 void resetVisibility(Game& g) {
     DisplayModel& d = g.display;
-    const bool connected = g.connected();
-    d.lblhosting.visible = connected;
-    d.lblConnected.visible = connected;
+    showConnection(g);
     hideBattle(g);
     label(g, lbl::goal).visible = true;
     placeIcons(g);

@@ -141,9 +141,9 @@ void roster(Game& g, const std::vector<std::string>& m) {
         g.netNumber = *joined;
         g.display.lblConnected.text = "PLAYER" + std::to_string(g.netNumber % 5) + " CONNECTED";
     }
-    if (g.display.lblhosting.visible && g.netNumber < 1) return;
+    if (inRelayGame(g.net.role) && g.netNumber < 1) return;
     g.display.lblhosting.text = "GAME" + std::to_string(gameNumberOf(g.netNumber));
-    g.display.lblhosting.visible = true;
+    takeSeat(g);
     const auto before = g.net.slotConnected;
     for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
         if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
