@@ -75,6 +75,8 @@ struct GameState {
     // Set when the landing's icon was bumped onto the start space: the walk's first step leaves that
     // space shown.
     bool animStep = false;
+    // While the moving icon walks to its landing; the walk's timer steps it.
+    bool iconWalking = false;
     bool gameSent = false; // while a full state is built to send the game to the other computers
     DejaVu dejaVu{};       // the deja vu of this turn
     // Kept in a saved game and carried by the full state: the saves made, the cards drawn and the

@@ -132,7 +132,7 @@ bool iconOffBoard(const GameState& g, int i) {
 
 void syncPositions(Game& g) {
     // While a show walks its pictures across the board the spaces do not tell where icons stand.
-    if (g.io.timers.isEnabled(TimerId::Timer3)) return;
+    if (g.event.showRuns) return;
     for (std::size_t i = 0; i < g.players.size(); ++i)
         g.players[i].position = static_cast<std::int16_t>(iconSpace(g, static_cast<int>(i)));
 }

@@ -161,7 +161,7 @@ void runAfterAction(Game& g, After after) {
     label(g, lbl::standing).text = standingText(g, t, g.players[ti].hyper);
     label(g, lbl::iconName).text = g.iconNames[ti];
     // No vacated picture is left behind, unless a show is walking across the board
-    if (!g.io.timers.isEnabled(TimerId::Timer3))
+    if (!g.event.showRuns)
         for (auto& c : d.space)
             if (c.picture.kind == PicKind::Vacated) c.visible = false;
     // Any number of icons may wait on the Big Bang, and its one picture shows the last to enter or to
@@ -199,8 +199,7 @@ void runAfterAction(Game& g, After after) {
         } else if (isLocalPlayer(g, moved) || g.net.hostAddress.empty())
             askGuruQuestion(g);
     } else {
-        if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4))
-            askGuruQuestion(g);
+        if (!g.event.showRuns && !g.event.battleRuns) askGuruQuestion(g);
         startBillionShowIfDue(g);
     }
     showDejaVuPicture(g);

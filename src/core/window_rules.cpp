@@ -11,6 +11,7 @@
 #include "core/turn_cycle.h"
 #include "events/battle.h"
 #include "events/shows.h"
+#include "movement/walk.h"
 #include "net/hosting.h"
 #include "persistence/saved_game.h"
 #include "scoring/start_file.h"
@@ -82,7 +83,7 @@ void boardHover(Game& g) {
         label(g, lbl::iconName).text.clear();
     }
     // No vacated picture stays behind, unless a show is walking its pictures across the board.
-    if (!g.io.timers.isEnabled(TimerId::Timer3))
+    if (!g.event.showRuns)
         for (Control& c : g.display.space)
             if (c.picture.kind == PicKind::Vacated) c.visible = false;
 }
@@ -190,8 +191,9 @@ bool closeWindow(Game& g) {
 void programEnd(Game& g) {
     endProgram(g);
     g.io.sound.command(SoundCommand::Close);
-    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4})
-        g.io.timers.setEnabled(t, false);
+    stopWalks(g);
+    switchShow(g, false);
+    switchBattle(g, false);
 }
 
 void addWindowMenus(MenuTable& t) {

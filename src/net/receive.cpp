@@ -179,8 +179,8 @@ namespace {
 // battle another computer fights: it ends the battle here too. The computer that fights takes
 // nothing before its battle is over, and then says so.
 bool mustWait(const Game& g, const std::string& text) {
-    if (iconWalks(g) || g.io.timers.isEnabled(TimerId::Timer3) || battleFoughtHere(g)) return true;
-    return g.io.timers.isEnabled(TimerId::Timer4) && text.rfind("20/", 0) != 0;
+    if (iconWalks(g) || g.event.showRuns || battleFoughtHere(g)) return true;
+    return g.event.battleRuns && text.rfind("20/", 0) != 0;
 }
 
 void apply(Game& g, const std::string& text) {
