@@ -29,13 +29,13 @@ void showFigure(Game& g, int s, int c, bool turned) {
     if (validPlayer(c)) g.display.Image1[static_cast<std::size_t>(c)].picture = space(g, s).picture;
 }
 
-// A tick that finds the board out of step gives up the walk and trusts the board as it stands.
 // The walk on timer t is over: the icon stands where it arrived.
 void endWalk(Game& g, TimerId t) {
     g.iconWalking = false;
     g.io.timers.setEnabled(t, false);
 }
 
+// A tick that finds the board out of step gives up the walk and trusts the board as it stands.
 void abandonWalk(Game& g, TimerId t) {
     endWalk(g, t);
     syncPositions(g);
