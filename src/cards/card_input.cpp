@@ -145,7 +145,7 @@ bool pressNumberStack(Game& g, int p, int button) {
 }
 
 void deckCardDoubleClicked(Game& g) {
-    if (g.display.Label[lbl::synergyAmount].text == "DRAW") return;
+    if (g.cardPrompt == CardPrompt::Draw) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));

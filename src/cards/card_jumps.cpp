@@ -28,7 +28,7 @@ void matchOrJump(Game& g) {
         g.card.cardMatchTurn = 1;
     }
     g.cardAction = CardAction::Jump;
-    g.display.Label[lbl::synergyAmount].text = "JUMP";
+    showCardPrompt(g, CardPrompt::Jump);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void ownCardJump(Game& g, int x) {
         }
         if (g.card.otherParty != x) afterAction(g);
         g.cardAction = CardAction::None;
-        g.display.Label[lbl::synergyAmount].text.clear();
+        showCardPrompt(g, CardPrompt::None);
     }
 }
 
@@ -97,7 +97,7 @@ void passingJump(Game& g, int s, int t) {
         showPlayerCount(g);
         return;
     }
-    g.display.Label[lbl::synergyAmount].text.clear();
+    showCardPrompt(g, CardPrompt::None);
     g.turnPhase = TurnPhase::CardStepDone;
     broadcastState(g);
     if (g.cardAction == CardAction::DiscardOffered) {

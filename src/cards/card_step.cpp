@@ -45,7 +45,7 @@ bool journeyWon(Game& g) {
 void closeStep(Game& g) {
     refreshCardCounts(g);
     g.cardAction = CardAction::None;
-    g.display.Label[lbl::synergyAmount].text.clear();
+    showCardPrompt(g, CardPrompt::None);
     afterAction(g);
     g.turnPhase = TurnPhase::CardStepDone;
 }
@@ -96,12 +96,11 @@ void deckButton(Game& g, int i) {
     }
     if (g.connected() && !isLocalPlayer(g, c)) return;
     if (g.cardAction != CardAction::None && g.dieNumber != 0) return;
-    const std::string& step = g.display.Label[lbl::synergyAmount].text;
-    if (step == "DISCARD") {
+    if (g.cardPrompt == CardPrompt::Discard) {
         setDiscardStackVisible(g, true);
         return;
     }
-    if (step == "DRAW") {
+    if (g.cardPrompt == CardPrompt::Draw) {
         setDeckCardVisible(g, true);
         return;
     }
@@ -306,7 +305,7 @@ void numberCardStep(Game& g, int x) {
             if (journeyWon(g)) return;
             afterAction(g);
             g.cardAction = CardAction::None;
-            g.display.Label[lbl::synergyAmount].text.clear();
+            showCardPrompt(g, CardPrompt::None);
         }
         return;
     }
@@ -334,7 +333,7 @@ void faceCardStep(Game& g, int x) {
         stepFaceView(g, x);
         refreshCardCounts(g);
         g.turnPhase = TurnPhase::CardStepDone;
-        g.display.Label[lbl::synergyAmount].text.clear();
+        showCardPrompt(g, CardPrompt::None);
         return;
     }
     if (faceBlank(g, x) && g.journeyState[at(x)] > 0) {
@@ -343,7 +342,7 @@ void faceCardStep(Game& g, int x) {
         if (journeyWon(g)) return;
         refreshCardCounts(g);
         g.turnPhase = TurnPhase::CardStepDone;
-        g.display.Label[lbl::synergyAmount].text.clear();
+        showCardPrompt(g, CardPrompt::None);
         return;
     }
     if (x == highlightedPlayer(g)) ownCardJump(g, x);

@@ -43,6 +43,7 @@ struct GameState {
     int noSkip = 1;   // 0 while a second click on the die skips the turn (hidden dimension, power)
     TurnPhase turnPhase = TurnPhase::CardStepOpen; // how far the turn's card play has got
     CardAction cardAction = CardAction::None;      // the card step under way
+    CardPrompt cardPrompt = CardPrompt::None;      // the card step the synergy line asks for
     int moveButton = 0;       // the mouse button that pressed the icon: 1 left (forward), 2 right
     bool rightPath = false;   // when the move takes the right-hand path of curved space
     int indx = 0;             // the space the moving icon started this move from
@@ -74,6 +75,8 @@ struct GameState {
     // Set when the landing's icon was bumped onto the start space: the walk's first step leaves that
     // space shown.
     bool animStep = false;
+    // While the moving icon walks to its landing; the walk's timer steps it.
+    bool iconWalking = false;
     bool gameSent = false; // while a full state is built to send the game to the other computers
     DejaVu dejaVu{};       // the deja vu of this turn
     // Kept in a saved game and carried by the full state: the saves made, the cards drawn and the

@@ -2,6 +2,7 @@
 
 #include "cards/card_invariants.h"
 #include "core/game_state.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "events/battle.h"
@@ -42,6 +43,28 @@ void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) 
         fault("turnSlot " + std::to_string(g.turnSlot) + " with " + std::to_string(n) + " in the order");
 }
 
+namespace {
+
+// What the window shows of the card step and of the board's part in a networked game is drawn from
+// the fields the rules read, and agrees with them.
+void displayInconsistencies(const GameState& g, std::vector<std::string>& faults) {
+    const std::string& line = g.display.Label[lbl::synergyAmount].text;
+    bool namesAStep = false;
+    for (CardPrompt p : {CardPrompt::Draw, CardPrompt::Discard, CardPrompt::Jump})
+        namesAStep = namesAStep || line == promptWord(p);
+    if (g.cardPrompt == CardPrompt::None ? namesAStep : line != promptWord(g.cardPrompt))
+        faults.push_back("cardPrompt " + std::to_string(codeOf(g.cardPrompt)) + " with Label14.text \"" +
+                         line + "\"");
+    const DisplayModel& d = g.display;
+    if (d.lblhosting.visible != inRelayGame(g.net.role) ||
+        d.lblConnected.visible != (g.net.role != NetRole::Local))
+        faults.push_back("netRole " + std::to_string(codeOf(g.net.role)) + " with lblhosting.visible " +
+                         std::to_string(d.lblhosting.visible) + " and lblConnected.visible " +
+                         std::to_string(d.lblConnected.visible));
+}
+
+} // namespace
+
 std::vector<std::string> inconsistencies(const GameState& g) {
     std::vector<std::string> faults;
     auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
@@ -68,6 +91,7 @@ std::vector<std::string> inconsistencies(const GameState& g) {
     turnInconsistencies(g, faults);
     guruInconsistencies(g, faults);
     battleInconsistencies(g, faults);
+    displayInconsistencies(g, faults);
     return faults;
 }
 

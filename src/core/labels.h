@@ -3,6 +3,7 @@
 #include "core/queries.h"
 
 #include <string>
+#include <utility>
 
 namespace sw {
 
@@ -21,7 +22,7 @@ constexpr int iconsOnBoard = 10;
 constexpr int cardsMode = 11;
 constexpr int turns = 12;
 constexpr int level = 13;
-constexpr int synergyAmount = 14; // also the card-step line ("DRAW", "DISCARD")
+constexpr int synergyAmount = 14; // also the card-step line: see showCardPrompt
 constexpr int synergyCaption = 15;
 constexpr int blackHole11 = 16;
 constexpr int wait22 = 17;
@@ -40,6 +41,19 @@ constexpr int goal = 31; // the goal of the game, or the show's and the battle's
 
 inline Control& label(GameState& g, int n) {
     return g.display.Label.at(static_cast<std::size_t>(n));
+}
+
+// The synergy line asks for a card step (or for none, and is empty); the rules read the prompt,
+// the line shows its word.
+inline void showCardPrompt(GameState& g, CardPrompt p) {
+    g.cardPrompt = p;
+    label(g, lbl::synergyAmount).text = promptWord(p);
+}
+
+// The synergy line shows something other than a card step: the karmic synergy, a skip count.
+inline void showSynergyLine(GameState& g, std::string text) {
+    g.cardPrompt = CardPrompt::None;
+    label(g, lbl::synergyAmount).text = std::move(text);
 }
 
 // The status line with the number of players in the order of play.

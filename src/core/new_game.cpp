@@ -14,6 +14,8 @@
 #include "events/answer_notes.h"
 #include "events/battle.h"
 #include "events/guru.h"
+#include "events/shows.h"
+#include "movement/walk.h"
 #include "net/outbox.h"
 #include "net/relay.h"
 #include "persistence/saved_game.h"
@@ -109,10 +111,9 @@ void initialiseDisplay(GameState& g) {
 void initialiseGame(Game& g) {
     g.resetState();
     // A fresh board has no timer running: no walk of the old game goes on in the new one.
-    g.io.timers.setEnabled(TimerId::Timer1, false);
-    g.io.timers.setEnabled(TimerId::Timer2, false);
-    g.io.timers.setEnabled(TimerId::Timer3, false);
-    g.io.timers.setEnabled(TimerId::Timer4, false);
+    stopWalks(g);
+    switchShow(g, false);
+    switchBattle(g, false);
     // A battle leaves its timer at the pace it reached; the new window starts at the design pace.
     g.io.timers.setInterval(TimerId::Timer3, 200);
     g.io.timers.setInterval(TimerId::Timer4, 500);
@@ -122,8 +123,8 @@ void initialiseGame(Game& g) {
 
 NewGameOutcome newGame(Game& g) {
     storeHighScores(g);
-    g.io.timers.setEnabled(TimerId::Timer3, false);
-    g.io.timers.setEnabled(TimerId::Timer4, false);
+    switchShow(g, false);
+    switchBattle(g, false);
     offerSaveBeforeLeaving(g);
     freezeGame(g);
     if (!g.connected()) {

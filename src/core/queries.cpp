@@ -134,7 +134,7 @@ bool iconOffBoard(const GameState& g, int i) {
 
 void syncPositions(Game& g) {
     // While a show walks its pictures across the board the spaces do not tell where icons stand.
-    if (g.io.timers.isEnabled(TimerId::Timer3)) return;
+    if (g.event.showRuns) return;
     // Each icon's space as iconSpace finds it (the first shown space with its picture, else 0), for
     // all icons in one look at the spaces.
     std::array<int, playerCount> found{};

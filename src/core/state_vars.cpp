@@ -2,12 +2,14 @@
 
 #include "core/game.h"
 #include "core/help_window.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
 #include "events/battle.h"
 #include "events/guru_menus.h"
 #include "events/interventions.h"
+#include "net/hosting.h"
 #include "persistence/saved_game.h"
 #include "scoring/scoring_commands.h"
 
@@ -195,6 +197,27 @@ void addCoreVars(VarTable& t) {
         t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
     addCode<CardAction>(
         t, "cardAction", [](Game& g) -> CardAction& { return g.cardAction; }, cardActionOf);
+    // The synergy line shows the prompt it is set to.
+    add(t, "cardPrompt",
+        StateVar{[](const Game& g) { return std::to_string(codeOf(g.cardPrompt)); },
+                 [](Game& g, const std::string& v) {
+                     long long n = 0;
+                     const std::optional<CardPrompt> p = parseInt(v, n) ? cardPromptOf(n) : std::nullopt;
+                     if (p) showCardPrompt(g, *p);
+                     return p.has_value();
+                 }});
+    // The connection labels show the role it is set to.
+    add(t, "netRole",
+        StateVar{[](const Game& g) { return std::to_string(codeOf(g.net.role)); },
+                 [](Game& g, const std::string& v) {
+                     long long n = 0;
+                     const std::optional<NetRole> r = parseInt(v, n) ? netRoleOf(n) : std::nullopt;
+                     if (r) {
+                         g.net.role = *r;
+                         showConnection(g);
+                     }
+                     return r.has_value();
+                 }});
     addCode<RemoteRoll>(
         t, "remoteRollState", [](Game& g) -> RemoteRoll& { return g.remoteRoll; }, remoteRollOf);
     addCode<DejaVu>(

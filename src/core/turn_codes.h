@@ -22,6 +22,37 @@ constexpr std::optional<CardAction> cardActionOf(long long n) {
     return static_cast<CardAction>(n);
 }
 
+// The card step the synergy line asks for; the line shows its word. Neither the saved game nor the
+// network messages carry it: an opened game shows the karmic synergy there, and a state taken from
+// another computer leaves the line as this board had it.
+enum class CardPrompt {
+    None = 0,    // the line shows no step (it may show the karmic synergy or a skip count)
+    Draw = 1,    // "DRAW": a card must be drawn from the deck
+    Discard = 2, // "DISCARD": the landing offers the discard pile's card
+    Jump = 3,    // "JUMP": a card jump is under way
+};
+
+constexpr int codeOf(CardPrompt p) {
+    return static_cast<int>(p);
+}
+
+// The prompt a number names; nothing for a number that names none.
+constexpr std::optional<CardPrompt> cardPromptOf(long long n) {
+    if (n < 0 || n > 3) return std::nullopt;
+    return static_cast<CardPrompt>(n);
+}
+
+// The word the line shows for a prompt.
+constexpr const char* promptWord(CardPrompt p) {
+    switch (p) {
+    case CardPrompt::None: return "";
+    case CardPrompt::Draw: return "DRAW";
+    case CardPrompt::Discard: return "DISCARD";
+    case CardPrompt::Jump: return "JUMP";
+    }
+    return "";
+}
+
 // How far the turn's card play has got. The numbers are the ones the saved game, the network
 // messages and the scenarios carry.
 enum class TurnPhase {

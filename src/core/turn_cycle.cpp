@@ -118,7 +118,7 @@ void runAfterAction(Game& g, After after) {
     showPlayerCount(g);
     label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
     label(g, lbl::iconsOnBoard).text = std::to_string(playersOnBoard(g));
-    label(g, lbl::synergyAmount).text.clear();
+    showCardPrompt(g, CardPrompt::None);
     label(g, lbl::synergyCaption).text.clear();
     // The turn player's mode flags, card counts and status lines are put on display.
     g.noSkip = 1;
@@ -153,7 +153,7 @@ void runAfterAction(Game& g, After after) {
     if (g.players[ti].entropy == 1 && (!remote || passes)) refreshPoints(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
-    label(g, lbl::synergyAmount).text = std::to_string(g.level.karmicSynergy) + " OMS";
+    showSynergyLine(g, std::to_string(g.level.karmicSynergy) + " OMS");
     if (turnIcon(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
     // The turn player's name and standing.
     g.missedDrop = false;
@@ -161,7 +161,7 @@ void runAfterAction(Game& g, After after) {
     label(g, lbl::standing).text = standingText(g, t, g.players[ti].hyper);
     label(g, lbl::iconName).text = g.iconNames[ti];
     // No vacated picture is left behind, unless a show is walking across the board
-    if (!g.io.timers.isEnabled(TimerId::Timer3))
+    if (!g.event.showRuns)
         for (auto& c : d.space)
             if (c.picture.kind == PicKind::Vacated) c.visible = false;
     // Any number of icons may wait on the Big Bang, and its one picture shows the last to enter or to
@@ -199,8 +199,7 @@ void runAfterAction(Game& g, After after) {
         } else if (isLocalPlayer(g, moved) || g.net.hostAddress.empty())
             askGuruQuestion(g);
     } else {
-        if (!g.io.timers.isEnabled(TimerId::Timer3) && !g.io.timers.isEnabled(TimerId::Timer4))
-            askGuruQuestion(g);
+        if (!g.event.showRuns && !g.event.battleRuns) askGuruQuestion(g);
         startBillionShowIfDue(g);
     }
     showDejaVuPicture(g);

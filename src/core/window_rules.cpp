@@ -11,6 +11,8 @@
 #include "core/turn_cycle.h"
 #include "events/battle.h"
 #include "events/shows.h"
+#include "movement/walk.h"
+#include "net/hosting.h"
 #include "persistence/saved_game.h"
 #include "scoring/start_file.h"
 
@@ -65,7 +67,7 @@ void boardHover(Game& g) {
         g.cardAreaPending = false;
     }
     if (g.turnPhase == TurnPhase::DeckCut) {
-        label(g, lbl::synergyAmount).text = "DRAW";
+        showCardPrompt(g, CardPrompt::Draw);
         label(g, lbl::synergyCaption).text = "MUST";
     }
     const int i = faceUpPlayer(g);
@@ -81,7 +83,7 @@ void boardHover(Game& g) {
         label(g, lbl::iconName).text.clear();
     }
     // No vacated picture stays behind, unless a show is walking its pictures across the board.
-    if (!g.io.timers.isEnabled(TimerId::Timer3))
+    if (!g.event.showRuns)
         for (Control& c : g.display.space)
             if (c.picture.kind == PicKind::Vacated) c.visible = false;
 }
@@ -104,9 +106,7 @@ void resizeWindow(Game& g) {
 
 void resetVisibility(Game& g) {
     DisplayModel& d = g.display;
-    const bool connected = g.connected();
-    d.lblhosting.visible = connected;
-    d.lblConnected.visible = connected;
+    showConnection(g);
     hideBattle(g);
     label(g, lbl::goal).visible = true;
     placeIcons(g);
@@ -191,8 +191,9 @@ bool closeWindow(Game& g) {
 void programEnd(Game& g) {
     endProgram(g);
     g.io.sound.command(SoundCommand::Close);
-    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3, TimerId::Timer4})
-        g.io.timers.setEnabled(t, false);
+    stopWalks(g);
+    switchShow(g, false);
+    switchBattle(g, false);
 }
 
 void addWindowMenus(MenuTable& t) {

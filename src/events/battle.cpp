@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "events/battle_moves.h"
 #include "events/guru.h"
+#include "events/shows.h"
 #include "net/snapshot.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void endWithoutFight(Game& g, bool local) {
         g.event.battlePick = 2;
         broadcastState(g);
     }
-    g.io.timers.setEnabled(TimerId::Timer4, false);
+    switchBattle(g, false);
     g.display.Picture1.pointer = Picture{};
     showGuruRhyme(g);
     askGuruQuestion(g);
@@ -57,7 +58,7 @@ void endByTime(Game& g, bool local) {
     e.battlePick = 2;
     hideBattle(g);
     if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = true;
-    g.io.timers.setEnabled(TimerId::Timer4, false);
+    switchBattle(g, false);
     e.pickedBeast = -1;
     label(g, lbl::goal).text = text::goal;
     e.battleTicks = 0;
@@ -97,13 +98,18 @@ int localPredecessor(const Game& g) {
 }
 
 bool battleFoughtHere(const Game& g) {
-    return g.io.timers.isEnabled(TimerId::Timer4) && isLocalPlayer(g, previousPlayer(g));
+    return g.event.battleRuns && isLocalPlayer(g, previousPlayer(g));
 }
 
 void startBattle(Game& g) {
-    g.io.timers.setEnabled(TimerId::Timer3, true);
-    g.io.timers.setEnabled(TimerId::Timer4, true);
+    switchShow(g, true);
+    switchBattle(g, true);
     g.event.movingPicture = 0;
+}
+
+void switchBattle(Game& g, bool on) {
+    g.event.battleRuns = on;
+    g.io.timers.setEnabled(TimerId::Timer4, on);
 }
 
 void beginFight(Game& g) {
@@ -111,12 +117,11 @@ void beginFight(Game& g) {
     // afresh, so that its beasts can be touched and it lasts its full time.
     g.event.pickedBeast = -1;
     g.event.battleTicks = 0;
-    g.io.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(g, true);
 }
 
 void battleTick(Game& g) {
-    Timers& timers = g.io.timers;
-    if (timers.isEnabled(TimerId::Timer3)) return; // the introduction comes first
+    if (g.event.showRuns) return; // the introduction comes first
     EventState& e = g.event;
     DisplayModel& d = g.display;
     e.battlePlayer = localPredecessor(g);

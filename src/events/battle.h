@@ -21,6 +21,8 @@ bool battleFoughtHere(const Game& g);
 
 // After a forward move of the player who has just moved: the introduction, then the fight.
 void startBattle(Game& g);
+// The companion's battle begins or ends: the battle timer runs while it does.
+void switchBattle(Game& g, bool on);
 // The introduction is over at full size: the battle timer takes over.
 void beginFight(Game& g);
 // One tick of the battle timer.

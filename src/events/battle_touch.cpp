@@ -5,6 +5,7 @@
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "events/battle.h"
 #include "scoring/points.h"
 
 #include <array>
@@ -26,7 +27,7 @@ const char* beastName(int k) {
 
 // The weapon is the pointer while a battle runs and no beast has been touched yet.
 Picture battlePointer(const Game& g) {
-    const bool armed = g.io.timers.isEnabled(TimerId::Timer4) && g.event.battlePick == 2;
+    const bool armed = g.event.battleRuns && g.event.battlePick == 2;
     return armed ? Picture::of(PicKind::Weapon, g.event.weaponCursor) : Picture{};
 }
 
@@ -41,7 +42,7 @@ void touchBeast(Game& g, int k) {
     if (g.connected() && validPlayer(p) && g.players[static_cast<std::size_t>(p)].owner != g.netNumber) {
         // The battle is fought on the computer of the player who moved.
         g.io.timers.setInterval(TimerId::Timer4, 500);
-        g.io.timers.setEnabled(TimerId::Timer4, false);
+        switchBattle(g, false);
         likesTip(g, k);
         return;
     }

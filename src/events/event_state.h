@@ -24,6 +24,10 @@ struct EventState {
     int angelState = 0;       // the fallen angel's die flag; every roll clears it
     int dejaVuFace = 0;       // the deja vu picture: 0 a second chance, 1 one more roll
     int battlePick = 2;       // 2 no beast touched in this battle, 0 the dragon, 1 the tiger
+    // While a show or a battle's introduction zooms over the board; the animation timer runs then.
+    bool showRuns = false;
+    // While the companion's battle is on, its introduction included; the battle timer runs then.
+    bool battleRuns = false;
     // The companion battle.
     int battleOn = 1;     // BATTLE ON/OFF of the menu: 0 no battle follows a forward move
     int pickedBeast = -1; // the beast touched; -1 while a touch still counts

@@ -55,7 +55,7 @@ void endShow(Game& g) {
     movingPicture(g).visible = false;
     for (const Player& p : g.players) uncoverSpace(g, p.position);
     label(g, lbl::goal).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
-    g.io.timers.setEnabled(TimerId::Timer3, false);
+    switchShow(g, false);
     if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;
     if (playersInOrder(g) == 0) showContextHelp(g); // a board nobody plays on yet: how to begin
     e.animationMode = 0;
@@ -64,7 +64,12 @@ void endShow(Game& g) {
 } // namespace
 
 void startShow(Game& g) {
-    g.io.timers.setEnabled(TimerId::Timer3, true);
+    switchShow(g, true);
+}
+
+void switchShow(Game& g, bool on) {
+    g.event.showRuns = on;
+    g.io.timers.setEnabled(TimerId::Timer3, on);
 }
 
 bool billionDue(const GameState& g) {
@@ -108,7 +113,7 @@ void animationTick(Game& g) {
     if (m == 0) {
         const int p = previousPlayer(g);
         if (!validPlayer(p) || isNoBattleSpace(g.players[static_cast<std::size_t>(p)].position)) {
-            timers.setEnabled(TimerId::Timer3, false);
+            switchShow(g, false);
             return;
         }
         label(g, lbl::goal).text = prepareText;
@@ -141,7 +146,7 @@ void animationTick(Game& g) {
         if (s < n) ++s;
         e.animationStarted = 0;
         picture.visible = false;
-        timers.setEnabled(TimerId::Timer3, false);
+        switchShow(g, false);
         beginFight(g);
         return;
     }

@@ -9,6 +9,8 @@ struct GameState;
 // a celebration (mode 1) or the whirl (mode 3). A caller sets the mode, the tune, the hold, the
 // steps and, where it chooses one, the picture, and then starts the show.
 void startShow(Game& g);
+// A show (or a battle's introduction) begins or ends: the animation timer runs while it does.
+void switchShow(Game& g, bool on);
 // A celebration (mode 1) zooming in `steps` steps and resting `holdMs` at full size, to its tune; the
 // picture is the one the zoom finds for the game as it stands.
 void setUpCelebration(Game& g, int holdMs, int steps, const char* tune);

@@ -200,14 +200,14 @@ void askToDraw(Game& g) {
     g.cardAction = CardAction::DrawAsked;
     g.turnPhase = TurnPhase::CardStepOpen;
     showPrompts(g);
-    label(g, lbl::synergyAmount).text = "DRAW";
+    showCardPrompt(g, CardPrompt::Draw);
 }
 
 void offerDiscard(Game& g) {
     g.cardAction = CardAction::DiscardOffered;
     g.turnPhase = TurnPhase::CardStepOpen;
     showPrompts(g);
-    label(g, lbl::synergyAmount).text = "DISCARD";
+    showCardPrompt(g, CardPrompt::Discard);
 }
 
 void anthropicToggle(Game& g) {

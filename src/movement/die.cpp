@@ -85,7 +85,7 @@ void hiddenDimensionCheck(Game& g) {
         if (g.dieNumber == 0) {
             counter += 2;
             label(g, lbl::synergyCaption).text.clear();
-            label(g, lbl::synergyAmount).text = "CLICK DIE TO SKIP\nDIMENSION " + std::to_string(counter / 2);
+            showSynergyLine(g, "CLICK DIE TO SKIP\nDIMENSION " + std::to_string(counter / 2));
         }
     }
     if (g.skipLocked[static_cast<std::size_t>(t)] == 0) g.noSkip = 0;

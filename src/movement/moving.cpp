@@ -173,7 +173,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     }
     if (!g.missedDrop) {
         label(g, lbl::message).text.clear();
-        label(g, lbl::synergyAmount).text.clear();
+        showCardPrompt(g, CardPrompt::None);
         label(g, lbl::synergyCaption).text.clear();
     }
     checkJourneyLevel(g, LevelCheck::SpaceClick);

@@ -29,9 +29,15 @@ void showFigure(Game& g, int s, int c, bool turned) {
     if (validPlayer(c)) g.display.Image1[static_cast<std::size_t>(c)].picture = space(g, s).picture;
 }
 
+// The walk on timer t is over: the icon stands where it arrived.
+void endWalk(Game& g, TimerId t) {
+    g.iconWalking = false;
+    g.io.timers.setEnabled(t, false);
+}
+
 // A tick that finds the board out of step gives up the walk and trusts the board as it stands.
 void abandonWalk(Game& g, TimerId t) {
-    g.io.timers.setEnabled(t, false);
+    endWalk(g, t);
     syncPositions(g);
 }
 
@@ -61,15 +67,17 @@ void restartTowardsFirstMinutes(Game& g) {
 } // namespace
 
 void startWalk(Game& g, TimerId t) {
+    g.iconWalking = true;
     g.io.timers.setInterval(t, walkInterval);
     g.io.timers.setEnabled(t, true);
 }
 
 bool iconWalks(const Game& g) {
-    return g.io.timers.isEnabled(TimerId::Timer1) || g.io.timers.isEnabled(TimerId::Timer2);
+    return g.iconWalking;
 }
 
 void stopWalks(Game& g) {
+    g.iconWalking = false;
     g.io.timers.setEnabled(TimerId::Timer1, false);
     g.io.timers.setEnabled(TimerId::Timer2, false);
 }
@@ -94,7 +102,7 @@ void straightStep(Game& g) {
     // A move from the waiting space 43 while its wait is on stays where it is.
     if (s == secondIntergalactic && g.z43 > 0 && !isAvatar(g, c)) {
         g.landing = secondIntergalactic;
-        g.io.timers.setEnabled(TimerId::Timer1, false);
+        endWalk(g, TimerId::Timer1);
         endOfMove(g);
         space(g, secondIntergalactic).border = false;
         g.players[static_cast<std::size_t>(c)].position = secondIntergalactic;
@@ -126,7 +134,7 @@ void straightStep(Game& g) {
             if (s == 0 && g.cardsOn == 1 && isLocalPlayer(g, c)) {
                 sendGameState(g);
             }
-            g.io.timers.setEnabled(TimerId::Timer1, false);
+            endWalk(g, TimerId::Timer1);
             endOfMove(g);
             return;
         }
@@ -161,7 +169,7 @@ void pathStep(Game& g) {
         if (std::abs(g.pathLength) == k) {
             revealArrival(g, c);
             g.advanceTurn = 1;
-            g.io.timers.setEnabled(TimerId::Timer2, false);
+            endWalk(g, TimerId::Timer2);
             endOfMove(g);
             g.pathLength = 0;
             return;
@@ -179,7 +187,7 @@ void pathStep(Game& g) {
 }
 
 void clearDouble(Game& g, int a, int b) {
-    if (g.io.timers.isEnabled(TimerId::Timer3) || a == b || !validSpace(a) || !validSpace(b)) return;
+    if (g.event.showRuns || a == b || !validSpace(a) || !validSpace(b)) return;
     if (space(g, a).picture == space(g, b).picture) space(g, a).visible = false;
 }
 

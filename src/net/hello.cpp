@@ -104,7 +104,7 @@ void receiveSeat(Game& g, const std::vector<std::string>& m) {
     g.net.tokenServer = server(g);
     g.display.lblConnected.text = "PLAYER" + std::to_string(*n % 5) + " CONNECTED";
     g.display.lblhosting.text = "GAME" + std::to_string(gameNumberOf(*n));
-    g.display.lblhosting.visible = true;
+    takeSeat(g);
 }
 
 void receiveRejoin(Game& g, const std::vector<std::string>& m) {

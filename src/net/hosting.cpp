@@ -42,16 +42,24 @@ void closeConnection(Game& g) {
     g.netNumber = 0;
     g.net.awaitingGame = false;
     g.io.socket.close();
-    if (!g.display.lblhosting.visible) {
+    if (!inRelayGame(g.net.role)) {
         if (n >= 0 && static_cast<std::size_t>(n) < g.net.slotConnected.size())
             g.net.slotConnected[static_cast<std::size_t>(n)] = 0;
     } else {
         g.io.relay.closeAll(true);
         for (std::size_t k = 1; k < g.net.slotConnected.size(); ++k) g.net.slotConnected[k] = 0;
     }
-    g.display.lblhosting.visible = false;
+    g.net.role = NetRole::Local;
     g.display.lblhosting.text = "GUEST";
-    g.display.lblConnected.visible = false;
+    showConnection(g);
+}
+
+// CONNECT and CHANGE GAME ask the relay for a seat.
+void askForSeat(Game& g) {
+    connectGameSocket(g);
+    g.net.role = NetRole::Joining;
+    g.display.lblConnected.text = notFound;
+    showConnection(g);
 }
 
 void instructions(Game& g) {
@@ -77,7 +85,7 @@ void instructions(Game& g) {
 
 void host(Game& g) {
     Relay& relay = g.io.relay;
-    if (g.display.lblhosting.visible && g.netNumber > 0) {
+    if (inRelayGame(g.net.role) && g.netNumber > 0) {
         g.io.dialogs.message("HOSTING NOTICE", "GAME ALREADY HOSTED", Buttons::OK, Answer::OK,
                              BoxIcon::Exclamation);
         return;
@@ -85,7 +93,7 @@ void host(Game& g) {
     relay.sockets().closeListener();
     g.display.lblhosting.text.clear();
     if (!takeHostAnswer(g, g.io.dialogs.input(hostPrompt, "", defaultHostName), "HOSTING NOTICE")) return;
-    if (g.display.lblConnected.visible || g.display.lblhosting.visible) return;
+    if (g.net.role != NetRole::Local) return;
     if (!relay.restart(g.net.hostPort)) {
         g.display.lblhosting.text = "SERVER NOT STARTED";
         const std::string why = relay.sockets().listenError();
@@ -102,23 +110,21 @@ void host(Game& g) {
     relay.show(true);
     if (g.net.hostAddress.empty()) return;
     connectGameSocket(g);
+    g.net.role = NetRole::Host;
     g.display.lblhosting.text = "HOSTING";
-    g.display.lblhosting.visible = true;
     g.display.lblConnected.text = "CONNECTED";
-    g.display.lblConnected.visible = true;
+    showConnection(g);
 }
 
 void connect(Game& g) {
-    if (g.display.lblConnected.visible && g.display.lblConnected.text != notFound) {
+    if (inRelayGame(g.net.role)) {
         g.io.dialogs.message("CONNECTION NOTICE", "YOU ARE ALREADY CONNECTED", Buttons::OK, Answer::OK,
                              BoxIcon::Exclamation);
         return;
     }
     const std::string answer = g.io.dialogs.input(hostPrompt, "CONNECT", defaultHostName);
     if (answer.empty() || !takeHostAnswer(g, answer, "CONNECT")) return;
-    connectGameSocket(g);
-    g.display.lblConnected.text = notFound;
-    g.display.lblConnected.visible = true;
+    askForSeat(g);
 }
 
 void disconnect(Game& g) {
@@ -147,9 +153,7 @@ void changeGame(Game& g) {
     closeConnection(g);
     g.netNumber = 0;
     if (g.net.hostAddress.empty()) return;
-    connectGameSocket(g);
-    g.display.lblConnected.text = notFound;
-    g.display.lblConnected.visible = true;
+    askForSeat(g);
 }
 
 void getMyIp(Game& g) {
@@ -157,6 +161,16 @@ void getMyIp(Game& g) {
 }
 
 } // namespace
+
+void showConnection(GameState& g) {
+    g.display.lblhosting.visible = inRelayGame(g.net.role);
+    g.display.lblConnected.visible = g.net.role != NetRole::Local;
+}
+
+void takeSeat(GameState& g) {
+    if (g.net.role != NetRole::Host) g.net.role = NetRole::Guest;
+    showConnection(g);
+}
 
 std::optional<HostAndPort> splitHostPort(const std::string& text, int defaultPort) {
     std::string host = text;

@@ -8,6 +8,7 @@
 namespace sw {
 
 struct Game;
+struct GameState;
 
 // The host name CONNECT and HOST offer: this computer, where a player who hosts for himself and a
 // second window on the same machine find the relay.
@@ -24,6 +25,12 @@ struct HostAndPort {
     int port = 0;
 };
 std::optional<HostAndPort> splitHostPort(const std::string& text, int defaultPort);
+
+// The connection labels show the board's part in a networked game: the game label while it hosts
+// or holds a seat, the connection label once it has asked for a connection or hosts.
+void showConnection(GameState& g);
+// The board takes the seat the relay gave it: a guest, unless it hosts.
+void takeSeat(GameState& g);
 
 // The game connection closed and the relay's connections with it, the labels back to a guest's;
 // DISCONNECT without the new client list. The game master's "player disconnected" calls it.

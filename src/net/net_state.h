@@ -3,10 +3,35 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace sw {
+
+// This board's part in a game over the network, as HOST, CONNECT and the relay's answers leave it.
+// The connection labels are drawn from it; the scenarios name it by its number.
+enum class NetRole {
+    Local = 0,   // no connection asked for and no seat given: the board plays alone
+    Joining = 1, // CONNECT or CHANGE GAME asked the relay for a seat that has not come yet
+    Guest = 2,   // seated in a game at the relay
+    Host = 3,    // hosts the relay, and plays in its game once seated there
+};
+
+constexpr int codeOf(NetRole r) {
+    return static_cast<int>(r);
+}
+
+// The role a number names; nothing for a number that names none.
+constexpr std::optional<NetRole> netRoleOf(long long n) {
+    if (n < 0 || n > 3) return std::nullopt;
+    return static_cast<NetRole>(n);
+}
+
+// A board that hosts the relay or holds a seat in one of its games.
+constexpr bool inRelayGame(NetRole r) {
+    return r == NetRole::Guest || r == NetRole::Host;
+}
 
 // The network side of the board window: the state messages and the last message received.
 struct NetState {
@@ -58,6 +83,8 @@ struct NetState {
     // takes that game, the question a sent game asks is not asked.
     bool awaitingGame = false;
     bool takeSentGame = false;
+    // This board's part in a networked game; the connection labels show it.
+    NetRole role = NetRole::Local;
     friend bool operator==(const NetState&, const NetState&) = default;
 };
 

@@ -142,9 +142,9 @@ void roster(Game& g, const std::vector<std::string>& m) {
         g.netNumber = *joined;
         g.display.lblConnected.text = "PLAYER" + std::to_string(g.netNumber % 5) + " CONNECTED";
     }
-    if (g.display.lblhosting.visible && g.netNumber < 1) return;
+    if (inRelayGame(g.net.role) && g.netNumber < 1) return;
     g.display.lblhosting.text = "GAME" + std::to_string(gameNumberOf(g.netNumber));
-    g.display.lblhosting.visible = true;
+    takeSeat(g);
     const auto before = g.net.slotConnected;
     for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
         if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
@@ -180,8 +180,8 @@ namespace {
 // battle another computer fights: it ends the battle here too. The computer that fights takes
 // nothing before its battle is over, and then says so.
 bool mustWait(const Game& g, const std::string& text) {
-    if (iconWalks(g) || g.io.timers.isEnabled(TimerId::Timer3) || battleFoughtHere(g)) return true;
-    return g.io.timers.isEnabled(TimerId::Timer4) && text.rfind("20/", 0) != 0;
+    if (iconWalks(g) || g.event.showRuns || battleFoughtHere(g)) return true;
+    return g.event.battleRuns && text.rfind("20/", 0) != 0;
 }
 
 void apply(Game& g, const std::string& text) {

@@ -546,7 +546,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // the order of play is seen on its space again.
     hideBattle(g);
     g.event.battleTicks = 0;
-    g.io.timers.setEnabled(TimerId::Timer4, false);
+    switchBattle(g, false);
     if (validPlayer(g.currentPlayer)) {
         const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
         const int n2 = playersInOrder(g);

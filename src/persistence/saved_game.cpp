@@ -9,6 +9,7 @@
 #include "core/sound_rules.h"
 #include "core/turn_cycle.h"
 #include "events/event_state.h"
+#include "movement/walk.h"
 #include "net/snapshot.h"
 #include "persistence/card_file.h"
 #include "persistence/game_file.h"
@@ -173,7 +174,7 @@ void showOpenedGame(Game& g, bool advanceMarker) {
         if (s == 39 || s == 40 || s == 41 || s == 43) g.event.angelState = 1;
     }
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
-    label(g, lbl::synergyAmount).text = std::to_string(l.karmicSynergy) + " OMS";
+    showSynergyLine(g, std::to_string(l.karmicSynergy) + " OMS");
     if (g.dieNumber > 0) {
         if (g.dieNumber <= 6) d.Image2.picture = Picture::dieFace(g.dieNumber);
         label(g, lbl::prompt).text = "CLICK ICON TO MOVE PLAYER";
@@ -249,8 +250,7 @@ void openGame(Game& g) {
     // Neither the walk of an icon nor the moment kept for a second chance of the game left behind
     // goes on in the game opened.
     g.net.snapshotText.clear();
-    g.io.timers.setEnabled(TimerId::Timer1, false);
-    g.io.timers.setEnabled(TimerId::Timer2, false);
+    stopWalks(g);
     g.save.gameFileName = path.string();
     g.display.caption.text = path.filename().string() + "STARWEFT  ";
     showOpenedGame(g, advanceMarker);

@@ -48,7 +48,7 @@ void restoreTurnDisplay(Game& g) {
     // The counts of players, and the marked player's mode flags and status lines.
     showPlayerCount(g);
     label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
-    label(g, lbl::synergyAmount).text.clear();
+    showCardPrompt(g, CardPrompt::None);
     label(g, lbl::synergyCaption).text.clear();
     g.noSkip = 1;
     g.level.cardsDrawn = g.savedCardsDrawn;

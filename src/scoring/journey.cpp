@@ -266,7 +266,7 @@ void endJourney(Game& g, int s) {
     if (player.orderPos == 0) leaveOrder(g);
     if (playedHere(g)) afterAction(g);
     hideBattle(g);
-    g.io.timers.setEnabled(TimerId::Timer4, false);
+    switchBattle(g, false);
     broadcastState(g);
 }
 

@@ -75,7 +75,7 @@ void refreshPoints(GameState& g, int p) {
         player.karmicInnergy = clampPoints(share + base + l.omsBank[pi]);
     }
     g.display.Label[lbl::synergyCaption].text = "KARMIC SYNERGY";
-    g.display.Label[lbl::synergyAmount].text = std::to_string(l.karmicSynergy) + " OMS";
+    showSynergyLine(g, std::to_string(l.karmicSynergy) + " OMS");
     g.display.Label[lbl::innergy].text =
         player.name + "'S\nKARMIC INNERGY\n" + std::to_string(player.karmicInnergy) + " OMS";
 }

@@ -1,3 +1,4 @@
+#include "core/labels.h"
 #include "window_fixture.h"
 
 namespace sw::ui {
@@ -54,7 +55,7 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
         d.Label[25].text = "HUMAN";
         d.Label[26].text = "KING";
         d.Label[27].text = "KING'S KARMIC INNERGY 120 OMS";
-        d.Label[14].text = "DRAW";
+        showCardPrompt(g, CardPrompt::Draw);
         d.Label[15].text = "MUST";
         d.Label[16].text = "BLACK HOLE 11";
         d.Image2.picture = Picture::dieFace(5);

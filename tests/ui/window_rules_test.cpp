@@ -117,7 +117,7 @@ TEST_F(WindowRulesTest, EveryControlStandsWhereTheResizeRulePlacesIt) {
 }
 
 // Each resize ends in the visibility reset: only occupied spaces stay, the dead universe's notice
-// goes, the connection labels follow the connection.
+// goes, the connection labels follow the board's part in a networked game.
 TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     Game& g = window.game();
     g.display.space[26].visible = true;
@@ -126,6 +126,7 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     g.display.Shape1.visible = true;
     g.changed();
     platform.socket.setState(SocketState::Connected);
+    g.net.role = NetRole::Guest;
     EXPECT_TRUE(window.scene().labelItem(24)->isVisible());
     screenshot(QStringLiteral("board-dead-universe.png"));
     window.resize(window.width() - 40, window.height());

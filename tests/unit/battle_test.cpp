@@ -93,8 +93,8 @@ TEST_F(BattleTest, AfterActionStartsTheBattle) {
                          Case{1, DejaVu::extraRoll(), 25, false}, Case{1, DejaVu::none(), 30, false},
                          Case{1, DejaVu::none(), 35, false}}) {
         SCOPED_TRACE(c.from);
-        platform.timers.setEnabled(TimerId::Timer3, false);
-        platform.timers.setEnabled(TimerId::Timer4, false);
+        switchShow(game, false);
+        switchBattle(game, false);
         e.battleOn = c.battleOn;
         game.dejaVu = c.dejaVu;
         e.movingPicture = 2;
@@ -106,8 +106,8 @@ TEST_F(BattleTest, AfterActionStartsTheBattle) {
         EXPECT_EQ(e.movingPicture, c.battle ? 0 : 2);
     }
     // The replay of a turn change never starts one.
-    platform.timers.setEnabled(TimerId::Timer3, false);
-    platform.timers.setEnabled(TimerId::Timer4, false);
+    switchShow(game, false);
+    switchBattle(game, false);
     e.battleOn = 1;
     game.dejaVu = DejaVu::none();
     game.indx = 25;
@@ -169,7 +169,7 @@ TEST_F(BattleTest, AnIntroductionBringsItsBattleWithBattlesOff) {
 // One tick: the tiger jumps on an even count, the dragon jumps and steps towards the middle, both
 // face each other, the figure stands where the mouse led it and the weapon is the pointer.
 TEST_F(BattleTest, TickMovesTheBeastsAndTheFigure) {
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     e.battleTicks = 2;
     e.targetTop = e.targetLeft = 2000;
     for (double r : {0.1, 0.2, 0.25, 0.75, 0.5, 0.5, 0.0}) platform.random.push(r);
@@ -200,7 +200,7 @@ TEST_F(BattleTest, TickMovesTheBeastsAndTheFigure) {
 
 // The pace: at 299 or less it becomes 300, otherwise it moves by 200 - 100 k for k 0..4.
 TEST_F(BattleTest, BattlePace) {
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     e.battleTicks = 1;
     struct Case {
         int before;
@@ -223,7 +223,7 @@ TEST_F(BattleTest, BattlePace) {
 TEST_F(BattleTest, BattleWon) {
     const std::int32_t b = basePoints(game);
     ASSERT_GT(b, 0);
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     battleTick();
     EXPECT_EQ(e.battleTicks, 1);
     platform.random.push(0.0);
@@ -279,11 +279,11 @@ TEST_F(BattleTest, FightOutcomes) {
 // Touching the companion loses; an untouched battle changes nothing and lasts 21 ticks before the
 // one that ends it.
 TEST_F(BattleTest, BattleLostAndBattleUntouched) {
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     EXPECT_EQ(fightToTheEnd(), 22);
     EXPECT_EQ(bank(0), 0);
 
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     battleTick();
     platform.random.push(0.1);
     hoverBeast(game, 1);
@@ -316,7 +316,7 @@ TEST_F(BattleTest, TouchOnAnotherComputer) {
     game.netNumber = 2;
     game.players[0].owner = 1;
     d.Image23[0].visible = true;
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     platform.random.push(0.75);
     hoverBeast(game, 0);
     EXPECT_FALSE(on(TimerId::Timer4));
@@ -371,7 +371,7 @@ TEST_F(BattleTest, PointerLeadsTheFigure) {
     mouseOverBoardAt(game, boardPictureWidth - 1000, boardPictureHeight - 999);
     EXPECT_EQ((std::array{e.targetTop, e.targetLeft}), (std::array{2500, 1200}));
     EXPECT_EQ(d.Picture1.pointer, Picture{});
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     e.weaponCursor = 4;
     mouseOverBoardAt(game, 10, 10);
     EXPECT_EQ(d.Picture1.pointer, Picture::of(PicKind::Weapon, 4));
@@ -482,7 +482,7 @@ TEST_F(BattleTest, TheOthersLearnTheSlainBeast) {
     platform.socket.setState(SocketState::Connected);
     game.netNumber = 1;
     game.players[0].owner = game.players[1].owner = 1;
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     e.battlePick = e.pickedBeast = 1;
     e.battleTicks = 21;
     battleTick();
@@ -495,7 +495,7 @@ TEST_F(BattleTest, TheOthersLearnTheSlainBeast) {
     platform.socket.sent.clear();
     e.battlePick = 0;
     place(0, 13);
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     onTimer(game, TimerId::Timer4);
     ASSERT_FALSE(platform.socket.sent.empty());
     EXPECT_EQ(splitMessage(platform.socket.sent.back()).at(83), "2");
@@ -517,7 +517,7 @@ TEST_F(BattleTest, FullStateEndsTheBattleHere) {
     there.display.Image23[1].visible = there.display.Image26.visible = true;
     there.event.battleTicks = 9;
     there.display.Label[29].text = "THE WARRIOR PRINCE SLAYS THE DRAGON! 5 OMS GAINED";
-    other.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(there, true);
     receiveMessage(there, platform.socket.sent.back());
     EXPECT_FALSE(other.timers.isEnabled(TimerId::Timer4));
     EXPECT_FALSE(there.display.Image23[1].visible || there.display.Image26.visible);

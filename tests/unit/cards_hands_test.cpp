@@ -2,6 +2,7 @@
 #include "cards/card_jumps.h"
 #include "cards/hands.h"
 #include "cards_fixture.h"
+#include "core/labels.h"
 
 namespace sw {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(JumpTest, OwnFaceCardJumpsToItsKindAndTurnsOver) {
         game.cardAction = CardAction::None;
         game.dieNumber = game.card.cardMatchMove = game.card.cardMatchTurn = 0;
         game.turnPhase = TurnPhase::CardStepOpen;
-        label(14).clear();
+        showCardPrompt(game, CardPrompt::None);
         const auto numbers = give(0, {3, 5}, 1);
         game.card.shownPos[0] = 1;
         showCard(game, 0, 1); // the 3 is on show
@@ -182,7 +183,7 @@ TEST_F(JumpTest, AfterAFailedHypercosmicJourneyARightPressIsAPairJump) {
     // From a coloured space the press is refused.
     game.cardAction = CardAction::None;
     game.dieNumber = 0;
-    label(14).clear();
+    showCardPrompt(game, CardPrompt::None);
     for (auto& s : game.display.space) s.raised = false;
     game.display.space[13].raised = true;
     expectBox(text::tryAnything, BoxIcon::Exclamation);

@@ -3,6 +3,7 @@
 #include "cards/deck_controls.h"
 #include "cards/hands.h"
 #include "cards_fixture.h"
+#include "core/labels.h"
 
 namespace sw {
 namespace {
@@ -25,7 +26,7 @@ class StepTest : public CardTest {
         game.cardAction = cardAction;
         game.turnPhase = TurnPhase::CardStepOpen;
         if (cardAction == CardAction::DiscardOffered) game.card.discardOffered = 1;
-        label(14) = cardAction == CardAction::DrawAsked ? "DRAW" : "DISCARD";
+        showCardPrompt(game, cardAction == CardAction::DrawAsked ? CardPrompt::Draw : CardPrompt::Discard);
         showPrompts(game);
     }
     void drawToOwnFace() {

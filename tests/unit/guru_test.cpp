@@ -1,5 +1,6 @@
 #include "core/input.h"
 #include "core/turn_cycle.h"
+#include "events/battle.h"
 #include "events/guru.h"
 #include "events/guru_files.h"
 #include "events/guru_menus.h"
@@ -228,9 +229,9 @@ TEST_F(GuruTest, TurnChangeOffersTheQuestion) {
     EXPECT_EQ(game.turnPlayer, 1);
     EXPECT_EQ(e.correctAnswers[1], std::vector<int>{40});
 
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     afterRemoteAction(game);
-    platform.timers.setEnabled(TimerId::Timer4, false);
+    switchBattle(game, false);
     platform.random.push(pick(40));
     platform.dialogs.expect(okBox("EXCUSES",
                                   "SORRY THERE'S NO QUESTION THIS TIME!\nTHE GAME GURU HAS LARYGITIS",

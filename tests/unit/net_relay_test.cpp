@@ -163,7 +163,8 @@ TEST_F(RelayTest, TheGameMasterWritesToEveryGameAndPutsAPlayerOut) {
     // The window that receives it drops its connection; an ordinary broadcast keeps it.
     platform.socket.setState(SocketState::Connected);
     game.netNumber = 2;
-    game.display.lblhosting.visible = game.display.lblConnected.visible = true;
+    game.net.role = NetRole::Guest;
+    showConnection(game);
     receiveMessage(game, "8/GAME1 Player2: hello");
     EXPECT_EQ(game.netNumber, 2);
     EXPECT_TRUE(game.connected());
@@ -676,7 +677,8 @@ TEST_F(RelayTest, ChangeGameAsksTheRelayAndReconnects) {
     platform.socket.setState(SocketState::Connected);
     game.net.hostAddress = "relay.example";
     game.netNumber = 7;
-    game.display.lblhosting.visible = game.display.lblConnected.visible = true;
+    game.net.role = NetRole::Guest;
+    showConnection(game);
     for (const char* bad : {"5", "0", "x"}) {
         platform.dialogs.expectInput({"Enter Game Number:\n(1 2 3 or 4", "", "2", bad});
         platform.dialogs.expect(
@@ -710,7 +712,8 @@ TEST_F(RelayTest, NewGameAndDisconnectOnTheHostEndEveryConnectionToTheRelay) {
 
     join(2);
     game.netNumber = 1;
-    game.display.lblhosting.visible = true;
+    game.net.role = NetRole::Host;
+    showConnection(game);
     menuCommand(game, "mnudisconnect");
     for (int k : {1, 2, 3}) EXPECT_FALSE(net.isConnected(k));
     EXPECT_EQ(relay.flags, (std::array<int, Relay::slotCount>{}));

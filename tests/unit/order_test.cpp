@@ -1,10 +1,13 @@
 #include "core/input.h"
 #include "core/invariants.h"
+#include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "net/hosting.h"
 #include "support/fixture.h"
 
 #include <array>
+#include <functional>
 
 namespace sw {
 namespace {
@@ -72,6 +75,51 @@ TEST_F(GameTest, NextSlotEndsEvenWithNobodyInTheOrder) {
     game.turnSlot = 1;
     nextSlot(game);
     EXPECT_EQ(game.turnSlot, 1);
+}
+
+// The synergy line and the connection labels show what the rules read: a line or a label changed
+// behind the rules' back is a fault.
+TEST_F(GameTest, TheCardStepLineAndTheConnectionLabelsAgreeWithTheGame) {
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> change;
+        const char* fault; // none when the two still agree
+    };
+    const Case cases[] = {
+        {"a prompt shown", [](Game& g) { showCardPrompt(g, CardPrompt::Discard); }, nullptr},
+        {"the synergy shown", [](Game& g) { showSynergyLine(g, "12 OMS"); }, nullptr},
+        {"a prompt without its word", [](Game& g) { g.cardPrompt = CardPrompt::Draw; },
+         "cardPrompt 1 with Label14.text \"\""},
+        {"a word without its prompt", [](Game& g) { label(g, lbl::synergyAmount).text = "JUMP"; },
+         "cardPrompt 0 with Label14.text \"JUMP\""},
+        {"another word",
+         [](Game& g) {
+             showCardPrompt(g, CardPrompt::Draw);
+             label(g, lbl::synergyAmount).text = "DISCARD";
+         },
+         "cardPrompt 1 with Label14.text \"DISCARD\""},
+        {"a host shown",
+         [](Game& g) {
+             g.net.role = NetRole::Host;
+             showConnection(g);
+         },
+         nullptr},
+        {"a guest without its labels", [](Game& g) { g.net.role = NetRole::Guest; },
+         "netRole 2 with lblhosting.visible 0 and lblConnected.visible 0"},
+        {"a seat asked for, shown as a game",
+         [](Game& g) {
+             g.net.role = NetRole::Joining;
+             g.display.lblConnected.visible = g.display.lblhosting.visible = true;
+         },
+         "netRole 1 with lblhosting.visible 1 and lblConnected.visible 1"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        restart();
+        k.change(game);
+        EXPECT_EQ(inconsistencies(game),
+                  k.fault ? std::vector<std::string>{k.fault} : std::vector<std::string>{});
+    }
 }
 
 // The checked builds (Debug, sanitizers) stop at the first event after which the game does not hold

@@ -2,6 +2,7 @@
 #include "core/invariants.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "events/battle.h"
 #include "scoring/chances.h"
 #include "scoring/journey.h"
 #include "support/boxes.h"
@@ -175,7 +176,7 @@ TEST_F(JourneyTest, AHumanEndsItsJourneyAndWaitsToReturnAsAnAvatar) {
     platform.dialogs.expect(yesNoBox("NEXT LEVEL", nextLevelQuestion, Answer::No));
     platform.dialogs.expect(okBox("RANKING", "YOUR RANKING IS GRAVITONIC"));
     game.display.Image23[0].visible = game.display.Image26.visible = true;
-    platform.timers.setEnabled(TimerId::Timer4, true);
+    switchBattle(game, true);
     endJourney(game, 2);
 
     // A battle's pictures and timer are put away; the closing show runs.

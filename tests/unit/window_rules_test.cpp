@@ -2,6 +2,7 @@
 #include "core/state_vars.h"
 #include "core/window_layout.h"
 #include "core/window_rules.h"
+#include "events/shows.h"
 #include "support/fixture.h"
 
 #include <set>
@@ -20,10 +21,10 @@ TEST_F(WindowRulesTest, HoverHidesVacatedSpacesUnlessAShowRuns) {
     auto& vacated = game.display.space[26];
     vacated.visible = true;
     vacated.picture = Picture::vacated();
-    platform.timers.setEnabled(TimerId::Timer3, true);
+    switchShow(game, true);
     mouseOverBoard(game);
     EXPECT_TRUE(vacated.visible);
-    platform.timers.setEnabled(TimerId::Timer3, false);
+    switchShow(game, false);
     mouseOverBoard(game);
     EXPECT_FALSE(vacated.visible);
 }
