@@ -49,17 +49,20 @@ template <typename T> void addNumber(VarTable& t, const std::string& name, std::
                  }});
 }
 
-// A named code, read and written as its number; a number that names no value is refused.
+// A named code, read and written as its number; a number that names no value is refused. A code
+// the window shows is drawn anew once written.
 template <typename T>
-void addCode(VarTable& t, const std::string& name, T& (*ref)(Game&), std::optional<T> (*of)(long long)) {
+void addCode(VarTable& t, const std::string& name, T& (*ref)(Game&), std::optional<T> (*of)(long long),
+             void (*draw)(Game&) = nullptr) {
     add(t, name,
         StateVar{[ref](const Game& g) { return std::to_string(codeOf(ref(const_cast<Game&>(g)))); },
-                 [ref, of](Game& g, const std::string& v) {
+                 [ref, of, draw](Game& g, const std::string& v) {
                      long long n = 0;
                      if (!parseInt(v, n)) return false;
                      const std::optional<T> code = of(n);
                      if (!code) return false;
                      ref(g) = *code;
+                     if (draw) draw(g);
                      return true;
                  }});
 }
@@ -197,27 +200,13 @@ void addCoreVars(VarTable& t) {
         t, "turnPhase", [](Game& g) -> TurnPhase& { return g.turnPhase; }, turnPhaseOf);
     addCode<CardAction>(
         t, "cardAction", [](Game& g) -> CardAction& { return g.cardAction; }, cardActionOf);
-    // The synergy line shows the prompt it is set to.
-    add(t, "cardPrompt",
-        StateVar{[](const Game& g) { return std::to_string(codeOf(g.cardPrompt)); },
-                 [](Game& g, const std::string& v) {
-                     long long n = 0;
-                     const std::optional<CardPrompt> p = parseInt(v, n) ? cardPromptOf(n) : std::nullopt;
-                     if (p) showCardPrompt(g, *p);
-                     return p.has_value();
-                 }});
-    // The connection labels show the role it is set to.
-    add(t, "netRole",
-        StateVar{[](const Game& g) { return std::to_string(codeOf(g.net.role)); },
-                 [](Game& g, const std::string& v) {
-                     long long n = 0;
-                     const std::optional<NetRole> r = parseInt(v, n) ? netRoleOf(n) : std::nullopt;
-                     if (r) {
-                         g.net.role = *r;
-                         showConnection(g);
-                     }
-                     return r.has_value();
-                 }});
+    // The synergy line and the connection labels show the prompt and the role they are set to.
+    addCode<CardPrompt>(
+        t, "cardPrompt", [](Game& g) -> CardPrompt& { return g.cardPrompt; }, cardPromptOf,
+        [](Game& g) { showCardPrompt(g, g.cardPrompt); });
+    addCode<NetRole>(
+        t, "netRole", [](Game& g) -> NetRole& { return g.net.role; }, netRoleOf,
+        [](Game& g) { showConnection(g); });
     addCode<RemoteRoll>(
         t, "remoteRollState", [](Game& g) -> RemoteRoll& { return g.remoteRoll; }, remoteRollOf);
     addCode<DejaVu>(

@@ -204,7 +204,8 @@ void replayRoll(Game& g) {
     }
     // The roll was made on another computer, for the icon whose step it is there: on a step of
     // another icon's (a jump onto it raised its card) that is the raised icon, not the turn player.
-    if (isLocalPlayer(g, g.currentPlayer) && !isLocalPlayer(g, turnIcon(g))) g.currentPlayer = turnIcon(g);
+    if (const int t = turnIcon(g); isLocalPlayer(g, g.currentPlayer) && !isLocalPlayer(g, t))
+        g.currentPlayer = t;
     if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == TurnPhase::DeckCut) return;
     offBoardGuard(g);
     g.event.angelState = 0;
