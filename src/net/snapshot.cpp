@@ -397,6 +397,22 @@ std::string fullStateText(Game& g, bool leaving) {
     return joined(a);
 }
 
+// The player before the current one in the order of play is seen on its space again.
+void uncoverPlayerBefore(GameState& g) {
+    if (!validPlayer(g.currentPlayer)) return;
+    const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
+    const int n2 = playersInOrder(g);
+    const int before = slot > 1 ? slot - 1 : n2;
+    for (const Player& p : g.players)
+        if (before > 0 && p.orderPos == before) uncoverSpace(g, p.position);
+}
+
+// Each space shows the icon whose place it is, and nothing else.
+void drawSpacesFromState(GameState& g) {
+    for (auto& s : g.display.space) s.visible = false;
+    placeIcons(g);
+}
+
 } // namespace
 
 void broadcastActionState(Game& g) {
@@ -418,6 +434,13 @@ void broadcastState(Game& g) {
         return;
     }
     sendIfConnected(g, text);
+    // Every board that takes the state draws its spaces from it: so does this one, or a picture
+    // left here on a space its icon has left would still be read as the icon there, on this board
+    // alone. A show or a battle has its own pictures on the board until it ends.
+    if (!g.event.showRuns && !g.event.battleRuns) {
+        drawSpacesFromState(g);
+        uncoverPlayerBefore(g);
+    }
 }
 
 void sendGameState(Game& g) {
@@ -490,8 +513,7 @@ bool restoreStoredMoment(Game& g) {
 }
 
 void redrawAfterState(GameState& g) {
-    for (auto& s : g.display.space) s.visible = false;
-    placeIcons(g);
+    drawSpacesFromState(g);
     refreshAllCards(g);
     showPowerSquares(g);
 }
@@ -542,18 +564,11 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         recomputeAllowances(g);
     else
         recomputeCardAllowance(g);
-    // A battle on this computer ends with the sender's state; the player before the current one in
-    // the order of play is seen on its space again.
+    // A battle on this computer ends with the sender's state.
     hideBattle(g);
     g.event.battleTicks = 0;
     switchBattle(g, false);
-    if (validPlayer(g.currentPlayer)) {
-        const int slot = g.players[static_cast<std::size_t>(g.currentPlayer)].orderPos;
-        const int n2 = playersInOrder(g);
-        const int before = slot > 1 ? slot - 1 : n2;
-        for (const Player& p : g.players)
-            if (before > 0 && p.orderPos == before) uncoverSpace(g, p.position);
-    }
+    uncoverPlayerBefore(g);
     if (secondChance)
         g.io.dialogs.message(
             "DEJAVU", g.iconNames[static_cast<std::size_t>(g.currentPlayer)] + " GIVEN A SECOND CHANCE",

@@ -162,6 +162,21 @@ TEST_F(NetStepTest, ASentGameLoadedWithYesIsTheSendersGame) {
     }
 }
 
+// A picture left on a space its icon has left is not the icon there: the board that sends its
+// state draws its spaces from it as every board that takes it does, and all read the icon where it
+// stands.
+TEST_F(NetStepTest, APictureLeftBehindIsGoneFromTheSendersBoardToo) {
+    princessLeavesTheBigBang();
+    settle();
+    ASSERT_EQ(b.game.players[1].position, 5);
+    space(b.game, 2).picture = Picture::icon(1, pictureVariant(2));
+    space(b.game, 2).visible = true;
+    broadcastState(b.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(iconSpace(b.game, 1), 5);
+}
+
 // A full state sent in the middle of a turn (a card step after the press, say) is the sender's
 // game as it stands: the other boards take its turn and its die as they are, and do not pass the
 // turn a second time.
