@@ -237,7 +237,12 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         if (t == c) {
             drawFromDeck(g);
             sendGameState(g);
-            if (g.cardAction == CardAction::DrawAsked) afterAction(g);
+            if (g.cardAction == CardAction::DrawAsked) {
+                afterAction(g);
+                // The draw the move asked for passed the turn here: the others take it from the
+                // state, as they do after a draw onto the number stack.
+                broadcastState(g);
+            }
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);
         }

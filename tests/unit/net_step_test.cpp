@@ -498,6 +498,41 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
     }
 }
 
+// The draw a move asked for, made by dropping the deck card on the player's own face card or on
+// its number stack, passes the turn on every board, not only where it was made.
+TEST_F(NetStepTest, ADrawThatEndsTheTurnPassesItOnEveryBoard) {
+    for (const bool onFace : {true, false}) {
+        SCOPED_TRACE(onFace ? "on the face card" : "on the number stack");
+        for (Computer* c : {&a, &b}) {
+            Game& g = c->game;
+            const int net = g.netNumber;
+            c->random.push(test::freshDealDraw);
+            initialiseGame(g);
+            g.netNumber = net;
+            g.event.questionSwitch = g.event.battleOn = 0;
+            entrocdsz0(g, 1);
+            test::seatPlayer(g, 0, 5, 1, 1);
+            test::seatPlayer(g, 1, 24, 2, 2);
+            g.turnPlayer = g.currentPlayer = 0;
+            g.turnSlot = 1;
+            g.advanceTurn = 0;
+            afterAction(g);
+            raiseFaceUpCard(g, 0);
+            g.cardAction = CardAction::DrawAsked; // the move's landing asks PRINCE to draw
+            g.advanceTurn = 1;
+        }
+        const int turnsBefore = a.game.level.turnsTaken;
+        if (onFace)
+            dropOnHandFace(a.game, 0, DragSource{DragSource::DeckCard, 0});
+        else
+            dropOnHandStack(a.game, 0, DragSource{DragSource::DeckCard, 0});
+        settle();
+        ASSERT_EQ(a.game.level.turnsTaken, turnsBefore + 1);
+        expectAgree();
+        EXPECT_EQ(turnIcon(b.game), 1);
+    }
+}
+
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
 // every board, whether the step shows a card or runs past the last place.
 TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
