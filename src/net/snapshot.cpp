@@ -427,8 +427,12 @@ void broadcastState(Game& g) {
         g.net.stateDue = msg::FULLSTATE;
         return;
     }
-    const std::string text = fullStateText(g, g.net.storeSnapshot != 1);
-    if (g.net.storeSnapshot == 1) {
+    const bool storing = g.net.storeSnapshot == 1;
+    // The cards out of the deck go as counted from the cards, as every board that takes the state
+    // counts them: a count not yet brought up to date (at a journey's end, say) stays here alone.
+    if (!storing) refreshCardCounts(g);
+    const std::string text = fullStateText(g, !storing);
+    if (storing) {
         g.net.stateArray[secondChanceElement] = "1";
         g.net.snapshotText = joined(g.net.stateArray);
         return;

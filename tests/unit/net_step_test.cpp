@@ -177,6 +177,17 @@ TEST_F(NetStepTest, APictureLeftBehindIsGoneFromTheSendersBoardToo) {
     EXPECT_EQ(iconSpace(b.game, 1), 5);
 }
 
+// The cards out of the deck are counted from the cards: a count the sender had not yet brought up
+// to date goes as every board that takes the state counts it.
+TEST_F(NetStepTest, TheCardsDrawnAreCountedAlikeOnEveryBoard) {
+    bothJoined();
+    a.game.level.cardsDrawn = 5; // no card has left the deck
+    broadcastState(a.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(a.game.level.cardsDrawn, 0);
+}
+
 // A full state sent in the middle of a turn (a card step after the press, say) is the sender's
 // game as it stands: the other boards take its turn and its die as they are, and do not pass the
 // turn a second time.
