@@ -122,14 +122,26 @@ void replayDeckButton(Game& g, int i) {
     if (i == 0 || i == 1) toggleDeckButtons(g, i);
 }
 
-void cancelCardStep(Game& g) {
+namespace {
+
+void endCardStep(Game& g, void (*after)(Game&)) {
     if (g.cardAction == CardAction::DrawAsked) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    if (g.cardAction != CardAction::None) afterAction(g);
+    if (g.cardAction != CardAction::None) after(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
+}
+
+} // namespace
+
+void cancelCardStep(Game& g) {
+    endCardStep(g, afterAction);
+}
+
+void replayCancelCardStep(Game& g) {
+    endCardStep(g, afterRemoteAction);
 }
 
 void drawFromDeck(Game& g) {

@@ -16,6 +16,9 @@ void deckButton(Game& g, int i);
 // The DISH message from another computer: only the buttons' toggling.
 void replayDeckButton(Game& g, int i);
 void cancelCardStep(Game& g);
+// The step declined on another computer ends here as a repeated action: the battle or the question
+// that follows a turn is that computer's.
+void replayCancelCardStep(Game& g);
 void drawFromDeck(Game& g);
 void drawBigBangCard(Game& g);
 void takeDiscard(Game& g, int p);

@@ -201,7 +201,7 @@ void apply(Game& g, const std::string& text) {
     }
     case msg::ROLL: roll(g, m); break;
     case msg::ROSTER: roster(g, m); break;
-    case msg::CANCEL: cancelCardStep(g); break;
+    case msg::CANCEL: replayCancelCardStep(g); break;
     case msg::FACEUP:
     case msg::NUMBERSIDE:
     case msg::DISCARDDROP: {
