@@ -148,7 +148,8 @@ void deckCardDoubleClicked(Game& g) {
     if (g.cardPrompt == CardPrompt::Draw) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
-    sendIfConnected(g, composeMessage(msg::CANCEL, {}));
+    // The deck card put away checks no chances here, and says so: the others check none either.
+    sendIfConnected(g, composeMessage(msg::CANCEL, {"0"}));
     const bool mine = isLocalPlayer(g, g.currentPlayer);
     const bool ended = g.cardAction != CardAction::None;
     if (ended) afterAction(g);

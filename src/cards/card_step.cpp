@@ -124,11 +124,11 @@ void replayDeckButton(Game& g, int i) {
 
 namespace {
 
-void endCardStep(Game& g, void (*after)(Game&)) {
+void endCardStep(Game& g, void (*after)(Game&), bool checkChances) {
     if (g.cardAction == CardAction::DrawAsked) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
-    if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
+    if (checkChances && !hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
     if (g.cardAction != CardAction::None) after(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
@@ -137,11 +137,11 @@ void endCardStep(Game& g, void (*after)(Game&)) {
 } // namespace
 
 void cancelCardStep(Game& g) {
-    endCardStep(g, afterAction);
+    endCardStep(g, afterAction, true);
 }
 
-void replayCancelCardStep(Game& g) {
-    endCardStep(g, afterRemoteAction);
+void replayCancelCardStep(Game& g, bool checkChances) {
+    endCardStep(g, afterRemoteAction, checkChances);
 }
 
 void drawFromDeck(Game& g) {

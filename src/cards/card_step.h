@@ -17,8 +17,9 @@ void deckButton(Game& g, int i);
 void replayDeckButton(Game& g, int i);
 void cancelCardStep(Game& g);
 // The step declined on another computer ends here as a repeated action: the battle or the question
-// that follows a turn is that computer's.
-void replayCancelCardStep(Game& g);
+// that follows a turn is that computer's. The chances are checked as the declining computer checked
+// them: a discard stack declined checks them, the deck card put away does not.
+void replayCancelCardStep(Game& g, bool checkChances);
 void drawFromDeck(Game& g);
 void drawBigBangCard(Game& g);
 void takeDiscard(Game& g, int p);

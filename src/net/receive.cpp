@@ -201,7 +201,10 @@ void apply(Game& g, const std::string& text) {
     }
     case msg::ROLL: roll(g, m); break;
     case msg::ROSTER: roster(g, m); break;
-    case msg::CANCEL: replayCancelCardStep(g); break;
+    case msg::CANCEL:
+        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them.
+        replayCancelCardStep(g, number(m, 1, 0, 1).value_or(1) == 1);
+        break;
     case msg::FACEUP:
     case msg::NUMBERSIDE:
     case msg::DISCARDDROP: {
