@@ -218,6 +218,10 @@ void endJourney(Game& g, int s) {
         g.currentPlayer = playerBefore(g, c);
         g.journeyState[ci] = stateAfterJourney(g, c);
         broadcastState(g);
+        // Every board that takes the state acts for the turn icon from then on. So does this one
+        // over a connection, or the turn that passes next would be counted to another player here
+        // than on the others.
+        if (g.connected()) g.currentPlayer = turnIcon(g);
         return;
     }
 

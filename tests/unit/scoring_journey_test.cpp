@@ -47,6 +47,28 @@ class JourneyTest : public GameTest {
     void expectSaveQuestion(Answer a = Answer::No) {
         platform.dialogs.expect(yesNoBox("SAVE SCORE", saveQuestion, a, Answer::Yes));
     }
+    // PRINCE, behind PRINCESS in the order, ends his journey on space 2 and takes a new life.
+    void reincarnatePrince() {
+        travellers(2);
+        game.players[1].orderPos = 1;
+        game.players[0].orderPos = 2; // the player before PRINCE in the order is PRINCESS
+        game.turnSlot = 2;
+        game.level.iconsIn = 1;
+        game.landing = 2;
+        const std::string hint = "PRINCE       IF YOU ARE TRAVELING ALONE,\n"
+                                 "       THE BIRD IN HAND SINGS FOR YOU\n"
+                                 "    OTHERWISE THE BIRD IN HAND POOPS ON YOU,\n"
+                                 "SOMETIMES YOU MIGHT WANT TO PUT IT IN THE BUSHES\n"
+                                 "                WITH THE OTHER TWO.";
+        expectVictory();
+        expectSaveQuestion();
+        platform.dialogs.expect(yesNoBox("NEXT LEVEL", nextLevelQuestion, Answer::Yes));
+        platform.dialogs.expect(
+            okBox("MESSAGE FROM GOD", "WELCOME TO THE RELAM OF CHOICE AND KARMA", BoxIcon::Information));
+        platform.dialogs.expect(okBox("INTUIFORMATION FROM GAME GURU", hint, BoxIcon::Information));
+        platform.dialogs.expect(okBox("RANKING", "YOUR RANKING IS GRAVITONIC"));
+        endJourney(game, 2);
+    }
     std::array<bool, 3> squares(int i) const {
         const auto k = static_cast<std::size_t>(i);
         return {game.display.Picture2[k].visible, game.display.Picture3[k].visible,
@@ -238,25 +260,7 @@ TEST_F(JourneyTest, NobodyReturnsAsAnAvatarOnceTheSynergyPassesOneHundredMillion
 }
 
 TEST_F(JourneyTest, ReincarnatingAtTheNextLevel) {
-    travellers(2);
-    game.players[1].orderPos = 1;
-    game.players[0].orderPos = 2; // the player before PRINCE in the order is PRINCESS
-    game.turnSlot = 2;
-    game.level.iconsIn = 1;
-    game.landing = 2;
-    const std::string hint = "PRINCE       IF YOU ARE TRAVELING ALONE,\n"
-                             "       THE BIRD IN HAND SINGS FOR YOU\n"
-                             "    OTHERWISE THE BIRD IN HAND POOPS ON YOU,\n"
-                             "SOMETIMES YOU MIGHT WANT TO PUT IT IN THE BUSHES\n"
-                             "                WITH THE OTHER TWO.";
-    expectVictory();
-    expectSaveQuestion();
-    platform.dialogs.expect(yesNoBox("NEXT LEVEL", nextLevelQuestion, Answer::Yes));
-    platform.dialogs.expect(
-        okBox("MESSAGE FROM GOD", "WELCOME TO THE RELAM OF CHOICE AND KARMA", BoxIcon::Information));
-    platform.dialogs.expect(okBox("INTUIFORMATION FROM GAME GURU", hint, BoxIcon::Information));
-    platform.dialogs.expect(okBox("RANKING", "YOUR RANKING IS GRAVITONIC"));
-    endJourney(game, 2);
+    reincarnatePrince();
     const Player& p = game.players[0];
     EXPECT_EQ((std::array<int, 4>{p.turnsUsed, p.journey, p.orderPos, p.cards}), (std::array{1, 2, 2, 1}));
     EXPECT_EQ(game.level.iconsIn, 1);
@@ -277,6 +281,17 @@ TEST_F(JourneyTest, ReincarnatingAtTheNextLevel) {
         okBox("MESSAGE FROM GOD", "WELCOME TO THE REALM OF ENLIGHTENMENT", BoxIcon::Exclamation));
     platform.dialogs.expect(okBox("RANKING", "GOD KNOWS YOUR NAME")); // now in the hypercosmic game
     endJourney(game, 2);
+}
+
+// Over a connection the board goes on for the turn icon, as every board that takes its state does:
+// the turn that passes next is counted to the same player everywhere.
+TEST_F(JourneyTest, OverAConnectionANewLifeLeavesTheBoardOnTheTurnIcon) {
+    platform.socket.setState(SocketState::Connected);
+    game.netNumber = 1;
+    for (auto& p : game.players) p.owner = 1;
+    reincarnatePrince();
+    EXPECT_EQ(game.currentPlayer, turnIcon(game));
+    EXPECT_EQ(game.currentPlayer, 0);
 }
 
 TEST_F(JourneyTest, TheLastTravellerMayGiveEveryoneEternalRest) {
