@@ -571,6 +571,40 @@ TEST_F(NetStepTest, ACardStepEndedElsewhereStartsNoBattleHere) {
     expectAgree();
 }
 
+// A card step declined where it ends the turn is followed by its computer's battle and then its
+// state: the next player's board waits for that word before its roll, as after a move.
+TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterADeclinedCardStep) {
+    for (Computer* c : {&a, &b}) {
+        Game& g = c->game;
+        const int net = g.netNumber;
+        c->random.push(test::freshDealDraw);
+        initialiseGame(g);
+        g.netNumber = net;
+        g.event.questionSwitch = g.event.battleOn = 0;
+        entrocdsz0(g, 1);
+        test::seatPlayer(g, 0, 10, 1, 1);
+        test::seatPlayer(g, 1, 24, 2, 2);
+        g.turnPlayer = g.currentPlayer = 1;
+        g.turnSlot = 2;
+        g.advanceTurn = 0;
+        afterAction(g);
+        g.event.battleOn = 1;
+        g.indx = 20; // PRINCESS came on from space 20
+        g.advanceTurn = 1;
+        g.cardAction = CardAction::DiscardOffered;
+    }
+    doubleClickDeckCard(b.game);
+    ASSERT_TRUE(b.game.event.battleRuns);
+    for (int k = 0; k < 20 && a.game.cardAction != CardAction::None; ++k)
+        ASSERT_TRUE(table.deliverOne([](std::size_t) { return std::size_t{0}; }));
+    ASSERT_EQ(turnIcon(a.game), 0);
+    a.random.push(0.4);
+    clickDie(a.game);
+    EXPECT_EQ(a.game.dieNumber, 0);
+    settle();
+    EXPECT_TRUE(a.game.net.moverWordDue); // the battle is still fought there
+}
+
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
 // every board, whether the step shows a card or runs past the last place.
 TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
