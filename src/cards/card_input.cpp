@@ -164,16 +164,7 @@ void deckCardDoubleClicked(Game& g) {
 }
 
 void discardStackDoubleClicked(Game& g) {
-    if (g.cardAction == CardAction::DrawAsked) return;
-    setDeckCardVisible(g, false);
-    setDiscardStackVisible(g, false);
-    sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    if (!hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    const bool ended = g.cardAction != CardAction::None;
-    if (ended) afterAction(g);
-    g.card.discardOffered = 0;
-    g.cardAction = CardAction::None;
-    if (ended) broadcastState(g); // as for the deck card above
+    declineCardStep(g);
 }
 
 // Over a connection a hand is stepped through on the computer whose turn it is, and the others are

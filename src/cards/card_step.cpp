@@ -11,6 +11,7 @@
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "net/outbox.h"
+#include "net/snapshot.h"
 #include "scoring/allowances.h"
 #include "scoring/chances.h"
 #include "scoring/journey.h"
@@ -89,7 +90,7 @@ void deckButton(Game& g, int i) {
     g.indx = positionOf(g, c);
     if (g.cardsOn == 1 && g.indx == 0) {
         if (g.display.Image13.visible)
-            cancelCardStep(g);
+            declineCardStep(g);
         else
             setDiscardStackVisible(g, true);
         return;
@@ -138,6 +139,16 @@ void endCardStep(Game& g, void (*after)(Game&), bool checkChances) {
 
 void cancelCardStep(Game& g) {
     endCardStep(g, afterAction, true);
+}
+
+void declineCardStep(Game& g) {
+    if (g.cardAction == CardAction::DrawAsked) return;
+    sendIfConnected(g, composeMessage(msg::CANCEL, {}));
+    const bool ended = g.cardAction != CardAction::None;
+    cancelCardStep(g);
+    // The step under way was this board's own, which the others may not know of: where it ended
+    // the turn, they take the turn from the state.
+    if (ended) broadcastState(g);
 }
 
 void replayCancelCardStep(Game& g, bool checkChances) {

@@ -1,5 +1,6 @@
 // Computers of one game joined through the relay by in-memory links: what one does, every other
 // repeats, and once nothing is under way every board agrees on the game.
+#include "cards/card_display.h"
 #include "core/input.h"
 #include "core/labels.h"
 #include "core/new_game.h"
@@ -603,6 +604,34 @@ TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterADeclinedCardStep) {
     EXPECT_EQ(a.game.dieNumber, 0);
     settle();
     EXPECT_TRUE(a.game.net.moverWordDue); // the battle is still fought there
+}
+
+// DRAW on the Big Bang puts away the discard stack a landing offered, as a double-click on it does:
+// where that ends the turn, every board passes it.
+TEST_F(NetStepTest, ACardStepDeclinedOnTheBigBangEndsTheTurnEverywhere) {
+    for (Computer* c : {&a, &b}) {
+        Game& g = c->game;
+        const int net = g.netNumber;
+        c->random.push(test::freshDealDraw);
+        initialiseGame(g);
+        g.netNumber = net;
+        g.event.questionSwitch = g.event.battleOn = 0;
+        entrocdsz0(g, 1);
+        test::seatPlayer(g, 0, 0, 1, 1);
+        test::seatPlayer(g, 1, 24, 2, 2);
+        g.turnPlayer = g.currentPlayer = 0;
+        g.turnSlot = 1;
+        g.advanceTurn = 0;
+        afterAction(g);
+        g.advanceTurn = 1;
+        g.cardAction = CardAction::DiscardOffered;
+        setDiscardStackVisible(g, true);
+    }
+    ASSERT_TRUE(menuCommand(a.game, "deck0"));
+    settle();
+    ASSERT_EQ(turnIcon(a.game), 1);
+    expectAgree();
+    EXPECT_EQ(turnIcon(b.game), 1);
 }
 
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
