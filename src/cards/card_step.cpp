@@ -123,22 +123,14 @@ void replayDeckButton(Game& g, int i) {
     if (i == 0 || i == 1) toggleDeckButtons(g, i);
 }
 
-namespace {
-
-void endCardStep(Game& g, void (*after)(Game&), bool checkChances) {
+void cancelCardStep(Game& g, bool checkChances) {
     if (g.cardAction == CardAction::DrawAsked) return;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     if (checkChances && !hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    if (g.cardAction != CardAction::None) after(g);
+    if (g.cardAction != CardAction::None) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
-}
-
-} // namespace
-
-void cancelCardStep(Game& g) {
-    endCardStep(g, afterAction, true);
 }
 
 void declineCardStep(Game& g) {
@@ -149,10 +141,6 @@ void declineCardStep(Game& g) {
     // The step under way was this board's own, which the others may not know of: where it ended
     // the turn, they take the turn from the state.
     if (ended) broadcastState(g);
-}
-
-void replayCancelCardStep(Game& g, bool checkChances) {
-    endCardStep(g, afterRemoteAction, checkChances);
 }
 
 void drawFromDeck(Game& g) {

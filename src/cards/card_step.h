@@ -15,14 +15,13 @@ void showPrompts(Game& g);
 void deckButton(Game& g, int i);
 // The DISH message from another computer: only the buttons' toggling.
 void replayDeckButton(Game& g, int i);
-void cancelCardStep(Game& g);
+// The card step under way is declined, here or on another computer. The chances are checked as the
+// declining computer checked them: a discard stack declined checks them, the deck card put away
+// does not.
+void cancelCardStep(Game& g, bool checkChances = true);
 // The step declined here (the discard stack put away, or DRAW or DISH on the Big Bang): the others
 // are told with CANCEL, and with the state where the step ended the turn.
 void declineCardStep(Game& g);
-// The step declined on another computer ends here as a repeated action: the battle or the question
-// that follows a turn is that computer's. The chances are checked as the declining computer checked
-// them: a discard stack declined checks them, the deck card put away does not.
-void replayCancelCardStep(Game& g, bool checkChances);
 void drawFromDeck(Game& g);
 void drawBigBangCard(Game& g);
 void takeDiscard(Game& g, int p);

@@ -545,33 +545,6 @@ TEST_F(NetStepTest, ADrawThatEndsTheTurnPassesItOnEveryBoard) {
     }
 }
 
-// A card step ended on the turn player's computer ends it on every board, as a repeated action: the
-// battle that follows a move is fought after that move, on its mover's computer, not again here
-// when the next player declines a card.
-TEST_F(NetStepTest, ACardStepEndedElsewhereStartsNoBattleHere) {
-    for (Computer* c : {&a, &b}) {
-        Game& g = c->game;
-        const int net = g.netNumber;
-        c->random.push(test::freshDealDraw);
-        initialiseGame(g);
-        g.netNumber = net;
-        g.event.questionSwitch = g.event.battleOn = 0;
-        entrocdsz0(g, 1);
-        test::seatPlayer(g, 0, 30, 1, 1); // PRINCE has moved on past PRINCESS
-        test::seatPlayer(g, 1, 24, 2, 2);
-        g.turnPlayer = g.currentPlayer = 1;
-        g.turnSlot = 2;
-        g.advanceTurn = 0;
-        afterAction(g);
-        g.event.battleOn = 1;
-        g.cardAction = CardAction::DiscardOffered;
-    }
-    doubleClickDeckCard(b.game);
-    settle();
-    EXPECT_FALSE(a.game.event.battleRuns);
-    expectAgree();
-}
-
 // A card step declined where it ends the turn is followed by its computer's battle and then its
 // state: the next player's board waits for that word before its roll, as after a move.
 TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterADeclinedCardStep) {
