@@ -1,6 +1,5 @@
 // Computers of one game joined through the relay by in-memory links: what one does, every other
 // repeats, and once nothing is under way every board agrees on the game.
-#include "core/input.h"
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
@@ -11,6 +10,7 @@
 #include "net/hosting.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
+#include "play/input.h"
 #include "support/agreement.h"
 #include "support/doubles.h"
 #include "support/fixture.h"
