@@ -1,12 +1,12 @@
 // Engine speed. Build with -DSTARWEFT_BENCH=ON (the default RelWithDebInfo build) and run
 // build/bench/starweft_bench.
 #include "core/game.h"
-#include "core/input.h"
 #include "core/new_game.h"
 #include "core/queries.h"
 #include "net/outbox.h"
 #include "net/relay.h"
 #include "net/snapshot.h"
+#include "play/input.h"
 #include "support/doubles.h"
 #include "support/soak.h"
 

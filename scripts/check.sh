@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The checks CI runs beside the tests: one style, and the engine under the sanitizers.
+# The checks CI runs beside the tests: the layers, one style, and the engine under the sanitizers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 cd "$root"
+echo "== layers"
+python3 scripts/layers.py
 echo "== clang-format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"

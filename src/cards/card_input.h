@@ -1,5 +1,5 @@
 #pragma once
-#include "core/input.h"
+#include "core/input_types.h"
 
 namespace sw {
 
@@ -15,6 +15,9 @@ void discardStackDoubleClicked(Game& g);
 void faceCardDoubleClicked(Game& g, int p);
 void numberStackDoubleClicked(Game& g, int p);
 void handHovered(Game& g, int p);
+// FILP DISCARDS and the card area's buttons (DRAW "deck0", DISH "deck1", CUT DECK "shuffle",
+// SELECT CARD "Command4").
+void addCardMenus(MenuTable& t);
 
 // The press that picked up a card from a hand, as the other computers repeat it before the drop
 // it announced: the hand's card on show is found again, as it was where the press was made.

@@ -1,6 +1,7 @@
 // The card values by name for scenarios, the card area's commands, and the card checks of the
 // invariant test.
 #include "cards/card_display.h"
+#include "cards/card_input.h"
 #include "cards/card_invariants.h"
 #include "cards/card_jumps.h"
 #include "cards/card_step.h"
@@ -9,7 +10,6 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
-#include "core/input.h"
 #include "core/state_vars.h"
 #include "net/receive.h"
 

@@ -1,10 +1,8 @@
 #pragma once
 #include "core/game_state.h"
-#include "core/invariants.h"
-#include "net/receive.h"
-#include "persistence/text_items.h"
+#include "core/high_score_table.h"
+#include "core/text_items.h"
 #include "ports/ports.h"
-#include "scoring/high_scores.h"
 
 #include <functional>
 
@@ -38,16 +36,9 @@ struct Game : GameState {
     void resetState() { static_cast<GameState&>(*this) = GameState{}; }
     // The end of a handled event: what arrived from the other computers while the board was busy
     // is taken once nothing holds it back any more, then the window draws.
-    void changed() {
-        takeHeldMessages(*this);
-#ifdef STARWEFT_CHECK_EVERY_EVENT
-        if (stopWhenInconsistent) stopIfInconsistent(*this);
-#endif
-        if (onChanged) onChanged();
-    }
-    bool connected() const {
-        return !io.socket.isClosed();
-    }
+    // It reaches the network's inbox, so it is defined with the orchestration (play/).
+    void changed();
+    bool connected() const { return !io.socket.isClosed(); }
 };
 
 } // namespace sw

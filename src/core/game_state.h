@@ -1,12 +1,12 @@
 #pragma once
-#include "cards/card_state.h"
+#include "core/card_state.h"
 #include "core/display.h"
+#include "core/event_state.h"
+#include "core/level_state.h"
+#include "core/net_state.h"
 #include "core/player.h"
+#include "core/save_state.h"
 #include "core/turn_codes.h"
-#include "events/event_state.h"
-#include "net/net_state.h"
-#include "persistence/save_state.h"
-#include "scoring/level_state.h"
 
 #include <array>
 #include <cstdint>

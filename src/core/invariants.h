@@ -4,6 +4,9 @@
 
 namespace sw {
 
+// Defined in play/invariants.cpp, which gathers every subsystem's own checks; the turn's are in
+// movement/turn_invariants.cpp.
+
 struct GameState;
 
 // What is wrong with the state, one line per fault; empty when the state holds together.

@@ -61,4 +61,11 @@ inline void showPlayerCount(GameState& g) {
     label(g, lbl::playerCount).text = std::to_string(playersInOrder(g)) + " PLAYERS";
 }
 
+// The connection labels show the board's part in a networked game: the game label while it hosts
+// or holds a seat, the connection label once it has asked for a connection or hosts.
+inline void showConnection(GameState& g) {
+    g.display.lblhosting.visible = inRelayGame(g.net.role);
+    g.display.lblConnected.visible = g.net.role != NetRole::Local;
+}
+
 } // namespace sw

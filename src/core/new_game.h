@@ -2,6 +2,8 @@
 
 namespace sw {
 
+// A new game and the entry into it. Defined in play/new_game.cpp, since it starts every subsystem.
+
 struct Game;
 struct GameState;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/input.h"
+#include "core/input_types.h"
 #include "core/state_vars.h"
 
 #include <string>

@@ -6,12 +6,6 @@
 #include "core/order.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"
-#include "events/battle.h"
-#include "events/guru_menus.h"
-#include "events/interventions.h"
-#include "net/hosting.h"
-#include "persistence/saved_game.h"
-#include "scoring/scoring_commands.h"
 
 #include <charconv>
 #include <limits>
@@ -297,40 +291,6 @@ void addCoreVars(VarTable& t) {
     addPlacedRow(t, "Image23", &DisplayModel::Image23);
     addPlaced(t, "Image26", [](Game& g) -> Placed& { return g.display.Image26; });
     addPlaced(t, "Image30", [](Game& g) -> Placed& { return g.display.Image30; });
-}
-
-const VarTable& stateVars() {
-    static const VarTable table = [] {
-        VarTable t;
-        addCoreVars(t);
-        addWindowVars(t);
-        addCardVars(t);
-        addScoringVars(t);
-        addTurnVars(t);
-        addSoundVars(t);
-        addHelpVars(t);
-        addNetVars(t);
-        addGuruVars(t);
-        addInterventionVars(t);
-        addBattleVars(t);
-        addSavingVars(t);
-        return t;
-    }();
-    return table;
-}
-
-std::optional<std::string> readVar(const Game& g, std::string_view name) {
-    const auto& t = stateVars();
-    auto it = t.find(name);
-    if (it == t.end()) return std::nullopt;
-    return it->second.get(g);
-}
-
-bool writeVar(Game& g, std::string_view name, const std::string& value) {
-    const auto& t = stateVars();
-    auto it = t.find(name);
-    if (it == t.end() || !it->second.set) return false;
-    return it->second.set(g, value);
 }
 
 } // namespace sw

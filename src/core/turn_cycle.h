@@ -3,6 +3,9 @@
 
 namespace sw {
 
+// The turn cycle. The rules end their actions with these steps; they are defined in
+// play/turn_cycle.cpp, since they reach into every subsystem.
+
 struct Game;
 struct GameState;
 

@@ -6,6 +6,7 @@ struct GameState;
 
 // The board window's own rules: the welcome box, the hover over the board, the visibility reset
 // after a resize, the first activation, EXIT, and the closing and program-end steps.
+// Defined in play/window_rules.cpp, since these steps reach into every subsystem.
 
 // The "RULES" box (also "INTRO TO GAME").
 void showWelcome(Game& g);

@@ -1,6 +1,6 @@
 #include "events/answer_notes.h"
 
-#include "events/event_state.h"
+#include "core/event_state.h"
 
 #include <initializer_list>
 

@@ -3,10 +3,10 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/queries.h"
+#include "core/whole_file.h"
 #include "events/answer_notes.h"
 #include "events/guru.h"
 #include "events/guru_files.h"
-#include "persistence/whole_file.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,15 @@
 #pragma once
-#include "core/input.h"
+#include "core/input_types.h"
 #include "core/state_vars.h"
+
+#include <string>
 
 namespace sw {
 
 struct Game;
 
+// The user writes in the guru's editor box; the box holds `text` now.
+void changeText1(Game& g, const std::string& text);
 // QUESTION ON/OFF and the CHANGE Q's AND A's menu with the editor panel's buttons (CHANGE
 // "Command2", CANCEL "Command3").
 void addGuruMenus(MenuTable& t);

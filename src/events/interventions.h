@@ -1,11 +1,15 @@
 #pragma once
-#include "core/input.h"
+#include "core/input_types.h"
 #include "core/state_vars.h"
 
 namespace sw {
 
 struct Game;
 
+// A click on the deja vu picture (Image28), the pointer over it; a click on the angel's die (Image4).
+void clickDejaVu(Game& g);
+void hoverDejaVu(Game& g);
+void clickAngelDie(Game& g);
 // Deja vu: from the menu (fromMenu) or a click on its picture. Stores the moment before a move,
 // or gives a second chance or one more roll on a safe place.
 void dejaVuRequest(Game& g, bool fromMenu);

@@ -4,7 +4,6 @@
 
 #include "core/board.h"
 #include "core/game.h"
-#include "core/input.h"
 #include "core/labels.h"
 #include "core/queries.h"
 #include "core/sound_rules.h"

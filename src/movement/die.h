@@ -4,6 +4,8 @@ namespace sw {
 
 struct Game;
 
+// A click on the die.
+void clickDie(Game& g);
 // A player on a hidden dimension may give up up to ten rolls there; POWER 2 may skip anywhere.
 void hiddenDimensionCheck(Game& g);
 // After a roll: tells a player who cannot leave its space how to skip.

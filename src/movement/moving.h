@@ -1,6 +1,6 @@
 #pragma once
 #include "core/board.h"
-#include "core/input.h"
+#include "core/input_types.h"
 
 #include <string_view>
 
@@ -8,6 +8,13 @@ namespace sw {
 
 struct Game;
 
+// Mouse pressed on board space s with button 1 (left) or 2 (right); true when the drag begins.
+bool pressSpace(Game& g, int s, int button);
+void dragOverSpace(Game& g, int s, DragSource source, DragState state);
+// A drag passes over icon i in the players' area.
+void dragOverIcon(Game& g, int i, DragState state);
+// The pointer rests on icon i, in the players' area or on the board space that shows it.
+void hoverIcon(Game& g, int i, bool inPlayersArea);
 // The travel rule for a move of n from s in this game: reflected at 4 when the space under test is
 // above 3 and no card jump moves the icon, mirrored at 43 when the card player is the anthropic one.
 Travel moveTravel(const Game& g, int s, int n, int reflectTest);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/net_state.h"
+
 #include <string>
 #include <vector>
 
@@ -10,9 +12,6 @@ class Secrets;
 // The version of the game's messages this program speaks. Two programs that speak different
 // versions do not play together: each side says its version first, and a difference is refused.
 inline constexpr int protocolVersion = 1;
-
-// Where a relay listens, and where a board connects, when no other port is given.
-inline constexpr int relayPort = 5432;
 
 // A seat token: 32 lowercase hexadecimal digits (128 bits) from the unpredictable source.
 inline constexpr std::size_t tokenLength = 32;

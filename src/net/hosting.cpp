@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/help_window.h"
+#include "core/labels.h"
 #include "core/state_vars.h"
 #include "net/outbox.h"
 #include "net/receive.h"
@@ -161,11 +162,6 @@ void getMyIp(Game& g) {
 }
 
 } // namespace
-
-void showConnection(GameState& g) {
-    g.display.lblhosting.visible = inRelayGame(g.net.role);
-    g.display.lblConnected.visible = g.net.role != NetRole::Local;
-}
 
 void takeSeat(GameState& g) {
     if (g.net.role != NetRole::Host) g.net.role = NetRole::Guest;

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/input.h"
+#include "core/input_types.h"
 
 #include <optional>
 #include <string>
@@ -26,9 +26,6 @@ struct HostAndPort {
 };
 std::optional<HostAndPort> splitHostPort(const std::string& text, int defaultPort);
 
-// The connection labels show the board's part in a networked game: the game label while it hosts
-// or holds a seat, the connection label once it has asked for a connection or hosts.
-void showConnection(GameState& g);
 // The board takes the seat the relay gave it: a guest, unless it hosts.
 void takeSeat(GameState& g);
 
@@ -48,5 +45,7 @@ void receiveChat(Game& g, int code, const std::vector<std::string>& m);
 
 // INSTRUCTIONS, HOST, CONNECT, DISCONNECT, CHANGE GAME, GET MY IP and INSTANT MESSAGE.
 void addNetMenus(MenuTable& t);
+// SEND GAME.
+void addSendGameMenu(MenuTable& t);
 
 } // namespace sw

@@ -1,6 +1,6 @@
 #include "core/game.h"
-#include "core/input.h"
 #include "core/state_vars.h"
+#include "net/hosting.h"
 #include "net/relay.h"
 #include "net/snapshot.h"
 

@@ -1,7 +1,7 @@
 #include "persistence/card_file.h"
 
+#include "core/bytes.h"
 #include "core/game_state.h"
-#include "persistence/bytes.h"
 
 #include <algorithm>
 #include <string>

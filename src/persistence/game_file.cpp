@@ -1,8 +1,8 @@
 #include "persistence/game_file.h"
 
+#include "core/bytes.h"
 #include "core/game_state.h"
-#include "persistence/bytes.h"
-#include "persistence/typed_value.h"
+#include "core/typed_value.h"
 
 #include <algorithm>
 #include <limits>

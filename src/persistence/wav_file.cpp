@@ -1,6 +1,6 @@
 #include "persistence/wav_file.h"
 
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
 
 #include <algorithm>
 #include <array>

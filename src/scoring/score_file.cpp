@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/queries.h"
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
 

@@ -1,7 +1,7 @@
 #include "scoring/start_file.h"
 
 #include "core/game.h"
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
 
 #include <optional>
 #include <string>

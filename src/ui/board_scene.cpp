@@ -1,7 +1,7 @@
 #include "ui/board_scene.h"
 
 #include "core/game.h"
-#include "core/input.h"
+#include "play/input.h"
 #include "ui/art.h"
 #include "ui/board_layout.h"
 #include "ui/picture_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/display.h"
-#include "core/input.h"
+#include "play/input.h"
 
 #include <QGraphicsObject>
 #include <QGraphicsScene>

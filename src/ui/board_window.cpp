@@ -1,12 +1,12 @@
 #include "ui/board_window.h"
 
-#include "core/input.h"
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/window_rules.h"
 #include "net/hello.h"
 #include "net/hosting.h"
 #include "net/receive.h"
+#include "play/input.h"
 #include "scoring/start_file.h"
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"

@@ -1,6 +1,6 @@
 #include "ui/picture_store.h"
 
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/input.h"
 #include "net/relay.h"
+#include "play/input.h"
 #include "ports/ports.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help.h"

@@ -2,11 +2,11 @@
 // What the fuzz targets share: a game on stand-ins that answer from the fuzz input, a check that
 // stops the run with the fault written out, and a folder of its own for files.
 #include "core/game.h"
-#include "core/input.h"
 #include "core/invariants.h"
 #include "core/new_game.h"
 #include "core/state_vars.h"
 #include "net/relay.h"
+#include "play/input.h"
 #include "support/doubles.h"
 
 #include <cstdint>

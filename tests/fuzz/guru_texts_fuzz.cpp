@@ -1,7 +1,7 @@
 // The guru's questions and answers files, opened with OPEN Q's AND A's: a refused file leaves the
 // tables as they were, and a taken one is written back byte for byte.
+#include "core/event_state.h"
 #include "events/answer_notes.h"
-#include "events/event_state.h"
 #include "events/guru.h"
 #include "events/guru_files.h"
 #include "fuzz_support.h"

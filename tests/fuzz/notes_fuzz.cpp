@@ -2,8 +2,8 @@
 // back the same when the items are written again each in double quotes, and the viewer shows them
 // one after another to the end.
 #include "core/notes.h"
+#include "core/text_items.h"
 #include "fuzz_support.h"
-#include "persistence/text_items.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sw;

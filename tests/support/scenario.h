@@ -2,8 +2,8 @@
 // Scenarios: plain-text scripts that drive one game through the window's entry points, answer its
 // boxes, and check what it did. tests/scenarios/README.md describes the language.
 #include "core/game.h"
-#include "core/input.h"
 #include "core/window_layout.h"
+#include "play/input.h"
 #include "support/doubles.h"
 
 #include <deque>

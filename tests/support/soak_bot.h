@@ -3,12 +3,12 @@
 // random and ticks its timers, and writes what it did in the scenario language. Random play on one
 // computer (soak.cpp) and over several (net_soak.cpp) share it.
 #include "core/game.h"
-#include "core/input.h"
 #include "core/invariants.h"
 #include "core/new_game.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
 #include "net/receive.h"
+#include "play/input.h"
 #include "support/doubles.h"
 #include "support/scenario.h"
 #include "support/soak.h"

@@ -1,6 +1,6 @@
 #include "core/board_picture.h"
-#include "core/input.h"
 #include "picture_sheet.h"
+#include "play/input.h"
 #include "ui/art.h"
 #include "window_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/input.h"
 #include "core/queries.h"
+#include "play/input.h"
 #include "support/doubles.h"
 #include "ui/board_layout.h"
 #include "ui/board_scene.h"

@@ -1,6 +1,6 @@
 #include "core/game.h"
 #include "core/help_window.h"
-#include "core/input.h"
+#include "play/input.h"
 #include "support/doubles.h"
 #include "ui/data_paths.h"
 #include "ui/qt_help.h"

@@ -1,6 +1,6 @@
-#include "core/input.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
+#include "play/input.h"
 #include "window_fixture.h"
 
 namespace sw::ui {

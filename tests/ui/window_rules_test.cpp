@@ -1,6 +1,6 @@
-#include "core/input.h"
 #include "core/state_vars.h"
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
+#include "play/input.h"
 #include "scoring/start_file.h"
 #include "support/boxes.h"
 #include "ui/data_paths.h"

@@ -1,5 +1,4 @@
 #include "core/board_picture.h"
-#include "core/input.h"
 #include "core/invariants.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
@@ -10,6 +9,7 @@
 #include "events/shows.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
+#include "play/input.h"
 #include "scoring/points.h"
 #include "support/fixture.h"
 

@@ -2,9 +2,9 @@
 #include "cards/card_display.h"
 #include "cards/card_texts.h"
 #include "cards/piles.h"
-#include "core/input.h"
 #include "core/invariants.h"
 #include "core/queries.h"
+#include "play/input.h"
 #include "support/fixture.h"
 
 #include <initializer_list>

@@ -1,12 +1,12 @@
 // Boards that say hello, joined through the relay by in-memory links: a board whose connection is
 // lost comes back to its seat with its token and is given the game as it stands, whatever it did
 // alone meanwhile; a board that asks for another game lands there.
-#include "core/input.h"
 #include "core/new_game.h"
 #include "core/queries.h"
 #include "net/hello.h"
 #include "net/hosting.h"
 #include "net/receive.h"
+#include "play/input.h"
 #include "support/agreement.h"
 #include "support/fixture.h"
 #include "support/net_table.h"

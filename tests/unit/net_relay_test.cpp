@@ -1,9 +1,10 @@
 #include "core/help_window.h"
-#include "core/input.h"
+#include "core/labels.h"
 #include "net/hello.h"
 #include "net/hosting.h"
 #include "net/receive.h"
 #include "net/relay.h"
+#include "play/input.h"
 #include "support/fixture.h"
 
 namespace sw {

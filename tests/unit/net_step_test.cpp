@@ -1,7 +1,6 @@
 // Computers of one game joined through the relay by in-memory links: what one does, every other
 // repeats, and once nothing is under way every board agrees on the game.
 #include "cards/card_display.h"
-#include "core/input.h"
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
@@ -12,6 +11,7 @@
 #include "net/hosting.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
+#include "play/input.h"
 #include "support/agreement.h"
 #include "support/doubles.h"
 #include "support/fixture.h"

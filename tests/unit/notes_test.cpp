@@ -1,6 +1,6 @@
 #include "core/help_window.h"
 #include "core/notes.h"
-#include "persistence/text_items.h"
+#include "core/text_items.h"
 #include "support/boxes.h"
 #include "support/temp_folder.h"
 #include "turn_fixture.h"

@@ -1,9 +1,9 @@
-#include "core/input.h"
 #include "core/invariants.h"
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
 #include "net/hosting.h"
+#include "play/input.h"
 #include "support/fixture.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "core/input.h"
 #include "core/queries.h"
+#include "play/input.h"
 #include "scoring/allowances.h"
 #include "scoring/levels.h"
 #include "scoring/modes.h"

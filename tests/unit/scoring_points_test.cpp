@@ -1,4 +1,4 @@
-#include "core/input.h"
+#include "play/input.h"
 #include "scoring/levels.h"
 #include "scoring/points.h"
 #include "support/boxes.h"

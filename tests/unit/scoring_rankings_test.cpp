@@ -1,4 +1,4 @@
-#include "core/input.h"
+#include "play/input.h"
 #include "scoring/high_scores.h"
 #include "scoring/rankings.h"
 #include "support/boxes.h"

@@ -1,6 +1,6 @@
-#include "core/input.h"
 #include "core/sound_rules.h"
 #include "persistence/wav_file.h"
+#include "play/input.h"
 #include "support/fixture.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/input.h"
 #include "core/invariants.h"
 #include "core/turn_cycle.h"
 #include "movement/moving.h"
+#include "play/input.h"
 #include "support/fixture.h"
 
 namespace sw::test {

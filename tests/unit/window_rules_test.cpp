@@ -1,8 +1,8 @@
-#include "core/input.h"
 #include "core/state_vars.h"
 #include "core/window_layout.h"
 #include "core/window_rules.h"
 #include "events/shows.h"
+#include "play/input.h"
 #include "support/fixture.h"
 
 #include <set>

@@ -6,7 +6,6 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/help_window.h"
-#include "core/input.h"
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
@@ -19,6 +18,7 @@
 #include "net/outbox.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
+#include "play/input.h"
 #include "scoring/allowances.h"
 #include "scoring/points.h"
 

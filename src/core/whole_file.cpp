@@ -1,4 +1,4 @@
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
 
 #include "ports/disk.h"
 

@@ -1,9 +1,14 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "cards/card_input.h"
+#include "core/input_types.h"
+#include "events/guru_menus.h"
+#include "events/interventions.h"
+#include "movement/die.h"
+#include "movement/moving.h"
+#include "net/hosting.h"
 #include "ports/help.h"
 #include "ports/timers.h"
 
@@ -11,41 +16,17 @@ namespace sw {
 
 struct Game;
 
-// The piece a drag started from, named as the board window names its controls.
-struct DragSource {
-    enum Kind { Icon, Space, DeckCard, DiscardStack, FaceCard, NumberStack };
-    Kind kind = Icon;
-    int index = 0;
-    friend bool operator==(const DragSource&, const DragSource&) = default;
-};
-// "Image1", "space", "Image6", "Image13", "Image5", "Image12".
-const char* sourceName(DragSource::Kind k);
-bool parseSourceName(std::string_view name, DragSource::Kind& out);
-
 // The user's actions as the window delivers them. The window and the scenario runner call these
-// and nothing else; each runs the whole of its event before it returns.
+// and nothing else; each runs the whole of its event before it returns. The board's own moves
+// (pressSpace, dragOverSpace, dragOverIcon, hoverIcon, clickDie), the deja vu and angel clicks, the
+// guru's editor box and the card and network menus are declared by their subsystems, included above.
 bool pressIcon(Game& g, int i);       // true when the icon may be dragged
 void doubleClickIcon(Game& g, int i); // this computer takes the icon
 void dropOnSpace(Game& g, int d, DragSource source);
-// Mouse pressed on board space s with button 1 (left) or 2 (right); true when the drag begins.
-bool pressSpace(Game& g, int s, int button);
-enum class DragState { Enter, Leave, Over };
-void dragOverSpace(Game& g, int s, DragSource source, DragState state);
-// A drag passes over icon i in the players' area.
-void dragOverIcon(Game& g, int i, DragState state);
-void clickDie(Game& g);
-// The pointer rests on icon i, in the players' area or on the board space that shows it.
-void hoverIcon(Game& g, int i, bool inPlayersArea);
 // A key pressed on the board picture.
 void keyPress(Game& g, char key);
 // The ADVANCE PLAYER button.
 void nxt(Game& g);
-// A click on the deja vu picture (Image28), the pointer over it; a click on the angel's die (Image4).
-void clickDejaVu(Game& g);
-void hoverDejaVu(Game& g);
-void clickAngelDie(Game& g);
-// The user writes in the guru's editor box; the box holds `text` now.
-void changeText1(Game& g, const std::string& text);
 // One elapsed interval of an enabled timer.
 void onTimer(Game& g, TimerId t);
 void mouseOverOrderImage(Game& g); // the pointer moves over the order-of-play picture (Image17)
@@ -88,16 +69,11 @@ void pressViewerButton(Game& g, ViewerButton b);
 void closeViewerWindow(Game& g);
 
 // Menu commands by their entry names ("mnurestart"); false when no such command is built.
-using MenuTable = std::map<std::string, std::function<void(Game&)>, std::less<>>;
 const MenuTable& menuCommands();
 bool menuCommand(Game& g, std::string_view name);
 void addCoreMenus(MenuTable& t);
 // INTRO TO GAME and EXIT.
 void addWindowMenus(MenuTable& t);
-// FILP DISCARDS and the card area's buttons (DRAW "deck0", DISH "deck1", CUT DECK "shuffle",
-// SELECT CARD "Command4").
-void addCardMenus(MenuTable& t);
-void addSendGameMenu(MenuTable& t);
 // " RULES", STRATEGY, HOW TO NAVIGATE, the consequences and the special powers.
 void addHelpMenus(MenuTable& t);
 

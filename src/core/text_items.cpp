@@ -1,6 +1,6 @@
-#include "persistence/text_items.h"
+#include "core/text_items.h"
 
-#include "persistence/whole_file.h"
+#include "core/whole_file.h"
 
 namespace sw {
 

@@ -4,7 +4,6 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/help_window.h"
-#include "core/input.h"
 #include "core/labels.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
@@ -14,6 +13,7 @@
 #include "movement/walk.h"
 #include "net/hosting.h"
 #include "persistence/saved_game.h"
+#include "play/input.h"
 #include "scoring/start_file.h"
 
 #include <string>

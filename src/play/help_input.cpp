@@ -1,8 +1,8 @@
 #include "core/game.h"
 #include "core/help_window.h"
-#include "core/input.h"
 #include "core/notes.h"
 #include "core/rule_boxes.h"
+#include "play/input.h"
 
 namespace sw {
 

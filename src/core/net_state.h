@@ -1,5 +1,4 @@
 #pragma once
-#include "net/hello.h"
 
 #include <array>
 #include <deque>
@@ -8,6 +7,9 @@
 #include <vector>
 
 namespace sw {
+
+// Where a relay listens, and where a board connects, when no other port is given.
+inline constexpr int relayPort = 5432;
 
 // This board's part in a game over the network, as HOST, CONNECT and the relay's answers leave it.
 // The connection labels are drawn from it; the scenarios name it by its number.

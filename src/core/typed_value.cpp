@@ -1,6 +1,6 @@
-#include "persistence/typed_value.h"
+#include "core/typed_value.h"
 
-#include "persistence/bytes.h"
+#include "core/bytes.h"
 
 #include <bit>
 #include <cstring>
