@@ -15,6 +15,7 @@
 #include "events/battle.h"
 #include "movement/bounce.h"
 #include "movement/walk.h"
+#include "net/fields.h"
 #include "net/outbox.h"
 #include "persistence/saved_game.h"
 #include "scoring/allowances.h"
@@ -200,9 +201,10 @@ const std::string* field(const std::vector<std::string>& m, int k) {
     return k >= 0 && static_cast<std::size_t>(k) < m.size() ? &m[static_cast<std::size_t>(k)] : nullptr;
 }
 
-bool intAt(const std::vector<std::string>& m, int k, long long& out) {
-    const std::string* f = field(m, k);
-    return f && parseInt(*f, out);
+// A field that says yes: the number 1.
+bool flagged(const std::vector<std::string>& m, std::size_t k) {
+    const auto n = numberField(m, k);
+    return n && *n == 1;
 }
 
 // The sender's count of game actions, plus one: 0, as a sender that does not count writes there,
@@ -253,9 +255,9 @@ void stampActions(Game& g, bool leaving) {
 
 // The actions the sender of a state knew of; nothing when it does not say.
 std::optional<long long> actionsKnown(const std::vector<std::string>& m) {
-    long long n = 0;
-    if (!intAt(m, actionsElement, n) || n < 1) return std::nullopt;
-    return n - 1;
+    const auto n = numberField(m, actionsElement);
+    if (!n || *n < 1) return std::nullopt;
+    return *n - 1;
 }
 
 // A state whose sender had not yet seen every action this board made or repeated is older than
@@ -265,24 +267,20 @@ bool olderThanBoard(const Game& g, const std::vector<std::string>& m) {
     const auto known = actionsKnown(m);
     if (!known) return false;
     if (*known != g.net.actionsSeen) return *known < g.net.actionsSeen;
-    long long version = 0, sender = 0;
-    if (*known != g.net.stateKnown || !intAt(m, versionElement, version) || !intAt(m, senderElement, sender))
-        return false;
-    return std::pair(version, sender) <
+    const auto version = numberField(m, versionElement), sender = numberField(m, senderElement);
+    if (*known != g.net.stateKnown || !version || !sender) return false;
+    return std::pair(*version, *sender) <
            std::pair(g.net.stateVersion, static_cast<long long>(g.net.stateSender));
 }
 
 } // namespace
 
 bool turnGoesOn(const std::vector<std::string>& m) {
-    long long n = 0;
-    return intAt(m, turnGoesOnElement, n) && n == 1;
+    return flagged(m, turnGoesOnElement);
 }
 
 std::optional<int> stateSenderOf(const std::vector<std::string>& m) {
-    long long n = 0;
-    if (!intAt(m, senderElement, n) || n < 1 || n > 19) return std::nullopt;
-    return static_cast<int>(n);
+    return numberField(m, senderElement, 1, 19);
 }
 
 namespace {
@@ -292,14 +290,13 @@ void takeActionsKnown(Game& g, const std::vector<std::string>& m) {
     if (!known) return;
     NetState& n = g.net;
     if (*known > n.actionsSeen) n.actionsSeen = *known;
-    long long version = 0, sender = 0;
-    if (!intAt(m, versionElement, version) || !intAt(m, senderElement, sender) || version < 0 || sender < 0 ||
-        sender > 19)
-        return;
+    const auto version = numberField(m, versionElement);
+    const auto sender = numberField(m, senderElement, 0, 19);
+    if (!version || *version < 0 || !sender) return;
     n.stateKnown = *known;
-    n.stateVersion = version;
-    n.stateSender = static_cast<int>(sender);
-    n.versionClock = std::max(n.versionClock, version);
+    n.stateVersion = *version;
+    n.stateSender = *sender;
+    n.versionClock = std::max(n.versionClock, *version);
 }
 
 // False when a field is there but is no value of its element: the state is then refused whole.
@@ -314,10 +311,9 @@ template <typename Pick> bool copyGroups(Game& g, const std::vector<std::string>
 
 std::vector<int> numbers(const std::string& text) {
     std::vector<int> out;
-    for (const std::string& item : splitFields(text, '.')) {
-        long long n = 0;
-        if (parseInt(item, n) && n >= INT32_MIN && n <= INT32_MAX) out.push_back(static_cast<int>(n));
-    }
+    const std::vector<std::string> items = splitFields(text, '.');
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (const auto n = numberField(items, k, INT32_MIN, INT32_MAX)) out.push_back(*n);
     return out;
 }
 
@@ -502,8 +498,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (!trialState(g, m, true, fullStateGroup, trial)) return;
     receiveLists(g, m);
     receiveLists(*trial, m);
-    long long n = 0;
-    const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
+    const bool sentGame = flagged(m, gameSentElement);
     if (sentGame) {
         const Answer a = g.net.takeSentGame
                              ? Answer::Yes
@@ -515,13 +510,13 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
         if (a == Answer::No) return;
         // The box let other events in: the state is checked against the board as it is now.
         if (!trialState(g, m, true, fullStateGroup, trial)) return;
-    } else if (intAt(m, secondChanceElement, n) && n == 1) {
+    } else if (flagged(m, secondChanceElement)) {
         // A second chance takes every board back to the moment it stored, however long ago.
-    } else if (intAt(m, turnsTakenElement, n) && n != g.level.turnsTaken) {
+    } else if (const auto turns = numberField(m, turnsTakenElement); turns && *turns != g.level.turnsTaken) {
         // An older state never overwrites a newer one, and a state with more turns taken is newer
         // whatever else it knew: every board orders any two states alike, by the turns taken, then
         // by the actions known and their numbers, and all keep the same one.
-        if (g.level.turnsTaken > n) return;
+        if (g.level.turnsTaken > *turns) return;
     } else if (olderThanBoard(g, m)) {
         return; // nor one sent before actions this board has already taken in
     }
@@ -529,7 +524,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     keepTrial(g, std::move(*trial));
     if (sentGame) g.net.actionsSeen = actionsKnown(m).value_or(g.net.actionsSeen);
     takeActionsKnown(g, m);
-    const bool secondChance = intAt(m, secondChanceElement, n) && n == 1;
+    const bool secondChance = flagged(m, secondChanceElement);
     const CardState sent = g.card;
     redrawAfterState(g);
     // A second chance shows the cards as the board that took it restores them; any other state
@@ -566,17 +561,14 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // The turn's card view is the sender's too: the hand on show stays as it was sent, and the
     // face-up card raised there is raised here.
     if (!secondChance) showKeptCards(g, sent);
-    if (long long up = 0; intAt(m, faceUpElement, up) && up >= 0 && up < playerCount)
-        raiseFaceUpCard(g, static_cast<int>(up));
-    if (long long icon = 0;
-        intAt(m, raisedIconElement, icon) && icon != 0 && icon >= -1 && icon <= playerCount)
+    if (const auto up = numberField(m, faceUpElement, 0, playerCount - 1)) raiseFaceUpCard(g, *up);
+    if (const auto icon = numberField(m, raisedIconElement, -1, playerCount); icon && *icon != 0)
         for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
-            g.display.Image1[i].raised = static_cast<long long>(i) + 1 == icon;
-    if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
-                                        intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
-                                        kept <= lastSpace) {
+            g.display.Image1[i].raised = static_cast<int>(i) + 1 == *icon;
+    if (const auto kept = numberField(m, rollKeptElement, -lastSpace, lastSpace);
+        flagged(m, missedDropElement) && kept) {
         g.missedDrop = true;
-        g.rollKept = static_cast<int>(kept);
+        g.rollKept = *kept;
     }
 }
 
