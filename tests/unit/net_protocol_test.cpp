@@ -292,6 +292,13 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         expectConsistent();
     }
     EXPECT_TRUE(platform.socket.sent.empty());
+    // A full state that is refused is taken back whole: not one value of the game differs.
+    for (const auto& m : hostile) {
+        if (m.rfind("20/", 0) != 0) continue;
+        const GameState was = game;
+        receiveFullState(game, splitMessage(m));
+        EXPECT_TRUE(static_cast<const GameState&>(game) == was) << m.substr(0, 60);
+    }
 }
 
 // Two computers joined by the relay: what one does, the other repeats, and the two copies of the
