@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace sw {
 
@@ -30,17 +31,21 @@ void add(VarTable& t, const std::string& name, StateVar v) {
 }
 
 template <typename T> void addNumber(VarTable& t, const std::string& name, std::function<T&(Game&)> ref) {
-    add(t, name,
-        StateVar{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
-                 [ref](Game& g, const std::string& v) {
-                     long long n = 0;
-                     // A number the field cannot hold is refused, never cut to its width.
-                     if (!parseInt(v, n) || n < std::numeric_limits<T>::min() ||
-                         n > std::numeric_limits<T>::max())
-                         return false;
-                     ref(g) = static_cast<T>(n);
-                     return true;
-                 }});
+    StateVar v{[ref](const Game& g) { return std::to_string(ref(const_cast<Game&>(g))); },
+               [ref](Game& g, const std::string& text) {
+                   long long n = 0;
+                   // A number the field cannot hold is refused, never cut to its width.
+                   if (!parseInt(text, n) || n < std::numeric_limits<T>::min() ||
+                       n > std::numeric_limits<T>::max())
+                       return false;
+                   ref(g) = static_cast<T>(n);
+                   return true;
+               }};
+    if constexpr (std::is_same_v<T, std::int32_t>)
+        v.int32 = ref;
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        v.int16 = ref;
+    add(t, name, std::move(v));
 }
 
 // A named code, read and written as its number; a number that names no value is refused. A code

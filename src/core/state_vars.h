@@ -15,6 +15,10 @@ struct Game;
 struct StateVar {
     std::function<std::string(const Game&)> get;
     std::function<bool(Game&, const std::string&)> set; // empty for read-only values
+    // A whole number of 32 or 16 bits is reached in place as well, so that the state messages write
+    // and read it without a text of its own; empty for every other value.
+    std::function<std::int32_t&(Game&)> int32{};
+    std::function<std::int16_t&(Game&)> int16{};
 };
 using VarTable = std::map<std::string, StateVar, std::less<>>;
 

@@ -1,7 +1,7 @@
 #include "net/hello.h"
 
 #include "core/game.h"
-#include "core/state_vars.h"
+#include "net/fields.h"
 #include "net/hosting.h"
 #include "net/outbox.h"
 #include "net/receive.h"
@@ -16,11 +16,11 @@ namespace sw {
 
 namespace {
 
+// Field k as a connection number the relay gives a board.
 std::optional<int> connectionNumber(const std::vector<std::string>& m, std::size_t k) {
-    long long n = 0;
-    if (k >= m.size() || !parseInt(m[k], n) || !usableSlot(static_cast<int>(std::clamp(n, -1LL, 99LL))))
-        return std::nullopt;
-    return static_cast<int>(n);
+    const auto n = numberField(m, k, 1, Relay::slotCount - 1);
+    if (!n || !usableSlot(*n)) return std::nullopt;
+    return n;
 }
 
 // The relay this board connects to, as the token remembers it.
@@ -61,14 +61,14 @@ std::string helloText(const std::string& token) {
 }
 
 bool sameVersion(const std::vector<std::string>& hello) {
-    long long v = 0;
-    return hello.size() > 1 && parseInt(hello[1], v) && v == protocolVersion;
+    const auto v = numberField(hello, 1);
+    return v && *v == protocolVersion;
 }
 
 std::string versionShown(const std::vector<std::string>& hello) {
-    long long v = 0;
-    if (hello.size() < 2 || hello[1].size() > 9 || !parseInt(hello[1], v)) return "?";
-    return std::to_string(v);
+    if (hello.size() < 2 || hello[1].size() > 9) return "?";
+    const auto v = numberField(hello, 1);
+    return v ? std::to_string(*v) : "?";
 }
 
 std::string seatText(int n, const std::string& token) {
@@ -109,19 +109,18 @@ void receiveSeat(Game& g, const std::vector<std::string>& m) {
 
 void receiveRejoin(Game& g, const std::vector<std::string>& m) {
     const auto n = connectionNumber(m, 1);
-    long long sender = 0;
-    if (!n || m.size() < 3 || !parseInt(m[2], sender) ||
-        (sender != 0 && !usableSlot(static_cast<int>(sender))))
-        return;
+    // The board that sends the game, 0 when none does.
+    const auto sender = numberField(m, 2, 0, Relay::slotCount - 1);
+    if (!n || !sender || (*sender != 0 && !usableSlot(*sender))) return;
     if (*n == g.netNumber) {
-        g.net.awaitingGame = sender != 0;
+        g.net.awaitingGame = *sender != 0;
         return;
     }
     if (g.netNumber <= 0 || gameNumberOf(*n) != gameNumberOf(g.netNumber)) return;
     g.io.relay.logLine(seatName(*n) + " IS BACK");
     showRelayWindow(g);
     // One board of the game, the one the relay names, sends the game as it stands here.
-    if (sender == g.netNumber)
+    if (*sender == g.netNumber)
         sendIfConnected(g, std::to_string(msg::GAMEFOR) + "/" + std::to_string(*n) + "/" + sentGameText(g));
 }
 

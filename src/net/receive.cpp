@@ -12,6 +12,7 @@
 #include "movement/die.h"
 #include "movement/moving.h"
 #include "movement/walk.h"
+#include "net/fields.h"
 #include "net/hello.h"
 #include "net/hosting.h"
 #include "net/outbox.h"
@@ -38,14 +39,7 @@ namespace {
 
 constexpr int cardPlaces = 40;
 
-// Field k as a whole number within [lo, hi]; nothing when the message lacks it or it is anything
-// else, and the value it would set then stays as it was.
-std::optional<int> number(const std::vector<std::string>& m, std::size_t k, long long lo, long long hi) {
-    long long n = 0;
-    if (k >= m.size() || !parseInt(m[k], n) || n < lo || n > hi) return std::nullopt;
-    return static_cast<int>(n);
-}
-
+// A field that is missing or out of its range leaves the value it would set as it was.
 template <typename T> void store(T& into, std::optional<int> v) {
     if (v) into = static_cast<T>(*v);
 }
@@ -56,24 +50,24 @@ template <typename T> void storeCode(T& into, std::optional<int> v, std::optiona
     if (const std::optional<T> code = of(*v)) into = *code;
 }
 
-constexpr long long anyInt = 2147483647;
+constexpr int anyInt = 2147483647;
 
 // The fields every drop message shares after its source: the button, the current player (whose
 // record then names the sender as its owner) and the card step.
 bool storeDropper(Game& g, const std::vector<std::string>& m) {
-    const auto player = number(m, 5, 0, playerCount - 1);
+    const auto player = numberField(m, 5, 0, playerCount - 1);
     if (!player) return false;
-    store(g.moveButton, number(m, 4, -anyInt, anyInt));
+    store(g.moveButton, numberField(m, 4, -anyInt, anyInt));
     g.currentPlayer = *player;
-    store(g.players[static_cast<std::size_t>(*player)].owner, number(m, 6, -32768, 32767));
-    storeCode(g.cardAction, number(m, 7, 0, 3), cardActionOf);
+    store(g.players[static_cast<std::size_t>(*player)].owner, numberField(m, 6, -32768, 32767));
+    storeCode(g.cardAction, numberField(m, 7, 0, 3), cardActionOf);
     return true;
 }
 
 // A card drop's source: a card display and the row it belongs to.
 std::optional<DragSource> cardSource(const std::vector<std::string>& m) {
     DragSource::Kind kind{};
-    const auto index = number(m, 2, 0, playerCount - 1);
+    const auto index = numberField(m, 2, 0, playerCount - 1);
     if (m.size() < 4 || !index || !parseSourceName(m[3], kind) || kind == DragSource::Icon ||
         kind == DragSource::Space)
         return std::nullopt;
@@ -82,11 +76,11 @@ std::optional<DragSource> cardSource(const std::vector<std::string>& m) {
 
 void move(Game& g, const std::vector<std::string>& m) {
     DragSource::Kind kind{};
-    const auto target = number(m, 1, 0, lastSpace);
+    const auto target = numberField(m, 1, 0, lastSpace);
     if (!target || m.size() < 4 || !parseSourceName(m[3], kind) ||
         (kind != DragSource::Icon && kind != DragSource::Space))
         return;
-    const auto source = number(m, 2, 0, kind == DragSource::Icon ? playerCount - 1 : lastSpace);
+    const auto source = numberField(m, 2, 0, kind == DragSource::Icon ? playerCount - 1 : lastSpace);
     if (!source || !storeDropper(g, m)) return;
     // The number the move went: across the end of the ring it is worked out from the two spaces.
     const int t = *target, s = *source;
@@ -95,7 +89,7 @@ void move(Game& g, const std::vector<std::string>& m) {
     else if (t < 7 && s > 33 && s < 44 && t + 43 - s >= 1 && t + 43 - s <= 6)
         g.dieNumber = t + 43 - s; // a move of one to six past 43 (40 to 2 is a five)
     else if (g.cardAction == CardAction::Jump)
-        store(g.dieNumber, number(m, 8, -lastSpace, lastSpace));
+        store(g.dieNumber, numberField(m, 8, -lastSpace, lastSpace));
     // The press belongs to the space the dragged piece stood on. An icon dragged from the players'
     // area stands on no space, and its drop alone enters it: taking its number for a space would
     // press the Big Bang (icon 0) or another space and pass the turn on this board only.
@@ -114,20 +108,20 @@ void move(Game& g, const std::vector<std::string>& m) {
 }
 
 void roll(Game& g, const std::vector<std::string>& m) {
-    store(g.dieNumber, number(m, 1, -lastSpace, lastSpace));
-    store(g.advanceTurn, number(m, 2, -anyInt, anyInt));
-    storeCode(g.turnPhase, number(m, 3, -anyInt, anyInt), turnPhaseOf);
-    store(g.noSkip, number(m, 4, -anyInt, anyInt));
-    store(g.event.angelState, number(m, 5, -anyInt, anyInt));
+    store(g.dieNumber, numberField(m, 1, -lastSpace, lastSpace));
+    store(g.advanceTurn, numberField(m, 2, -anyInt, anyInt));
+    storeCode(g.turnPhase, numberField(m, 3, -anyInt, anyInt), turnPhaseOf);
+    store(g.noSkip, numberField(m, 4, -anyInt, anyInt));
+    store(g.event.angelState, numberField(m, 5, -anyInt, anyInt));
     if (playersInOrder(g) == 0) {
         // The cast for the order of play: every computer lists who threw what.
-        if (const auto sender = number(m, 6, -anyInt, anyInt)) {
+        if (const auto sender = numberField(m, 6, -anyInt, anyInt)) {
             g.rollLog += "*PLAYER" + std::to_string(*sender) + " ROLLED " + std::to_string(g.dieNumber);
             g.display.Image2.hint = g.rollLog;
         }
     }
     // A roll in the game says whether it was a click again on a die that showed its number.
-    if (const auto again = number(m, 7, 0, 1); again && playersInOrder(g) > 0)
+    if (const auto again = numberField(m, 7, 0, 1); again && playersInOrder(g) > 0)
         g.remoteRoll = *again ? RemoteRoll::Shown : RemoteRoll::None;
     if (g.event.angelState == 0)
         replayRoll(g);
@@ -136,7 +130,7 @@ void roll(Game& g, const std::vector<std::string>& m) {
 }
 
 void roster(Game& g, const std::vector<std::string>& m) {
-    const auto joined = number(m, 1, 1, 19);
+    const auto joined = numberField(m, 1, 1, 19);
     if (g.netNumber <= 0) {
         if (!joined || *joined % 5 == 0) return; // not a connection number the relay gives
         g.netNumber = *joined;
@@ -147,7 +141,8 @@ void roster(Game& g, const std::vector<std::string>& m) {
     takeSeat(g);
     const auto before = g.net.slotConnected;
     for (std::size_t k = 2; k < m.size() && k - 1 < g.net.slotConnected.size(); ++k)
-        if (const auto flag = number(m, k, -anyInt, anyInt)) g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
+        if (const auto flag = numberField(m, k, -anyInt, anyInt))
+            g.net.slotConnected[k - 1] = *flag == 1 ? -1 : 0;
     g.io.relay.rebuildClientList(g.net.slotConnected);
     if (joined && *joined != g.netNumber && gameNumberOf(*joined) == gameNumberOf(g.netNumber)) {
         const auto k = static_cast<std::size_t>(*joined);
@@ -156,11 +151,11 @@ void roster(Game& g, const std::vector<std::string>& m) {
 }
 
 void dish(Game& g, const std::vector<std::string>& m) {
-    const auto button = number(m, 1, 0, 1);
+    const auto button = numberField(m, 1, 0, 1);
     std::array<std::optional<int>, 4> shown{};
-    for (std::size_t p = 0; p < 4; ++p) shown[p] = number(m, 2 + p, 0, cardPlaces);
-    const auto deck = number(m, 6, 0, cardPlaces), cut = number(m, 7, -1, cardPlaces),
-               discard = number(m, 8, 0, cardPlaces);
+    for (std::size_t p = 0; p < 4; ++p) shown[p] = numberField(m, 2 + p, 0, cardPlaces);
+    const auto deck = numberField(m, 6, 0, cardPlaces), cut = numberField(m, 7, -1, cardPlaces),
+               discard = numberField(m, 8, 0, cardPlaces);
     if (!button) return;
     for (std::size_t p = 0; p < 4; ++p) store(g.card.shownPos[p], shown[p]);
     store(g.card.deckPos, deck);
@@ -187,16 +182,17 @@ bool mustWait(const Game& g, const std::string& text) {
 void apply(Game& g, const std::string& text) {
     g.net.lastMessage = splitMessage(text);
     const std::vector<std::string> m = g.net.lastMessage; // boxes below may let another message in
-    long long code = 0;
-    if (!parseInt(m[0], code)) return; // the relay's refusal, or anything else that is not a message
+    const auto parsed = numberField(m, 0);
+    if (!parsed) return; // the relay's refusal, or anything else that is not a message
+    const long long code = *parsed;
     if (isGameAction(code)) ++g.net.actionsSeen;
     switch (code) {
     case msg::MOVE: move(g, m); break;
     case msg::SELECT: {
-        const auto icon = number(m, 1, 0, playerCount - 1);
+        const auto icon = numberField(m, 1, 0, playerCount - 1);
         if (!icon) break;
         g.currentPlayer = *icon;
-        store(g.players[static_cast<std::size_t>(*icon)].owner, number(m, 2, -32768, 32767));
+        store(g.players[static_cast<std::size_t>(*icon)].owner, numberField(m, 2, -32768, 32767));
         break;
     }
     case msg::ROLL: roll(g, m); break;
@@ -216,10 +212,10 @@ void apply(Game& g, const std::string& text) {
     case msg::FACEUP:
     case msg::NUMBERSIDE:
     case msg::DISCARDDROP: {
-        const auto target = number(m, 1, 0, playerCount - 1);
+        const auto target = numberField(m, 1, 0, playerCount - 1);
         const auto source = cardSource(m);
         if (!target || !source || !storeDropper(g, m)) break;
-        if (code != msg::NUMBERSIDE) storeCode(g.turnPhase, number(m, 8, -anyInt, anyInt), turnPhaseOf);
+        if (code != msg::NUMBERSIDE) storeCode(g.turnPhase, numberField(m, 8, -anyInt, anyInt), turnPhaseOf);
         replayCardPress(g, *source);
         if (code == msg::FACEUP)
             faceCardDropped(g, *target, *source, DropOrigin::Remote);

@@ -1,7 +1,7 @@
 #include "net/relay.h"
 
 #include "core/game.h"
-#include "core/state_vars.h"
+#include "net/fields.h"
 #include "net/hello.h"
 #include "net/outbox.h"
 #include "net/receive.h"
@@ -56,12 +56,6 @@ std::string withoutToken(const std::string& text) {
     return joinFields(m);
 }
 
-std::optional<long long> field(const std::vector<std::string>& m, std::size_t k) {
-    long long n = 0;
-    if (k >= m.size() || !parseInt(m[k], n)) return std::nullopt;
-    return n;
-}
-
 } // namespace
 
 std::string Relay::clipped(const std::string& text) {
@@ -77,11 +71,11 @@ std::string chatSignature(int n) {
 }
 
 bool speaksForAnother(const std::vector<std::string>& m, int n) {
-    const auto code = field(m, 0);
+    const auto code = numberField(m, 0);
     const auto k = code ? senderField(*code) : std::nullopt;
     if (!k) return false;
     // A field that is no number is passed over by the receivers, like a missing one.
-    const auto sender = field(m, *k);
+    const auto sender = numberField(m, *k);
     return sender && *sender != n;
 }
 
@@ -94,11 +88,9 @@ int clientTarget(const std::string& item) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    long long game = 0, seat = 0;
-    if (words.size() != 4 || words[0] != "GAME" || words[2] != "Player" || !parseInt(words[1], game) ||
-        !parseInt(words[3], seat) || game < 1 || game > 4 || seat < 1 || seat > 4)
-        return 0;
-    return static_cast<int>((game - 1) * 5 + seat);
+    const auto game = numberField(words, 1, 1, 4), seat = numberField(words, 3, 1, 4);
+    if (words.size() != 4 || words[0] != "GAME" || words[2] != "Player" || !game || !seat) return 0;
+    return (*game - 1) * 5 + *seat;
 }
 
 bool Relay::restart(int onPort) {
@@ -307,7 +299,7 @@ void Relay::dataArrived(int n, const std::string& text) {
     }
     logLine("Client " + std::to_string(n) + ": " + echo(withoutToken(text)));
     std::vector<std::string> m = splitMessage(text);
-    const auto code = field(m, 0);
+    const auto code = numberField(m, 0);
     // Text that is no message (no code in front, or bytes that no typed text holds) goes no further.
     if (!code || std::any_of(text.begin(), text.end(), controlByte)) return;
     meters_[at(n)].valid();
@@ -324,21 +316,20 @@ void Relay::forward(int n, const std::string& text, long long code, std::vector<
     }
     if (code == msg::PRIVATE) {
         // By target only, across games; a message to the game master (0) stays in this log.
-        const auto t = field(m, 2);
-        if (t && *t != n && usableSlot(static_cast<int>(*t)) && flags[at(static_cast<int>(*t))] == -1 &&
-            !sockets_.isClosed(static_cast<int>(*t)))
-            sendTo(static_cast<int>(*t), joinFields(m));
+        const auto t = numberField(m, 2, 1, lastSlot);
+        if (t && *t != n && usableSlot(*t) && flags[at(*t)] == -1 && !sockets_.isClosed(*t))
+            sendTo(*t, joinFields(m));
         return;
     }
     if (code == msg::CHANGEGAME) {
-        const auto a = field(m, 1);
-        if (!a || *a < 1 || *a > 4) return;
+        const auto a = numberField(m, 1, 1, 4);
+        if (!a) return;
         // A board with a token is placed in the game it asked for when it comes back, and nobody else
         // is; a board that never said hello only has the next connection to go by.
         if (!tokens_[at(n)].empty())
-            seats_.wantGame(tokens_[at(n)], static_cast<int>(*a), heldUntil());
+            seats_.wantGame(tokens_[at(n)], *a, heldUntil());
         else {
-            requestedGame = static_cast<int>(*a);
+            requestedGame = *a;
             changeAsked_ = true;
         }
         return;
@@ -483,8 +474,8 @@ void Relay::endWait(int w) {
 }
 
 void Relay::gameFor(int n, const std::vector<std::string>& m, const std::string& text) {
-    const auto t = field(m, 1);
-    const int w = t && usableSlot(static_cast<int>(std::clamp(*t, 0LL, 99LL))) ? static_cast<int>(*t) : 0;
+    const auto t = numberField(m, 1, 1, lastSlot);
+    const int w = t && usableSlot(*t) ? *t : 0;
     if (w == 0 || flags[at(w)] != -1 || gameFrom_[at(w)] != n || m.size() < 3 ||
         m[2] != std::to_string(msg::FULLSTATE)) {
         logLine("Client " + std::to_string(n) + " refused: it sent a game nobody waits for");

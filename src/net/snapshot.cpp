@@ -15,6 +15,7 @@
 #include "events/battle.h"
 #include "movement/bounce.h"
 #include "movement/walk.h"
+#include "net/fields.h"
 #include "net/outbox.h"
 #include "persistence/saved_game.h"
 #include "scoring/allowances.h"
@@ -22,9 +23,12 @@
 #include "scoring/points.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -176,11 +180,25 @@ std::string fieldText(std::string s) {
     return s;
 }
 
+// A number written over an element's text in place: the text keeps its room, and no text is made
+// for the number on the way.
+void putNumber(std::string& into, long long n) {
+    char digits[24];
+    into.assign(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
 void fill(Game& g, bool full) {
     auto& a = g.net.stateArray;
-    for (const Element& e : layout())
-        if (full || !fullOnly(e.group))
-            if (e.var) a[static_cast<std::size_t>(e.index)] = fieldText(e.var->get(g));
+    for (const Element& e : layout()) {
+        if (!e.var || (!full && fullOnly(e.group))) continue;
+        std::string& into = a[static_cast<std::size_t>(e.index)];
+        if (e.var->int32)
+            putNumber(into, e.var->int32(g));
+        else if (e.var->int16)
+            putNumber(into, e.var->int16(g));
+        else
+            into = fieldText(e.var->get(g));
+    }
 }
 
 std::string joined(const std::array<std::string, NetState::stateSize>& a) {
@@ -200,9 +218,10 @@ const std::string* field(const std::vector<std::string>& m, int k) {
     return k >= 0 && static_cast<std::size_t>(k) < m.size() ? &m[static_cast<std::size_t>(k)] : nullptr;
 }
 
-bool intAt(const std::vector<std::string>& m, int k, long long& out) {
-    const std::string* f = field(m, k);
-    return f && parseInt(*f, out);
+// A field that says yes: the number 1.
+bool flagged(const std::vector<std::string>& m, std::size_t k) {
+    const auto n = numberField(m, k);
+    return n && *n == 1;
 }
 
 // The sender's count of game actions, plus one: 0, as a sender that does not count writes there,
@@ -253,9 +272,9 @@ void stampActions(Game& g, bool leaving) {
 
 // The actions the sender of a state knew of; nothing when it does not say.
 std::optional<long long> actionsKnown(const std::vector<std::string>& m) {
-    long long n = 0;
-    if (!intAt(m, actionsElement, n) || n < 1) return std::nullopt;
-    return n - 1;
+    const auto n = numberField(m, actionsElement);
+    if (!n || *n < 1) return std::nullopt;
+    return *n - 1;
 }
 
 // A state whose sender had not yet seen every action this board made or repeated is older than
@@ -265,24 +284,20 @@ bool olderThanBoard(const Game& g, const std::vector<std::string>& m) {
     const auto known = actionsKnown(m);
     if (!known) return false;
     if (*known != g.net.actionsSeen) return *known < g.net.actionsSeen;
-    long long version = 0, sender = 0;
-    if (*known != g.net.stateKnown || !intAt(m, versionElement, version) || !intAt(m, senderElement, sender))
-        return false;
-    return std::pair(version, sender) <
+    const auto version = numberField(m, versionElement), sender = numberField(m, senderElement);
+    if (*known != g.net.stateKnown || !version || !sender) return false;
+    return std::pair(*version, *sender) <
            std::pair(g.net.stateVersion, static_cast<long long>(g.net.stateSender));
 }
 
 } // namespace
 
 bool turnGoesOn(const std::vector<std::string>& m) {
-    long long n = 0;
-    return intAt(m, turnGoesOnElement, n) && n == 1;
+    return flagged(m, turnGoesOnElement);
 }
 
 std::optional<int> stateSenderOf(const std::vector<std::string>& m) {
-    long long n = 0;
-    if (!intAt(m, senderElement, n) || n < 1 || n > 19) return std::nullopt;
-    return static_cast<int>(n);
+    return numberField(m, senderElement, 1, 19);
 }
 
 namespace {
@@ -292,32 +307,20 @@ void takeActionsKnown(Game& g, const std::vector<std::string>& m) {
     if (!known) return;
     NetState& n = g.net;
     if (*known > n.actionsSeen) n.actionsSeen = *known;
-    long long version = 0, sender = 0;
-    if (!intAt(m, versionElement, version) || !intAt(m, senderElement, sender) || version < 0 || sender < 0 ||
-        sender > 19)
-        return;
+    const auto version = numberField(m, versionElement);
+    const auto sender = numberField(m, senderElement, 0, 19);
+    if (!version || *version < 0 || !sender) return;
     n.stateKnown = *known;
-    n.stateVersion = version;
-    n.stateSender = static_cast<int>(sender);
-    n.versionClock = std::max(n.versionClock, version);
-}
-
-// False when a field is there but is no value of its element: the state is then refused whole.
-template <typename Pick> bool copyGroups(Game& g, const std::vector<std::string>& m, Pick picked) {
-    bool whole = true;
-    for (const Element& e : layout())
-        if (picked(e.group))
-            if (const std::string* f = field(m, e.index))
-                whole = e.var && e.var->set && e.var->set(g, *f) && whole;
-    return whole;
+    n.stateVersion = *version;
+    n.stateSender = *sender;
+    n.versionClock = std::max(n.versionClock, *version);
 }
 
 std::vector<int> numbers(const std::string& text) {
     std::vector<int> out;
-    for (const std::string& item : splitFields(text, '.')) {
-        long long n = 0;
-        if (parseInt(item, n) && n >= INT32_MIN && n <= INT32_MAX) out.push_back(static_cast<int>(n));
-    }
+    const std::vector<std::string> items = splitFields(text, '.');
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (const auto n = numberField(items, k, INT32_MIN, INT32_MAX)) out.push_back(*n);
     return out;
 }
 
@@ -330,39 +333,107 @@ void receiveLists(Game& g, const std::vector<std::string>& m) {
     storeAnswerLists(g);
 }
 
-// Applies the picked groups of a received state to a copy of the game's state, and keeps the copy
-// only when it holds together: a message either changes the game as a whole or not at all. False,
-// and no copy kept in trial, when it does not.
-template <typename Pick>
-bool trialState(const Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked,
-                std::optional<Game>& trial) {
-    Game& t = trial.emplace(g.io, g);
-    if (hideDeck) {
-        setDeckCardVisible(t, false);
-        setDiscardStackVisible(t, false);
+// What taking a received state changed on the game, to be put back: every value it set, with what
+// the value was, and the deck and discard stack it hid.
+class Taken {
+  public:
+    explicit Taken(const GameState& g)
+        : shown_{g.display.Image6.visible, g.display.Label30[0].visible, g.display.Image13.visible,
+                 g.display.Label30[1].visible},
+          lookupMiss_(g.card.lookupMiss) {
+        numbers_.reserve(layout().size());
     }
-    bool whole = copyGroups(t, m, picked);
-    t.card.lookupMiss = 0;
+
+    // Sets one field on its element's value; false when the field is no value of it.
+    bool set(Game& g, const StateVar& var, const std::string& field) {
+        if (var.int32) return setNumber(var, var.int32(g), field);
+        if (var.int16) return setNumber(var, var.int16(g), field);
+        texts_.push_back({&var, var.get(g)});
+        return var.set(g, field);
+    }
+
+    // The game as it was before the state was taken, last change first.
+    void putBack(Game& g) const {
+        for (auto n = numbers_.rbegin(); n != numbers_.rend(); ++n)
+            if (n->var->int32)
+                n->var->int32(g) = n->was;
+            else
+                n->var->int16(g) = static_cast<std::int16_t>(n->was);
+        for (auto t = texts_.rbegin(); t != texts_.rend(); ++t) t->var->set(g, t->was);
+        g.display.Image6.visible = shown_[0];
+        g.display.Label30[0].visible = shown_[1];
+        g.display.Image13.visible = shown_[2];
+        g.display.Label30[1].visible = shown_[3];
+        g.card.lookupMiss = lookupMiss_;
+    }
+
+  private:
+    struct Number {
+        const StateVar* var;
+        std::int32_t was;
+    };
+    struct Text {
+        const StateVar* var;
+        std::string was;
+    };
+
+    // As the value's own setter reads it: a number the value cannot hold is refused, never cut.
+    template <typename T> bool setNumber(const StateVar& var, T& value, const std::string& field) {
+        long long n = 0;
+        if (!parseInt(field, n) || n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+            return false;
+        numbers_.push_back({&var, value});
+        value = static_cast<T>(n);
+        return true;
+    }
+
+    std::vector<Number> numbers_;
+    std::vector<Text> texts_;
+    std::array<bool, 4> shown_;
+    int lookupMiss_;
+};
+
+// Takes the picked groups of a received state on the game itself, with the deck and discard stack
+// hidden when asked. A field that is no value of its element, or a game that then does not hold
+// together, refuses the state whole: what was set is put back and nothing is returned, so that a
+// message changes the game as a whole or not at all. A state that is taken comes with what it
+// changed, for a caller that decides not to keep it after all.
+template <typename Pick>
+std::optional<Taken> takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
+#ifdef STARWEFT_CHECK_EVERY_EVENT
+    const GameState before = g;
+#endif
+    std::optional<Taken> taken(std::in_place, g);
+    if (hideDeck) {
+        setDeckCardVisible(g, false);
+        setDiscardStackVisible(g, false);
+    }
+    bool whole = true;
+    for (const Element& e : layout()) {
+        if (!picked(e.group)) continue;
+        const std::string* f = field(m, e.index);
+        if (!f) continue;
+        if (!e.var || !e.var->set || !taken->set(g, *e.var, *f)) {
+            whole = false;
+            break;
+        }
+    }
+    g.card.lookupMiss = 0;
     if (whole) {
         // A state cut short keeps some of this game's places in the order: it must hold together too.
-        auto faults = receivedStateFaults(t);
-        orderInconsistencies(t, faults);
+        auto faults = receivedStateFaults(g);
+        orderInconsistencies(g, faults);
         whole = faults.empty();
     }
-    if (!whole) trial.reset();
-    return whole;
-}
-
-void keepTrial(Game& g, Game&& trial) {
-    static_cast<GameState&>(g) = std::move(static_cast<GameState&>(trial));
-}
-
-template <typename Pick>
-bool takeState(Game& g, const std::vector<std::string>& m, bool hideDeck, Pick picked) {
-    std::optional<Game> trial;
-    if (!trialState(g, m, hideDeck, picked, trial)) return false;
-    keepTrial(g, std::move(*trial));
-    return true;
+    if (whole) return taken;
+    taken->putBack(g);
+#ifdef STARWEFT_CHECK_EVERY_EVENT
+    if (!(static_cast<const GameState&>(g) == before)) {
+        std::fputs("starweft: a refused state left the game changed\n", stderr);
+        std::abort();
+    }
+#endif
+    return std::nullopt;
 }
 
 bool fullStateGroup(Group x) {
@@ -523,14 +594,16 @@ void redrawAfterState(GameState& g) {
 }
 
 void receiveFullState(Game& g, const std::vector<std::string>& m) {
+    const bool sentGame = flagged(m, gameSentElement);
     // A state that does not hold together is refused whole: not even its answer lists come across.
-    std::optional<Game> trial;
-    if (!trialState(g, m, true, fullStateGroup, trial)) return;
-    receiveLists(g, m);
-    receiveLists(*trial, m);
-    long long n = 0;
-    const bool sentGame = intAt(m, gameSentElement, n) && n == 1;
+    // One that does brings its answer lists, whether the board then keeps the state or not.
+    int levelBefore = g.level.levelStep;
     if (sentGame) {
+        if (auto taken = takeState(g, m, true, fullStateGroup))
+            taken->putBack(g);
+        else
+            return;
+        receiveLists(g, m);
         const Answer a = g.net.takeSentGame
                              ? Answer::Yes
                              : g.io.dialogs.message("LOAD GAME",
@@ -540,22 +613,31 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
                                                     Buttons::YesNo, Answer::No, BoxIcon::None);
         if (a == Answer::No) return;
         // The box let other events in: the state is checked against the board as it is now.
-        if (!trialState(g, m, true, fullStateGroup, trial)) return;
-    } else if (intAt(m, secondChanceElement, n) && n == 1) {
-        // A second chance takes every board back to the moment it stored, however long ago.
-    } else if (intAt(m, turnsTakenElement, n) && n != g.level.turnsTaken) {
-        // An older state never overwrites a newer one, and a state with more turns taken is newer
-        // whatever else it knew: every board orders any two states alike, by the turns taken, then
-        // by the actions known and their numbers, and all keep the same one.
-        if (g.level.turnsTaken > n) return;
-    } else if (olderThanBoard(g, m)) {
-        return; // nor one sent before actions this board has already taken in
+        levelBefore = g.level.levelStep;
+        if (!takeState(g, m, true, fullStateGroup)) return;
+    } else {
+        // Whether the board keeps the state is decided on the board as it stands before the state.
+        bool keep = true;
+        if (flagged(m, secondChanceElement)) {
+            // A second chance takes every board back to the moment it stored, however long ago.
+        } else if (const auto turns = numberField(m, turnsTakenElement);
+                   turns && *turns != g.level.turnsTaken) {
+            // An older state never overwrites a newer one, and a state with more turns taken is newer
+            // whatever else it knew: every board orders any two states alike, by the turns taken, then
+            // by the actions known and their numbers, and all keep the same one.
+            keep = g.level.turnsTaken < *turns;
+        } else {
+            keep = !olderThanBoard(g, m); // nor one sent before actions this board has already taken in
+        }
+        auto taken = takeState(g, m, true, fullStateGroup);
+        if (!taken) return;
+        if (!keep) taken->putBack(g);
+        receiveLists(g, m);
+        if (!keep) return;
     }
-    const int levelBefore = g.level.levelStep;
-    keepTrial(g, std::move(*trial));
     if (sentGame) g.net.actionsSeen = actionsKnown(m).value_or(g.net.actionsSeen);
     takeActionsKnown(g, m);
-    const bool secondChance = intAt(m, secondChanceElement, n) && n == 1;
+    const bool secondChance = flagged(m, secondChanceElement);
     const CardState sent = g.card;
     redrawAfterState(g);
     // A second chance shows the cards as the board that took it restores them; any other state
@@ -585,17 +667,14 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // The turn's card view is the sender's too: the hand on show stays as it was sent, and the
     // face-up card raised there is raised here.
     if (!secondChance) showKeptCards(g, sent);
-    if (long long up = 0; intAt(m, faceUpElement, up) && up >= 0 && up < playerCount)
-        raiseFaceUpCard(g, static_cast<int>(up));
-    if (long long icon = 0;
-        intAt(m, raisedIconElement, icon) && icon != 0 && icon >= -1 && icon <= playerCount)
+    if (const auto up = numberField(m, faceUpElement, 0, playerCount - 1)) raiseFaceUpCard(g, *up);
+    if (const auto icon = numberField(m, raisedIconElement, -1, playerCount); icon && *icon != 0)
         for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
-            g.display.Image1[i].raised = static_cast<long long>(i) + 1 == icon;
-    if (long long missed = 0, kept = 0; intAt(m, missedDropElement, missed) && missed == 1 &&
-                                        intAt(m, rollKeptElement, kept) && kept >= -lastSpace &&
-                                        kept <= lastSpace) {
+            g.display.Image1[i].raised = static_cast<int>(i) + 1 == *icon;
+    if (const auto kept = numberField(m, rollKeptElement, -lastSpace, lastSpace);
+        flagged(m, missedDropElement) && kept) {
         g.missedDrop = true;
-        g.rollKept = static_cast<int>(kept);
+        g.rollKept = *kept;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/labels.h"
 #include "core/queries.h"
 #include "core/state_vars.h"
+#include "net/fields.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
 #include "turn_fixture.h"
@@ -147,6 +148,37 @@ TEST_F(ProtocolTest, FullStateCarriesTheGameAndNeverOverwritesANewerOne) {
 }
 
 // A misspelt name in the layout would leave its value out of every state message without a word.
+// A field is a number only when it is one whole: nothing past the last field, nothing for signs,
+// spaces or text around the digits, and a number past its range is refused, never cut to an int.
+TEST(MessageFieldTest, NumbersAreReadWholeAndWithinTheirRange) {
+    struct Case {
+        std::string text;
+        std::optional<long long> any;
+        std::optional<int> seat; // within 1..19
+    };
+    const Case cases[] = {
+        {"7", 7, 7},
+        {"-3", -3, std::nullopt},
+        {"0", 0, std::nullopt},
+        {"19", 19, 19},
+        {"4294967299", 4294967299LL, std::nullopt}, // 3 once cut to 32 bits
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"+5", std::nullopt, std::nullopt},
+        {" 5", std::nullopt, std::nullopt},
+        {"5x", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<std::string> m{"20", c.text};
+        EXPECT_EQ(numberField(m, 1), c.any);
+        EXPECT_EQ(numberField(m, 1, 1, 19), c.seat);
+    }
+    EXPECT_EQ(numberField({"20"}, 1), std::nullopt);
+    EXPECT_EQ(numberField({"20"}, 1, 0, 1), std::nullopt);
+}
+
 TEST(StateLayoutTest, EveryElementNamesAValueOfTheGame) {
     EXPECT_EQ(unknownStateNames(), std::vector<std::string>{});
 }
@@ -260,6 +292,13 @@ TEST_F(ProtocolTest, BrokenAndHostileMessagesChangeNothing) {
         expectConsistent();
     }
     EXPECT_TRUE(platform.socket.sent.empty());
+    // A full state that is refused is taken back whole: not one value of the game differs.
+    for (const auto& m : hostile) {
+        if (m.rfind("20/", 0) != 0) continue;
+        const GameState was = game;
+        receiveFullState(game, splitMessage(m));
+        EXPECT_TRUE(static_cast<const GameState&>(game) == was) << m.substr(0, 60);
+    }
 }
 
 // Two computers joined by the relay: what one does, the other repeats, and the two copies of the
