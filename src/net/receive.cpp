@@ -202,7 +202,7 @@ void apply(Game& g, const std::string& text) {
         // the question after the turn is over there: until then this board waits for that word.
         const bool ends = g.cardAction != CardAction::None && g.cardAction != CardAction::DrawAsked;
         // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them.
-        cancelCardStep(g, number(m, 1, 0, 1).value_or(1) == 1);
+        cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1);
         if (ends) {
             g.net.moverWordDue = true;
             g.net.wordDueFrom = 0; // whichever computer declined the step
