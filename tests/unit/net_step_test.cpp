@@ -94,6 +94,27 @@ class NetStepTest : public ::testing::Test {
         b.join(1);
         settle();
     }
+    // Both boards dealt afresh with PRINCE on space `prince` (slot 1, the first computer's) and
+    // PRINCESS on `princess` (slot 2, the second's), the turn `turn`'s, cards on or off; then `more`
+    // on each board.
+    template <typename F> void seatBoth(int prince, int princess, int turn, bool cards, F more) {
+        for (Computer* c : {&a, &b}) {
+            Game& g = c->game;
+            const int net = g.netNumber;
+            c->random.push(test::freshDealDraw);
+            initialiseGame(g);
+            g.netNumber = net;
+            g.event.questionSwitch = g.event.battleOn = 0;
+            if (cards) entrocdsz0(g, 1);
+            test::seatPlayer(g, 0, prince, 1, 1);
+            test::seatPlayer(g, 1, princess, 2, 2);
+            g.turnPlayer = g.currentPlayer = turn;
+            g.turnSlot = turn + 1;
+            g.advanceTurn = 0;
+            afterAction(g);
+            more(g);
+        }
+    }
     // Then PRINCESS rolls 5 on her computer and drags her icon from the Big Bang to space 5.
     void princessLeavesTheBigBang() {
         bothJoined();
@@ -479,23 +500,11 @@ TEST_F(NetStepTest, MessagesHeldWhileAnIconWalksAreNeverLost) {
 TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
     for (const bool missFirst : {false, true}) {
         SCOPED_TRACE(missFirst ? "after a missed drop" : "at once");
-        for (Computer* c : {&a, &b}) {
-            Game& g = c->game;
-            const int net = g.netNumber;
-            c->random.push(test::freshDealDraw);
-            initialiseGame(g);
-            g.netNumber = net;
-            g.event.questionSwitch = g.event.battleOn = 0;
-            test::seatPlayer(g, 0, 0, 1, 1);
-            test::seatPlayer(g, 1, 24, 2, 2);
-            g.turnPlayer = g.currentPlayer = 0;
-            g.turnSlot = 1;
-            g.advanceTurn = 0;
-            afterAction(g);
+        seatBoth(0, 24, 0, false, [](Game& g) {
             g.cardAction = CardAction::Jump; // a card sends PRINCE 5 spaces on
             g.dieNumber = g.rollKept = 5;
             g.turnPhase = TurnPhase::WormHoleJumpPath;
-        }
+        });
         ASSERT_TRUE(pressSpace(a.game, 0, 1));
         const int t = moveTravel(a.game, 0, a.game.dieNumber, 0).target;
         if (missFirst) {
@@ -515,24 +524,11 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
 TEST_F(NetStepTest, ADrawThatEndsTheTurnPassesItOnEveryBoard) {
     for (const bool onFace : {true, false}) {
         SCOPED_TRACE(onFace ? "on the face card" : "on the number stack");
-        for (Computer* c : {&a, &b}) {
-            Game& g = c->game;
-            const int net = g.netNumber;
-            c->random.push(test::freshDealDraw);
-            initialiseGame(g);
-            g.netNumber = net;
-            g.event.questionSwitch = g.event.battleOn = 0;
-            entrocdsz0(g, 1);
-            test::seatPlayer(g, 0, 5, 1, 1);
-            test::seatPlayer(g, 1, 24, 2, 2);
-            g.turnPlayer = g.currentPlayer = 0;
-            g.turnSlot = 1;
-            g.advanceTurn = 0;
-            afterAction(g);
+        seatBoth(5, 24, 0, true, [](Game& g) {
             raiseFaceUpCard(g, 0);
             g.cardAction = CardAction::DrawAsked; // the move's landing asks PRINCE to draw
             g.advanceTurn = 1;
-        }
+        });
         const int turnsBefore = a.game.level.turnsTaken;
         if (onFace)
             dropOnHandFace(a.game, 0, DragSource{DragSource::DeckCard, 0});
@@ -548,25 +544,12 @@ TEST_F(NetStepTest, ADrawThatEndsTheTurnPassesItOnEveryBoard) {
 // A card step declined where it ends the turn is followed by its computer's battle and then its
 // state: the next player's board waits for that word before its roll, as after a move.
 TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterADeclinedCardStep) {
-    for (Computer* c : {&a, &b}) {
-        Game& g = c->game;
-        const int net = g.netNumber;
-        c->random.push(test::freshDealDraw);
-        initialiseGame(g);
-        g.netNumber = net;
-        g.event.questionSwitch = g.event.battleOn = 0;
-        entrocdsz0(g, 1);
-        test::seatPlayer(g, 0, 10, 1, 1);
-        test::seatPlayer(g, 1, 24, 2, 2);
-        g.turnPlayer = g.currentPlayer = 1;
-        g.turnSlot = 2;
-        g.advanceTurn = 0;
-        afterAction(g);
+    seatBoth(10, 24, 1, true, [](Game& g) {
         g.event.battleOn = 1;
         g.indx = 20; // PRINCESS came on from space 20
         g.advanceTurn = 1;
         g.cardAction = CardAction::DiscardOffered;
-    }
+    });
     doubleClickDeckCard(b.game);
     ASSERT_TRUE(b.game.event.battleRuns);
     for (int k = 0; k < 20 && a.game.cardAction != CardAction::None; ++k)
@@ -582,24 +565,11 @@ TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterADeclinedCardStep) {
 // DRAW on the Big Bang puts away the discard stack a landing offered, as a double-click on it does:
 // where that ends the turn, every board passes it.
 TEST_F(NetStepTest, ACardStepDeclinedOnTheBigBangEndsTheTurnEverywhere) {
-    for (Computer* c : {&a, &b}) {
-        Game& g = c->game;
-        const int net = g.netNumber;
-        c->random.push(test::freshDealDraw);
-        initialiseGame(g);
-        g.netNumber = net;
-        g.event.questionSwitch = g.event.battleOn = 0;
-        entrocdsz0(g, 1);
-        test::seatPlayer(g, 0, 0, 1, 1);
-        test::seatPlayer(g, 1, 24, 2, 2);
-        g.turnPlayer = g.currentPlayer = 0;
-        g.turnSlot = 1;
-        g.advanceTurn = 0;
-        afterAction(g);
+    seatBoth(0, 24, 0, true, [](Game& g) {
         g.advanceTurn = 1;
         g.cardAction = CardAction::DiscardOffered;
         setDiscardStackVisible(g, true);
-    }
+    });
     ASSERT_TRUE(menuCommand(a.game, "deck0"));
     settle();
     ASSERT_EQ(turnIcon(a.game), 1);
