@@ -384,10 +384,12 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
 bool pressSpace(Game& g, int s, int button) {
     if (!mayAct(g)) return false;
     const int level = g.level.levelStep;
+    const bool imaginary = inImaginarySpacetime(g);
     const bool drag = press(g, s, button, false);
-    // A click on a space checks the journey level; a level it lowered with no drop to follow (whose
-    // move would repeat the click there) reaches the other boards in the state.
-    if (!drag && g.level.levelStep != level) broadcastState(g);
+    // A click on a space checks the journey level; a level it lowered, or the imaginary spacetime
+    // it entered, with no drop to follow (whose move would repeat the click there) reaches the
+    // other boards in the state.
+    if (!drag && (g.level.levelStep != level || inImaginarySpacetime(g) != imaginary)) broadcastState(g);
     g.changed();
     return drag;
 }

@@ -250,6 +250,9 @@ constexpr int faceUpElement = 93;
 // say). A jump onto another icon lowers the mover's icon and raises the other's card, and whose
 // step it is follows what is raised.
 constexpr int raisedIconElement = 92;
+// Whether the sender's game goes on in imaginary spacetime, where the points stand still: 1 it
+// does, 2 it does not, 0 the sender does not say.
+constexpr int imaginaryElement = 91;
 
 // A state that leaves (not one kept for a second chance) is numbered, and this board's state takes
 // its number.
@@ -265,6 +268,7 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[faceUpElement] = std::to_string(faceUpPlayer(g));
     const int raised = iconRaised(g);
     n.stateArray[raisedIconElement] = std::to_string(raised < 0 ? -1 : raised + 1);
+    n.stateArray[imaginaryElement] = inImaginarySpacetime(g) ? "1" : "2";
     n.stateKnown = n.actionsSeen;
     n.stateVersion = n.versionClock;
     n.stateSender = g.netNumber;
@@ -668,6 +672,8 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // face-up card raised there is raised here.
     if (!secondChance) showKeptCards(g, sent);
     if (const auto up = numberField(m, faceUpElement, 0, playerCount - 1)) raiseFaceUpCard(g, *up);
+    if (const auto imaginary = numberField(m, imaginaryElement, 1, 2))
+        showImaginarySpacetime(g, *imaginary == 1);
     if (const auto icon = numberField(m, raisedIconElement, -1, playerCount); icon && *icon != 0)
         for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
             g.display.Image1[i].raised = static_cast<int>(i) + 1 == *icon;

@@ -38,8 +38,7 @@ void checkJourneyLevel(Game& g, LevelCheck after) {
     }
     if (after == LevelCheck::SpaceClick && g.hyperOn == 1) {
         // The hypercosmic game goes on in imaginary spacetime, with no more level checks.
-        g.display.Label[lbl::imaginarySpacetime].visible = true;
-        g.display.Shape1.visible = true;
+        showImaginarySpacetime(g, true);
         g.entropyOn = 0;
         return;
     }
@@ -73,6 +72,11 @@ void levelInconsistencies(const GameState& g, std::vector<std::string>& faults) 
     for (std::size_t i = 0; i < l.hyperPassFlag.size(); ++i)
         if (l.hyperPassFlag[i] != 0 && l.hyperPassFlag[i] != 1)
             faults.push_back("hyperPassFlag[" + std::to_string(i) + "] is not 0 or 1");
+}
+
+void showImaginarySpacetime(GameState& g, bool on) {
+    g.display.Label[lbl::imaginarySpacetime].visible = on;
+    g.display.Shape1.visible = on;
 }
 
 bool inImaginarySpacetime(const GameState& g) {

@@ -21,6 +21,8 @@ void startLevels(GameState& g);
 // What is out of range in the level values, one line per fault.
 void levelInconsistencies(const GameState& g, std::vector<std::string>& faults);
 // The imaginary-spacetime banner is up: the universe died in the hypercosmic game.
+// The message and the frame of imaginary spacetime shown or put away.
+void showImaginarySpacetime(GameState& g, bool on);
 bool inImaginarySpacetime(const GameState& g);
 
 } // namespace sw

@@ -12,6 +12,7 @@
 #include "net/receive.h"
 #include "net/snapshot.h"
 #include "play/input.h"
+#include "scoring/levels.h"
 #include "support/agreement.h"
 #include "support/doubles.h"
 #include "support/fixture.h"
@@ -208,6 +209,18 @@ TEST_F(NetStepTest, TheCardsDrawnAreCountedAlikeOnEveryBoard) {
     settle();
     expectAgree();
     EXPECT_EQ(a.game.level.cardsDrawn, 0);
+}
+
+// A hypercosmic game that goes on in imaginary spacetime, where the points stand still, does so on
+// every board that takes its state, and one that does not, does not.
+TEST_F(NetStepTest, AStateSaysWhetherTheGameGoesOnInImaginarySpacetime) {
+    bothJoined();
+    for (const bool on : {true, false}) {
+        showImaginarySpacetime(a.game, on);
+        broadcastState(a.game);
+        settle();
+        EXPECT_EQ(inImaginarySpacetime(b.game), on);
+    }
 }
 
 // A full state sent in the middle of a turn (a card step after the press, say) is the sender's
