@@ -123,24 +123,24 @@ void replayDeckButton(Game& g, int i) {
     if (i == 0 || i == 1) toggleDeckButtons(g, i);
 }
 
-void cancelCardStep(Game& g, bool checkChances) {
-    if (g.cardAction == CardAction::DrawAsked) return;
+bool cancelCardStep(Game& g, bool checkChances) {
+    if (g.cardAction == CardAction::DrawAsked) return false;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     if (checkChances && !hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    if (g.cardAction != CardAction::None) afterAction(g);
+    const bool ended = g.cardAction != CardAction::None;
+    if (ended) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
+    return ended;
 }
 
 void declineCardStep(Game& g) {
     if (g.cardAction == CardAction::DrawAsked) return;
     sendIfConnected(g, composeMessage(msg::CANCEL, {}));
-    const bool ended = g.cardAction != CardAction::None;
-    cancelCardStep(g);
     // The step under way was this board's own, which the others may not know of: where it ended
     // the turn, they take the turn from the state.
-    if (ended) broadcastState(g);
+    if (cancelCardStep(g)) broadcastState(g);
 }
 
 void drawFromDeck(Game& g) {

@@ -17,8 +17,8 @@ void deckButton(Game& g, int i);
 void replayDeckButton(Game& g, int i);
 // The card step under way is declined, here or on another computer. The chances are checked as the
 // declining computer checked them: a discard stack declined checks them, the deck card put away
-// does not.
-void cancelCardStep(Game& g, bool checkChances = true);
+// does not. True when a step was under way and its end has run the after-action routine.
+bool cancelCardStep(Game& g, bool checkChances = true);
 // The step declined here (the discard stack put away, or DRAW or DISH on the Big Bang): the others
 // are told with CANCEL, and with the state where the step ended the turn.
 void declineCardStep(Game& g);

@@ -197,18 +197,15 @@ void apply(Game& g, const std::string& text) {
     }
     case msg::ROLL: roll(g, m); break;
     case msg::ROSTER: roster(g, m); break;
-    case msg::CANCEL: {
-        // A step that ends the turn is followed by its computer's state, sent once the battle or
-        // the question after the turn is over there: until then this board waits for that word.
-        const bool ends = g.cardAction != CardAction::None && g.cardAction != CardAction::DrawAsked;
-        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them.
-        cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1);
-        if (ends) {
+    case msg::CANCEL:
+        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them. A
+        // step that ends the turn is followed by its computer's state, sent once the battle or the
+        // question after the turn is over there: until then this board waits for that word.
+        if (cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1)) {
             g.net.moverWordDue = true;
             g.net.wordDueFrom = 0; // whichever computer declined the step
         }
         break;
-    }
     case msg::FACEUP:
     case msg::NUMBERSIDE:
     case msg::DISCARDDROP: {
