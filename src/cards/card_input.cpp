@@ -136,8 +136,12 @@ bool pressNumberStack(Game& g, int p, int button) {
         const int v = raisedSpace(g);
         if (isGreen(v) || isOrange(v))
             box(g, text::tryAnything, BoxIcon::Exclamation);
-        else
+        else {
+            // The jump and its number are set here, at the press: the other boards hear of them
+            // now, not only from the drop that may come much later.
             pairJump(g, p);
+            broadcastState(g);
+        }
         return false;
     }
     if (notYourHand(g, p)) return false;

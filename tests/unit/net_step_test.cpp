@@ -1,6 +1,7 @@
 // Computers of one game joined through the relay by in-memory links: what one does, every other
 // repeats, and once nothing is under way every board agrees on the game.
 #include "cards/card_display.h"
+#include "cards/piles.h"
 #include "core/labels.h"
 #include "core/new_game.h"
 #include "core/queries.h"
@@ -530,6 +531,36 @@ TEST_F(NetStepTest, ACardJumpIsRepeatedOnceOnEveryBoard) {
         expectAgree();
         EXPECT_EQ(iconSpace(b.game, 0), iconSpace(a.game, 0));
     }
+}
+
+// After a hypercosmic journey without a winning hand, a right press on the number stack sets up a
+// pair jump and its number there and then: every board learns of it before the icon is dragged.
+TEST_F(NetStepTest, APairJumpIsKnownOnEveryBoardBeforeItsDrop) {
+    seatBoth(9, 24, 0, true, [](Game& g) {
+        g.hyperOn = 1;
+        g.level.hyperPassFlag[0] = 1;
+        g.dieNumber = 0;
+        // PRINCE holds the deck's top card on its number side, which makes no pair.
+        const int c = findCard(g, HOLDER_DECK, cardCount(g, HOLDER_DECK));
+        closeGap(g, HOLDER_DECK, cardCount(g, HOLDER_DECK));
+        g.card.cardTable[c].holder = 0;
+        g.card.cardTable[c].pilePos = 1;
+        g.card.cardTable[c].side = 1;
+        showCard(g, 0, 1);
+        g.card.shownPos[0] = 1;
+    });
+    a.random.push(0.5); // no pair in the hand: the die rolls a 4 for the jump
+    ASSERT_FALSE(pressHandStack(a.game, 0, 2));
+    ASSERT_EQ(a.game.cardAction, CardAction::Jump);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.cardAction, CardAction::Jump);
+
+    ASSERT_TRUE(pressSpace(a.game, 9, 1));
+    dropOnSpace(a.game, moveTravel(a.game, 9, a.game.dieNumber, 9).target, DragSource{DragSource::Space, 9});
+    settle();
+    expectAgree();
+    EXPECT_EQ(iconSpace(b.game, 0), iconSpace(a.game, 0));
 }
 
 // The draw a move asked for, made by dropping the deck card on the player's own face card or on
