@@ -45,10 +45,11 @@ struct EventState {
     // The questions are edited with the guru; the notes are shown when a space is clicked.
     std::array<std::string, 43> guruQuestions{};
     std::array<std::string, 51> guruAnswers{};
-    int questionSwitch = 1;   // 0 the guru asks nothing
-    int questionNumber = 0;   // the question drawn last, 1..42
-    std::string questionText; // that question as the guru's box asks it, the icon's name before it
-    int rollQuestioned = 0;   // over a connection: the guru has asked once for this roll
+    int questionSwitch = 1;    // 0 the guru asks nothing
+    int questionNumber = 0;    // the question drawn last, 1..42
+    std::string questionText;  // that question as the guru's box asks it, the icon's name before it
+    int rollQuestioned = 0;    // over a connection: the guru has asked once for this roll
+    bool questionOwed = false; // over a connection: the roll's question waits for the mover's last word
     // The editor panel: 1 a question is being changed, 2 an answer; and which one.
     int editMode = 0;
     int editNumber = 0;

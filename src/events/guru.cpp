@@ -170,13 +170,21 @@ void askGuruQuestion(Game& g) {
     const int journey = g.players[static_cast<std::size_t>(c)].journey;
     if (e.questionSwitch < journey) e.questionSwitch = journey;
     if (!isLocalPlayer(g, c)) return;
-    // Over a connection the guru asks once for a roll, however often he is called for it.
+    // Over a connection the guru asks once for a roll, however often he is called for it. While the
+    // mover's computer has not yet said its last word (its battle is fought there, and its state
+    // follows), the question waits for the next call: asked now, the answer and that state would
+    // cross, and each board would refuse the other's.
     if (g.connected()) {
-        if (e.rollQuestioned != 0) {
+        const bool owed = e.questionOwed;
+        if (e.rollQuestioned != 0 && !owed) {
             e.rollQuestioned = 0;
             return;
         }
-        e.rollQuestioned = 1;
+        e.questionOwed = g.net.moverWordDue;
+        // Asked on the roll's first call, the next call is the one he lets pass; asked late, the
+        // roll's calls are over.
+        e.rollQuestioned = e.questionOwed || !owed ? 1 : 0;
+        if (e.questionOwed) return;
     }
     if (!isQuestionSpace(g, iconSpace(g, m))) return;
     const int q = e.questionNumber;

@@ -201,9 +201,17 @@ void apply(Game& g, const std::string& text) {
         // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them. A
         // step that ends the turn is followed by its computer's state, sent once the battle or the
         // question after the turn is over there: until then this board waits for that word.
-        if (cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1)) {
+        // The wait begins before the step ends, so that the guru's question at the change of turn
+        // waits for that word too.
+        {
+            const bool due = g.net.moverWordDue;
+            const int from = g.net.wordDueFrom;
             g.net.moverWordDue = true;
             g.net.wordDueFrom = 0; // whichever computer declined the step
+            if (!cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1)) {
+                g.net.moverWordDue = due;
+                g.net.wordDueFrom = from;
+            }
         }
         break;
     case msg::FACEUP:

@@ -414,6 +414,35 @@ TEST_F(NetStepTest, TheGurusAnswerOutlivesTheMoversStateThatCrossesIt) {
     EXPECT_EQ(b.game.level.omsBank[0], a.game.players[0].karmicInnergy);
 }
 
+// The companion's battle after a move is fought on the mover's computer and ends in the guru's
+// question; the next player's computer asks it only once that battle is over, or the answer and the
+// battle would each be told by a state that the other board refuses.
+TEST_F(NetStepTest, TheGuruAsksOnlyOnceTheMoversBattleIsOver) {
+    bothJoined();
+    for (Computer* c : {&a, &b}) {
+        c->game.event.questionSwitch = 1;
+        c->game.event.battleOn = 1;
+        test::seatPlayer(c->game, 0, 5, c->game.players[0].orderPos, a.game.netNumber); // a question space
+        c->dialogs.clearTranscript();
+    }
+    b.roll(4);
+    ASSERT_TRUE(pressSpace(b.game, 0, 1));
+    dropOnSpace(b.game, 4, DragSource{DragSource::Space, 0});
+    settle();
+    ASSERT_TRUE(b.game.event.battleRuns);
+    EXPECT_TRUE(a.dialogs.transcript().empty()) << a.dialogs.transcript().front();
+
+    a.dialogs.expect({"A QUESTION FROM GAME GURU", {}, {}, {}, {}, Answer::Yes});
+    b.game.activated = true; // the introduction gives way to the fight in a window in front
+    for (int k = 0; k < 2000 && (b.timers.isEnabled(TimerId::Timer3) || b.timers.isEnabled(TimerId::Timer4));
+         ++k)
+        onTimer(b.game, b.timers.isEnabled(TimerId::Timer3) ? TimerId::Timer3 : TimerId::Timer4);
+    ASSERT_FALSE(b.game.event.battleRuns);
+    settle();
+    expectAgree();
+    EXPECT_EQ(a.dialogs.transcript().size(), 1u);
+}
+
 // A press let go beside its target has done its work (here: POWER 2 is lost on leaving a hidden
 // dimension) with no move to tell the others. They take it from the state, and hold the same
 // missed drop, so that the next try, repeated there, goes as it goes here.
