@@ -179,6 +179,21 @@ bool mustWait(const Game& g, const std::string& text) {
     return g.event.battleRuns && text.rfind("20/", 0) != 0;
 }
 
+// A step repeated from another computer that ends the turn is followed by that computer's state,
+// sent once the battle or the guru's question after the turn is over there: until then this board
+// waits for that word, from whichever computer made the step. The wait begins before the step, so
+// that the question at the change of turn here waits for it too; a step that leaves the turn where
+// it was leaves the wait as it was.
+template <typename Step> void waitIfTurnEnds(Game& g, Step step) {
+    const bool due = g.net.moverWordDue;
+    const int from = g.net.wordDueFrom;
+    g.net.moverWordDue = true;
+    g.net.wordDueFrom = 0;
+    if (step()) return;
+    g.net.moverWordDue = due;
+    g.net.wordDueFrom = from;
+}
+
 void apply(Game& g, const std::string& text) {
     g.net.lastMessage = splitMessage(text);
     const std::vector<std::string> m = g.net.lastMessage; // boxes below may let another message in
@@ -198,21 +213,8 @@ void apply(Game& g, const std::string& text) {
     case msg::ROLL: roll(g, m); break;
     case msg::ROSTER: roster(g, m); break;
     case msg::CANCEL:
-        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them. A
-        // step that ends the turn is followed by its computer's state, sent once the battle or the
-        // question after the turn is over there: until then this board waits for that word.
-        // The wait begins before the step ends, so that the guru's question at the change of turn
-        // waits for that word too.
-        {
-            const bool due = g.net.moverWordDue;
-            const int from = g.net.wordDueFrom;
-            g.net.moverWordDue = true;
-            g.net.wordDueFrom = 0; // whichever computer declined the step
-            if (!cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1)) {
-                g.net.moverWordDue = due;
-                g.net.wordDueFrom = from;
-            }
-        }
+        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them.
+        waitIfTurnEnds(g, [&] { return cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1); });
         break;
     case msg::FACEUP:
     case msg::NUMBERSIDE:
@@ -222,12 +224,17 @@ void apply(Game& g, const std::string& text) {
         if (!target || !source || !storeDropper(g, m)) break;
         if (code != msg::NUMBERSIDE) storeCode(g.turnPhase, numberField(m, 8, -anyInt, anyInt), turnPhaseOf);
         replayCardPress(g, *source);
-        if (code == msg::FACEUP)
-            faceCardDropped(g, *target, *source, DropOrigin::Remote);
-        else if (code == msg::NUMBERSIDE)
-            numberStackDropped(g, *target, *source, DropOrigin::Remote);
-        else
-            discardStackDropped(g, *source, DropOrigin::Remote);
+        // Every card drop is followed by its computer's state.
+        const int slot = g.turnSlot, player = g.turnPlayer, taken = g.level.turnsTaken;
+        waitIfTurnEnds(g, [&] {
+            if (code == msg::FACEUP)
+                faceCardDropped(g, *target, *source, DropOrigin::Remote);
+            else if (code == msg::NUMBERSIDE)
+                numberStackDropped(g, *target, *source, DropOrigin::Remote);
+            else
+                discardStackDropped(g, *source, DropOrigin::Remote);
+            return g.turnSlot != slot || g.turnPlayer != player || g.level.turnsTaken != taken;
+        });
         break;
     }
     case msg::BROADCAST:

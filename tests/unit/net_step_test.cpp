@@ -614,25 +614,34 @@ TEST_F(NetStepTest, ADrawThatEndsTheTurnPassesItOnEveryBoard) {
     }
 }
 
-// A card step declined where it ends the turn is followed by its computer's battle and then its
-// state: the next player's board waits for that word before its roll, as after a move.
-TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterADeclinedCardStep) {
-    seatBoth(10, 24, 1, true, [](Game& g) {
-        g.event.battleOn = 1;
-        g.indx = 20; // PRINCESS came on from space 20
-        g.advanceTurn = 1;
-        g.cardAction = CardAction::DiscardOffered;
-    });
-    doubleClickDeckCard(b.game);
-    ASSERT_TRUE(b.game.event.battleRuns);
-    for (int k = 0; k < 20 && a.game.cardAction != CardAction::None; ++k)
-        ASSERT_TRUE(table.deliverOne([](std::size_t) { return std::size_t{0}; }));
-    ASSERT_EQ(turnIcon(a.game), 0);
-    a.random.push(0.4);
-    clickDie(a.game);
-    EXPECT_EQ(a.game.dieNumber, 0);
-    settle();
-    EXPECT_TRUE(a.game.net.moverWordDue); // the battle is still fought there
+// A card step that ends the turn, declined or made by a drop, is followed by its computer's battle
+// and then its state: the next player's board waits for that word before its roll, as after a move.
+TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterACardStepThatEndsTheTurn) {
+    for (const bool declined : {true, false}) {
+        SCOPED_TRACE(declined ? "the deck card put away" : "the discard stack taken");
+        seatBoth(10, 24, 1, true, [](Game& g) {
+            g.event.battleOn = 1;
+            g.indx = 20; // PRINCESS came on from space 20
+            g.advanceTurn = 1;
+            g.cardAction = CardAction::DiscardOffered;
+            setDiscardStackVisible(g, true);
+        });
+        if (declined)
+            doubleClickDeckCard(b.game);
+        else
+            dropOnHandStack(b.game, 1, DragSource{DragSource::DiscardStack, 0});
+        ASSERT_TRUE(b.game.event.battleRuns);
+        for (int k = 0; k < 20 && turnIcon(a.game) != 0; ++k)
+            ASSERT_TRUE(table.deliverOne([](std::size_t) { return std::size_t{0}; }));
+        ASSERT_EQ(turnIcon(a.game), 0);
+        clickDie(a.game);
+        EXPECT_EQ(a.game.dieNumber, 0);
+        settle();
+        EXPECT_TRUE(a.game.net.moverWordDue); // the battle is still fought there
+        b.game.event.battleRuns = false;
+        b.timers.setEnabled(TimerId::Timer3, false);
+        b.timers.setEnabled(TimerId::Timer4, false);
+    }
 }
 
 // DRAW on the Big Bang puts away the discard stack a landing offered, as a double-click on it does:
