@@ -181,7 +181,10 @@ class Table {
         if (g.display.Label[8].text == "THE UNIVERSE IS DEAD!") return true;
         for (int c = 0; c < computers_; ++c)
             if (bot(c).unjoined() >= 0) return false;
-        return g.level.iconsIn >= players_;
+        // Every icon has joined, and none is left in the order of play: the last traveller's
+        // journey ended the game (with eternal rest or a refused rebirth), and no bot brings an
+        // icon back.
+        return g.level.iconsIn >= players_ || playersInOrder(g) == 0;
     }
 
     void compareBoards(NetResult& out) {
