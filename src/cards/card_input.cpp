@@ -153,9 +153,9 @@ void deckCardDoubleClicked(Game& g) {
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     // The deck card put away checks no chances here, and says so: the others check none either.
-    sendIfConnected(g, composeMessage(msg::CANCEL, {"0"}));
+    const bool ended = declineEndsTurn(g);
+    sendIfConnected(g, composeMessage(msg::CANCEL, {"0", ended ? "1" : "0"}));
     const bool mine = isLocalPlayer(g, g.currentPlayer);
-    const bool ended = g.cardAction != CardAction::None;
     if (ended) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;

@@ -123,12 +123,16 @@ void replayDeckButton(Game& g, int i) {
     if (i == 0 || i == 1) toggleDeckButtons(g, i);
 }
 
-bool cancelCardStep(Game& g, bool checkChances) {
+bool declineEndsTurn(const GameState& g) {
+    return g.cardAction != CardAction::None;
+}
+
+bool cancelCardStep(Game& g, bool checkChances, std::optional<bool> endsTurn) {
     if (g.cardAction == CardAction::DrawAsked) return false;
     setDeckCardVisible(g, false);
     setDiscardStackVisible(g, false);
     if (checkChances && !hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
-    const bool ended = g.cardAction != CardAction::None;
+    const bool ended = endsTurn.value_or(declineEndsTurn(g));
     if (ended) afterAction(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
@@ -137,7 +141,8 @@ bool cancelCardStep(Game& g, bool checkChances) {
 
 void declineCardStep(Game& g) {
     if (g.cardAction == CardAction::DrawAsked) return;
-    sendIfConnected(g, composeMessage(msg::CANCEL, {}));
+    // "4/1/e/": the chances are checked, and e says whether the turn ends with the step.
+    sendIfConnected(g, composeMessage(msg::CANCEL, {"1", declineEndsTurn(g) ? "1" : "0"}));
     // The step under way was this board's own, which the others may not know of: where it ended
     // the turn, they take the turn from the state.
     if (cancelCardStep(g)) broadcastState(g);

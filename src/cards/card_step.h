@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace sw {
 
 struct Game;
@@ -17,8 +19,12 @@ void deckButton(Game& g, int i);
 void replayDeckButton(Game& g, int i);
 // The card step under way is declined, here or on another computer. The chances are checked as the
 // declining computer checked them: a discard stack declined checks them, the deck card put away
-// does not. True when a step was under way and its end has run the after-action routine.
-bool cancelCardStep(Game& g, bool checkChances = true);
+// does not. Whether the step's end runs the after-action routine is the declining computer's to
+// say where it does (a press made there alone may have ended its step before); otherwise it ends
+// the turn when a step was under way. True when it ran that routine.
+bool cancelCardStep(Game& g, bool checkChances = true, std::optional<bool> endsTurn = std::nullopt);
+// Whether declining the card step under way here ends the turn: the word CANCEL carries.
+bool declineEndsTurn(const GameState& g);
 // The step declined here (the discard stack put away, or DRAW or DISH on the Big Bang): the others
 // are told with CANCEL, and with the state where the step ended the turn.
 void declineCardStep(Game& g);

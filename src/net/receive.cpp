@@ -213,8 +213,14 @@ void apply(Game& g, const std::string& text) {
     case msg::ROLL: roll(g, m); break;
     case msg::ROSTER: roster(g, m); break;
     case msg::CANCEL:
-        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them.
-        waitIfTurnEnds(g, [&] { return cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1); });
+        // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them. A
+        // third field says whether the step ended the turn on the declining board; without it the
+        // step ends the turn here when one was under way.
+        waitIfTurnEnds(g, [&] {
+            const auto ends = numberField(m, 2, 0, 1);
+            return cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1,
+                                  ends ? std::optional<bool>(*ends == 1) : std::nullopt);
+        });
         break;
     case msg::FACEUP:
     case msg::NUMBERSIDE:

@@ -644,6 +644,29 @@ TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterACardStepThatEndsTheTurn) {
     }
 }
 
+// A press on the icon's space that no drop follows ends the card step the landing offered, here
+// alone: the discard stack put away afterwards then leaves the turn where it is, and every board
+// does as the declining board did.
+TEST_F(NetStepTest, ACardStepDeclinedEndsTheTurnWhereItDidForItsSender) {
+    for (const bool deckCard : {false, true}) {
+        SCOPED_TRACE(deckCard ? "the deck card put away" : "the discard stack put away");
+        seatBoth(10, 24, 1, true, [](Game& g) {
+            g.advanceTurn = 1;
+            g.cardAction = CardAction::DiscardOffered;
+            setDiscardStackVisible(g, true);
+        });
+        pressSpace(b.game, 24, 1); // let go where it was pressed
+        ASSERT_EQ(b.game.cardAction, CardAction::None);
+        if (deckCard)
+            doubleClickDeckCard(b.game);
+        else
+            doubleClickDiscardStack(b.game);
+        settle();
+        ASSERT_EQ(turnIcon(b.game), 1);
+        expectAgree();
+    }
+}
+
 // DRAW on the Big Bang puts away the discard stack a landing offered, as a double-click on it does:
 // where that ends the turn, every board passes it.
 TEST_F(NetStepTest, ACardStepDeclinedOnTheBigBangEndsTheTurnEverywhere) {
