@@ -123,10 +123,15 @@ void roll(Game& g, const std::vector<std::string>& m) {
     // A roll in the game says whether it was a click again on a die that showed its number.
     if (const auto again = numberField(m, 7, 0, 1); again && playersInOrder(g) > 0)
         g.remoteRoll = *again ? RemoteRoll::Shown : RemoteRoll::None;
-    if (g.event.angelState == 0)
+    if (g.event.angelState == 0) {
         replayRoll(g);
-    else if (g.event.angelState == 1)
-        g.event.angelState = 0;
+    } else {
+        // A step of the fallen angel's die: its number is the roll the next press takes, as on the
+        // board where it was clicked, not what a missed drop kept before it.
+        g.missedDrop = false;
+        g.rollKept = g.dieNumber;
+        if (g.event.angelState == 1) g.event.angelState = 0;
+    }
 }
 
 void roster(Game& g, const std::vector<std::string>& m) {

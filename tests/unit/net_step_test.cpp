@@ -7,6 +7,7 @@
 #include "core/queries.h"
 #include "core/texts.h"
 #include "core/turn_cycle.h"
+#include "events/interventions.h"
 #include "movement/bounce.h"
 #include "movement/moving.h"
 #include "net/hosting.h"
@@ -680,6 +681,28 @@ TEST_F(NetStepTest, ACardStepDeclinedOnTheBigBangEndsTheTurnEverywhere) {
     ASSERT_EQ(turnIcon(a.game), 1);
     expectAgree();
     EXPECT_EQ(turnIcon(b.game), 1);
+}
+
+// The fallen angel's die after a drop that missed its target: the number it shows is the one the
+// next press takes on every board, not the roll the missed drop kept.
+TEST_F(NetStepTest, TheAngelsDieAfterAMissedDropMovesByItsNumberEverywhere) {
+    seatBoth(10, 12, 1, false, [](Game& g) { g.dieNumber = g.rollKept = 2; });
+    ASSERT_TRUE(pressSpace(b.game, 12, 1));
+    dropOnSpace(b.game, 30, DragSource{DragSource::Space, 12}); // beside its target
+    settle();
+    ASSERT_TRUE(b.game.missedDrop);
+    ASSERT_TRUE(a.game.missedDrop);
+    clickAngelDie(b.game); // 2 becomes 3
+    settle();
+    // What the next press takes the number from.
+    EXPECT_EQ(a.game.missedDrop, b.game.missedDrop);
+    EXPECT_EQ(a.game.rollKept, b.game.rollKept);
+    ASSERT_TRUE(pressSpace(b.game, 12, 1));
+    dropOnSpace(b.game, moveTravel(b.game, 12, b.game.dieNumber, 12).target,
+                DragSource{DragSource::Space, 12});
+    settle();
+    expectAgree();
+    EXPECT_EQ(iconSpace(a.game, 1), iconSpace(b.game, 1));
 }
 
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
