@@ -488,11 +488,10 @@ TEST(TwoWindowJourney, PlayersWhoWaitForEveryBoardPlayAWholeGameAndAgree) {
     playJourneys(journeySeeds({23}), true);
 }
 
-// Other whole games still part (README, "Two windows through a relay"), so they are switched off
-// until the boards hold; -DSTARWEFT_JOURNEY=ON runs them. Game 1 ends on equal boards; game 4 parts
-// over a hand's card on show.
-TEST(TwoWindowJourney, DISABLED_PlayersWhoWaitForEveryBoardPlayWholeGamesAndAgree) {
-    playJourneys(journeySeeds({23, 1, 4}), true);
+// Two more whole games the same way: game 1 (four players, entropy off) and game 4 (two players,
+// hypercosmic), each to the universe's death on equal boards.
+TEST(TwoWindowJourney, PlayersWhoWaitForEveryBoardPlayMoreWholeGamesAndAgree) {
+    playJourneys(journeySeeds({1, 4}), true);
 }
 
 // Each player acts as soon as his own board is still, while the other board may still run the
