@@ -671,6 +671,9 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     // The turn's card view is the sender's too: the hand on show stays as it was sent, and the
     // face-up card raised there is raised here.
     if (!secondChance) showKeptCards(g, sent);
+    // A second chance is the stored moment's values alone: what it carries past them is left from
+    // whatever state its sender sent last before storing it, and its sender restores none of it.
+    if (secondChance) return;
     if (const auto up = numberField(m, faceUpElement, 0, playerCount - 1)) raiseFaceUpCard(g, *up);
     if (const auto imaginary = numberField(m, imaginaryElement, 1, 2))
         showImaginarySpacetime(g, *imaginary == 1);

@@ -11,6 +11,7 @@
 #include "movement/bounce.h"
 #include "movement/moving.h"
 #include "net/hosting.h"
+#include "net/outbox.h"
 #include "net/receive.h"
 #include "net/snapshot.h"
 #include "play/input.h"
@@ -703,6 +704,26 @@ TEST_F(NetStepTest, TheAngelsDieAfterAMissedDropMovesByItsNumberEverywhere) {
     settle();
     expectAgree();
     EXPECT_EQ(iconSpace(a.game, 1), iconSpace(b.game, 1));
+}
+
+// A second chance sends the moment it stored: the icon raised then is the turn's, not the one a
+// state sent before that moment had raised.
+TEST_F(NetStepTest, ASecondChanceRaisesTheIconOfItsOwnMoment) {
+    seatBoth(10, 24, 0, false, [](Game&) {});
+    broadcastState(b.game); // leaves while PRINCE is raised
+    settle();
+    for (Computer* c : {&a, &b}) {
+        c->game.turnPlayer = c->game.currentPlayer = 1;
+        c->game.turnSlot = 2;
+        afterAction(c->game);
+    }
+    takeSnapshot(b.game); // PRINCESS's moment
+    a.dialogs.expect({"DEJAVU", {}, {}, {}, {}, Answer::OK});
+    sendIfConnected(b.game, b.game.net.snapshotText);
+    restoreSnapshot(b.game);
+    settle();
+    EXPECT_EQ(turnIcon(a.game), 1);
+    expectAgree();
 }
 
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
