@@ -5,6 +5,7 @@
 #include "cards/piles.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "scoring/modes.h"
 
@@ -212,7 +213,7 @@ void refreshPointLabels(GameState& g) {
         return;
     }
     const auto points = handPoints(g);
-    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(points[at(p)]);
+    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, points[at(p)]);
 }
 
 bool cstat(const GameState& g) {

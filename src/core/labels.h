@@ -2,6 +2,7 @@
 #include "core/game_state.h"
 #include "core/queries.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,12 @@ constexpr int castOutDemons = 28;
 constexpr int battle = 29;
 constexpr int goal = 31; // the goal of the game, or the show's and the battle's own line
 } // namespace lbl
+
+// A number written over a label's text in place, without a text of its own on the way.
+inline void writeNumber(std::string& into, long long n) {
+    char digits[24];
+    into.assign(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
 
 inline Control& label(GameState& g, int n) {
     return g.display.Label.at(static_cast<std::size_t>(n));
