@@ -15,13 +15,14 @@ namespace {
 // Searches p's pile downwards from the place below the shown one, wrapping from place 1 to the top,
 // for the first card lying on `side`; 0 when a whole round finds none.
 int searchDown(GameState& g, int p, int side) {
-    const int n = cardCount(g, p);
+    const PileIndex pileOf(g, p);
+    const int n = pileOf.count();
     int place = g.card.shownPos[at(p)];
     if (place > n + 1) place = n + 1;
     for (int passed = 0; passed < n; ++passed) {
         --place;
         if (place < 1) place = n;
-        const int c = findCard(g, p, place);
+        const int c = pileOf.card(place);
         if (c != 0 && g.card.cardTable[c].side == side) return c;
     }
     return 0;
