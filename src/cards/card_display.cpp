@@ -3,8 +3,10 @@
 #include "cards/card_texts.h"
 #include "cards/piles.h"
 #include "core/game_state.h"
+#include "core/labels.h"
 #include "core/queries.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 
@@ -59,35 +61,56 @@ void refreshPointers(GameState& g, int p) {
     g.display.Image12[at(p)].upArrow = numberCount(g, p) > 1;
 }
 
-void refreshCardCounts(GameState& g) {
-    // Every pile counted in one look at the cards.
-    std::array<int, playerCount> hand{};
+namespace {
+
+// Every pile counted in one look at the cards: the hands with their face cards and the points on
+// their number sides, the deck and the discard stack.
+struct PileCounts {
+    std::array<int, playerCount> hand{}, faces{}, points{};
     int deck = 0, discards = 0;
+};
+
+PileCounts countPiles(const GameState& g) {
+    PileCounts n;
     for (const Card& c : g.card.cardTable.cards) {
-        if (validPlayer(c.holder))
-            ++hand[at(c.holder)];
-        else if (c.holder == HOLDER_DECK)
-            ++deck;
-        else if (c.holder == HOLDER_DISCARDS)
-            ++discards;
+        if (validPlayer(c.holder)) {
+            const auto h = at(c.holder);
+            ++n.hand[h];
+            if (c.side == 0) ++n.faces[h];
+            if (c.side == 1) n.points[h] += c.value;
+        } else if (c.holder == HOLDER_DECK) {
+            ++n.deck;
+        } else if (c.holder == HOLDER_DISCARDS) {
+            ++n.discards;
+        }
     }
+    return n;
+}
+
+void showCardCounts(GameState& g, const PileCounts& n) {
     int drawn = 0;
     for (int p = 0; p < playerCount; ++p) {
-        g.display.Label21[at(p)].text = std::to_string(hand[at(p)]);
-        drawn += hand[at(p)];
+        writeNumber(g.display.Label21[at(p)].text, n.hand[at(p)]);
+        drawn += n.hand[at(p)];
     }
-    g.display.Label30[0].text = std::to_string(deck);
-    g.display.Label30[1].text = std::to_string(discards);
-    g.level.cardsDrawn = drawn + discards;
+    writeNumber(g.display.Label30[0].text, n.deck);
+    writeNumber(g.display.Label30[1].text, n.discards);
+    g.level.cardsDrawn = drawn + n.discards;
+}
+
+} // namespace
+
+void refreshCardCounts(GameState& g) {
+    showCardCounts(g, countPiles(g));
 }
 
 bool hum(GameState& g) {
-    refreshCardCounts(g);
-    const auto points = handPoints(g);
-    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(points[at(p)]);
+    const PileCounts n = countPiles(g);
+    showCardCounts(g, n);
+    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, n.points[at(p)]);
     const int c = highlightedPlayer(g);
     if (c < 0) return false;
-    return faceCount(g, c) == 0 && cardPoints(g, c) == 0;
+    return n.faces[at(c)] == 0 && n.points[at(c)] == 0;
 }
 
 int card(const GameState& g, int p) {

@@ -5,6 +5,7 @@
 #include "cards/piles.h"
 #include "core/game.h"
 #include "core/game_state.h"
+#include "core/labels.h"
 #include "core/queries.h"
 #include "scoring/modes.h"
 
@@ -14,13 +15,14 @@ namespace {
 // Searches p's pile downwards from the place below the shown one, wrapping from place 1 to the top,
 // for the first card lying on `side`; 0 when a whole round finds none.
 int searchDown(GameState& g, int p, int side) {
-    const int n = cardCount(g, p);
+    const PileIndex pileOf(g, p);
+    const int n = pileOf.count();
     int place = g.card.shownPos[at(p)];
     if (place > n + 1) place = n + 1;
     for (int passed = 0; passed < n; ++passed) {
         --place;
         if (place < 1) place = n;
-        const int c = findCard(g, p, place);
+        const int c = pileOf.card(place);
         if (c != 0 && g.card.cardTable[c].side == side) return c;
     }
     return 0;
@@ -212,7 +214,7 @@ void refreshPointLabels(GameState& g) {
         return;
     }
     const auto points = handPoints(g);
-    for (int p = 0; p < playerCount; ++p) g.display.Label22[at(p)].text = std::to_string(points[at(p)]);
+    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, points[at(p)]);
 }
 
 bool cstat(const GameState& g) {

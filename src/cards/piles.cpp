@@ -54,6 +54,17 @@ int findCard(const GameState& g, int h, int place) {
     return 0;
 }
 
+PileIndex::PileIndex(const GameState& g, int h) : g_(g), h_(h) {
+    // The first card lying at a place is the one findCard finds there.
+    for (int i = deckSize; i >= 1; --i) {
+        const Card& c = g.card.cardTable[i];
+        if (c.holder != h) continue;
+        ++count_;
+        if (c.pilePos >= 1 && c.pilePos <= deckSize)
+            byPlace_[static_cast<std::size_t>(c.pilePos)] = static_cast<std::int8_t>(i);
+    }
+}
+
 int cardAt(GameState& g, int h, int place) {
     g.card.lookupMiss = -1;
     const int c = findCard(g, h, place);
@@ -100,9 +111,10 @@ void markShown(GameState& g, int h, int c) {
 void findShown(GameState& g, Pile pile, int p) {
     if (!validPlayer(p)) return;
     const int side = static_cast<int>(pile);
-    const int n = cardCount(g, p);
+    const PileIndex pileOf(g, p);
+    const int n = pileOf.count();
     for (int place = 1; place <= n; ++place) {
-        const int c = findCard(g, p, place);
+        const int c = pileOf.card(place);
         if (c != 0 && g.card.cardTable[c].side == side && g.card.cardTable[c].shown == 1)
             g.card.shownPos[at(p)] = place;
     }
@@ -113,13 +125,16 @@ namespace {
 int stepNumberCard(GameState& g, int p, int step) {
     if (!validPlayer(p)) return 0;
     findShown(g, Pile::Number, p);
-    const int n = cardCount(g, p);
+    const PileIndex pileOf(g, p);
+    const int n = pileOf.count();
     int place = g.card.shownPos[at(p)];
     for (int tries = 0; tries < n; ++tries) {
         place += step;
         if (place > n) place = 1;
         if (place < 1) place = n;
-        const int c = cardAt(g, p, place);
+        // As cardAt: a miss leaves lookupMiss at -1.
+        const int c = pileOf.card(place);
+        g.card.lookupMiss = c != 0 ? 0 : -1;
         if (c != 0 && g.card.cardTable[c].side == 1) {
             g.card.shownPos[at(p)] = place;
             return c;
@@ -140,13 +155,14 @@ int prevNumberCard(GameState& g, int p) {
 int nextPairSum(GameState& g, int p) {
     if (!validPlayer(p) || numberCount(g, p) < 2) return 1;
     findShown(g, Pile::Number, p);
-    const int n = cardCount(g, p);
+    const PileIndex pileOf(g, p);
+    const int n = pileOf.count();
     int place = g.card.shownPos[at(p)];
     int found = 0;
     int sum = 0;
     for (int tries = 0; tries < 2 * n && found < 2; ++tries) {
         place = place >= n ? 1 : place + 1;
-        const int c = findCard(g, p, place);
+        const int c = pileOf.card(place);
         if (c != 0 && g.card.cardTable[c].side == 1) {
             sum += g.card.cardTable[c].value;
             ++found;

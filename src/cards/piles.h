@@ -1,7 +1,9 @@
 #pragma once
+#include "core/card_state.h"
 #include "core/player.h"
 
 #include <array>
+#include <cstdint>
 
 namespace sw {
 
@@ -26,6 +28,24 @@ std::array<int, playerCount> handPoints(const GameState& g);
 int cardAt(GameState& g, int h, int place);
 // The card at a place without touching lookupMiss, 0 when none.
 int findCard(const GameState& g, int h, int place);
+
+// A holder's pile taken in one look at the cards, for a walk over its places: card(place) is the
+// card findCard finds there, and count() the pile's size. It holds while no card moves.
+class PileIndex {
+  public:
+    PileIndex(const GameState& g, int h);
+    int count() const { return count_; }
+    int card(int place) const {
+        if (place >= 1 && place <= deckSize) return byPlace_[static_cast<std::size_t>(place)];
+        return findCard(g_, h_, place);
+    }
+
+  private:
+    const GameState& g_;
+    int h_;
+    int count_ = 0;
+    std::array<std::int8_t, deckSize + 1> byPlace_{};
+};
 void closeGap(GameState& g, int h, int place);
 void openGap(GameState& g, int h, int place);
 void clampShownPos(GameState& g, int p);

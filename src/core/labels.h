@@ -2,6 +2,8 @@
 #include "core/game_state.h"
 #include "core/queries.h"
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -38,6 +40,16 @@ constexpr int castOutDemons = 28;
 constexpr int battle = 29;
 constexpr int goal = 31; // the goal of the game, or the show's and the battle's own line
 } // namespace lbl
+
+// A number written over a text in place, without a text of its own on the way: its digits are
+// copied straight over the text's own room.
+inline void writeNumber(std::string& into, long long n) {
+    char digits[24];
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    into.resize(length);
+    std::memcpy(into.data(), digits, length);
+}
 
 inline Control& label(GameState& g, int n) {
     return g.display.Label.at(static_cast<std::size_t>(n));

@@ -16,13 +16,16 @@ std::string composeMessage(int code, const std::vector<std::string>& fields) {
 std::vector<std::string> splitFields(const std::string& text, char sep) {
     std::vector<std::string> fields;
     fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), sep)) + 1);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(sep, start);
-        fields.emplace_back(text, start, end == std::string::npos ? std::string::npos : end - start);
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
+    // One walk over the text: the fields are short, and a search for each would cost more.
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* p = start; p != end; ++p)
+        if (*p == sep) {
+            fields.emplace_back(start, p);
+            start = p + 1;
+        }
+    fields.emplace_back(start, end);
+    return fields;
 }
 
 bool isGameAction(long long code) {

@@ -180,22 +180,15 @@ std::string fieldText(std::string s) {
     return s;
 }
 
-// A number written over an element's text in place: the text keeps its room, and no text is made
-// for the number on the way.
-void putNumber(std::string& into, long long n) {
-    char digits[24];
-    into.assign(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
 void fill(Game& g, bool full) {
     auto& a = g.net.stateArray;
     for (const Element& e : layout()) {
         if (!e.var || (!full && fullOnly(e.group))) continue;
         std::string& into = a[static_cast<std::size_t>(e.index)];
         if (e.var->int32)
-            putNumber(into, e.var->int32(g));
+            writeNumber(into, e.var->int32(g));
         else if (e.var->int16)
-            putNumber(into, e.var->int16(g));
+            writeNumber(into, e.var->int16(g));
         else
             into = fieldText(e.var->get(g));
     }

@@ -157,7 +157,8 @@ bool pickUpIcon(Game& g, int i) {
         g.io.sound.beep();
         return false;
     }
-    sendIfConnected(g, composeMessage(msg::SELECT, {std::to_string(i), std::to_string(g.netNumber)}));
+    if (g.connected())
+        sendIfConnected(g, composeMessage(msg::SELECT, {std::to_string(i), std::to_string(g.netNumber)}));
     Control& bigBang = g.display.space[0];
     bigBang.visible = true;
     if (!bigBang.picture.showsIcon(i) && bigBang.picture.kind != PicKind::Icon)
@@ -175,7 +176,7 @@ void enterBigBang(Game& g, int i, bool local) {
     if (!validPlayer(i)) return;
     const auto pi = static_cast<std::size_t>(i);
     Player& p = g.players[pi];
-    if (local)
+    if (local && g.connected())
         sendIfConnected(
             g,
             composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),

@@ -116,8 +116,8 @@ void runAfterAction(Game& g, After after) {
     label(g, lbl::clickDie).visible = true;
     if (faceUpPlayer(g) == g.anthropicPlayer) label(g, lbl::message).text = anthropicState;
     showPlayerCount(g);
-    label(g, lbl::anthropicNumber).text = std::to_string(g.anthropicPlayer + 1);
-    label(g, lbl::iconsOnBoard).text = std::to_string(playersOnBoard(g));
+    writeNumber(label(g, lbl::anthropicNumber).text, g.anthropicPlayer + 1);
+    writeNumber(label(g, lbl::iconsOnBoard).text, playersOnBoard(g));
     showCardPrompt(g, CardPrompt::None);
     label(g, lbl::synergyCaption).text.clear();
     // The turn player's mode flags, card counts and status lines are put on display.
@@ -150,7 +150,8 @@ void runAfterAction(Game& g, After after) {
     // would be added twice. A repeated action counts them only where it passes the turn, as its
     // sender does.
     refreshPointLabels(g);
-    if (g.players[ti].entropy == 1 && (!remote || passes)) refreshPoints(g, t);
+    // The captions the points would write are written just below, with the same values.
+    if (g.players[ti].entropy == 1 && (!remote || passes)) refreshPointValues(g, t);
     label(g, lbl::innergy).text = innergyText(g, t);
     label(g, lbl::synergyCaption).text = "KARMIC SYNERGY";
     showSynergyLine(g, std::to_string(g.level.karmicSynergy) + " OMS");

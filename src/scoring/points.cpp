@@ -57,14 +57,14 @@ std::int32_t synergyNow(const GameState& g, int p) {
     return clampPoints(static_cast<long long>(g.level.journeyPoints) + levelPoints(g));
 }
 
-void refreshPoints(GameState& g, int p) {
-    if (!validPlayer(p) || inImaginarySpacetime(g)) return;
+bool refreshPointValues(GameState& g, int p) {
+    if (!validPlayer(p) || inImaginarySpacetime(g)) return false;
     LevelState& l = g.level;
     const auto pi = static_cast<std::size_t>(p);
     Player& player = g.players[pi];
     l.karmicSynergy = synergyNow(g, p);
     const long long base = basePoints(g);
-    if (base * player.turnsUsed < 1) return;
+    if (base * player.turnsUsed < 1) return false;
     // Innergy grows with the way travelled per average turn; with less than one counted turn per
     // player there is no average to share by and the innergy stays as it is.
     const int average = averageTurnsUsed(g);
@@ -74,6 +74,13 @@ void refreshPoints(GameState& g, int p) {
             base * player.position * player.journey * static_cast<long long>(l.guruMultiplier), average);
         player.karmicInnergy = clampPoints(share + base + l.omsBank[pi]);
     }
+    return true;
+}
+
+void refreshPoints(GameState& g, int p) {
+    if (!refreshPointValues(g, p)) return;
+    const LevelState& l = g.level;
+    const Player& player = g.players[static_cast<std::size_t>(p)];
     g.display.Label[lbl::synergyCaption].text = "KARMIC SYNERGY";
     showSynergyLine(g, std::to_string(l.karmicSynergy) + " OMS");
     g.display.Label[lbl::innergy].text =

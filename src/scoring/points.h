@@ -20,6 +20,9 @@ int averageTurnsUsed(const GameState& g);
 std::int32_t synergyNow(const GameState& g, int p);
 // The game's synergy and player p's innergy, with their captions.
 void refreshPoints(GameState& g, int p);
+// The same without the captions, for a caller that writes them itself: true when refreshPoints would
+// have written them.
+bool refreshPointValues(GameState& g, int p);
 // The marked player banks its innergy.
 void bankInnergy(GameState& g);
 // A returning avatar multiplies the journey points and fills the current player's bank.

@@ -21,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace sw::soak {
@@ -37,6 +38,22 @@ inline int pick(Rng& rng, int n) {
 
 inline bool chance(Rng& rng, int percent) {
     return pick(rng, 100) < percent;
+}
+
+// A scenario line put together from its texts and numbers only when it is written down: a game
+// that is not recorded spends nothing on its lines.
+inline void appendPart(std::string& s, std::string_view part) {
+    s += part;
+}
+inline void appendPart(std::string& s, int n) {
+    s += std::to_string(n);
+}
+template <typename... Parts> auto says(const Parts&... parts) {
+    return [&parts...] {
+        std::string s;
+        (appendPart(s, parts), ...);
+        return s;
+    };
 }
 
 inline std::string real(double r) {
@@ -58,9 +75,11 @@ class SeededRandom : public Random {
             return r; // the fresh board's deal, which every scenario starts from
         }
         r = uniform(rng_);
-        drawn.push_back(r);
+        if (recording) drawn.push_back(r);
         return r;
     }
+    // The numbers drawn are kept, for the scenario, while the game is recorded.
+    bool recording = true;
     std::deque<double> preset;
     std::vector<double> drawn;
 
@@ -132,6 +151,7 @@ class Bot {
         : options_(o), link_(link), rng_(seed), random_(rng_), dialogs_(rng_),
           game_(host ? host(ports()) : *(owned_ = std::make_unique<Game>(ports()))) {
         dialogs_.recording = o.record;
+        random_.recording = o.record;
         random_.preset.push_back(0.5);
         initialiseGame(game_);
         players_ = o.players > 0 ? o.players : 1 + pick(rng_, 4);
@@ -224,7 +244,8 @@ class Bot {
     }
     // A message from the relay, recorded as the scenario line that replays it.
     void receive(GameResult& r, const std::string& text) {
-        event(r, "receive " + scenario::quoted(text), [&] { receiveMessage(game_, text); });
+        event(
+            r, [&] { return "receive " + scenario::quoted(text); }, [&] { receiveMessage(game_, text); });
         --r.actions; // not an action of this computer's user
     }
     GameResult& written(GameResult& r) { return finish(r); }
@@ -236,8 +257,10 @@ class Bot {
         return Ports{dialogs_, random_, timers_, sound_, help_, viewer_, socket, relay_};
     }
 
-    // Runs one event, records it and checks the game after it.
-    template <typename F> void event(GameResult& r, std::string line, F f, std::optional<TimerId> tick = {}) {
+    // Runs one event, records it and checks the game after it. The line is a text or a function that
+    // writes it.
+    template <typename L, typename F>
+    void event(GameResult& r, const L& line, F f, std::optional<TimerId> tick = {}) {
         random_.drawn.clear();
         dialogs_.lines.clear();
         const int slotBefore = game_.turnSlot;
@@ -253,7 +276,12 @@ class Bot {
                 e.dialogs.insert(e.dialogs.end(), dialogs_.lines.begin(), dialogs_.lines.end());
                 ++e.ticks;
             } else {
-                events_.push_back(Event{random_.drawn, dialogs_.lines, std::move(line), tick, 1});
+                std::string text;
+                if constexpr (std::is_invocable_v<const L&>)
+                    text = line();
+                else
+                    text = line;
+                events_.push_back(Event{random_.drawn, dialogs_.lines, std::move(text), tick, 1});
             }
         }
         if (game_.turnSlot != slotBefore || (walkBefore && !walking())) ++r.turns;
@@ -293,20 +321,19 @@ class Bot {
 
     void join(GameResult& r, int i) {
         bool drag = false;
-        event(r, "press icon " + std::to_string(i), [&] { drag = pressIcon(game_, i); });
+        event(r, says("press icon ", i), [&] { drag = pressIcon(game_, i); });
         if (!drag || !r.failure.empty()) return;
         if (chance(rng_, 20))
-            event(r, "drag over icon " + std::to_string(i) + " enter",
-                  [&] { dragOverIcon(game_, i, DragState::Enter); });
+            event(r, says("drag over icon ", i, " enter"), [&] { dragOverIcon(game_, i, DragState::Enter); });
         const int d = chance(rng_, 90) ? 0 : pick(rng_, spaceCount);
-        event(r, "drop on " + std::to_string(d) + " from Image1 " + std::to_string(i), [&] {
+        event(r, says("drop on ", d, " from Image1 ", i), [&] {
             dropOnSpace(game_, d, DragSource{DragSource::Icon, i});
         });
         if (game_.players[static_cast<std::size_t>(i)].orderPos > 0) ++joined_;
     }
 
     void menu(GameResult& r, const std::string& name) {
-        event(r, "menu " + name, [&] { menuCommand(game_, name); });
+        event(r, says("menu ", name), [&] { menuCommand(game_, name); });
     }
 
     void walk(GameResult& r) {
@@ -327,12 +354,11 @@ class Bot {
         const bool fighting = !timers_.isEnabled(TimerId::Timer3);
         if (fighting && chance(rng_, 6)) {
             const int k = pick(rng_, 2);
-            return event(r, "hover Image23 " + std::to_string(k), [&] { hoverBeast(game_, k); });
+            return event(r, says("hover Image23 ", k), [&] { hoverBeast(game_, k); });
         }
         if (fighting && chance(rng_, 6)) {
             const int x = pick(rng_, 7200), y = pick(rng_, 7700);
-            return event(r, "hover board at " + std::to_string(x) + " " + std::to_string(y),
-                         [&] { mouseOverBoardAt(game_, x, y); });
+            return event(r, says("hover board at ", x, " ", y), [&] { mouseOverBoardAt(game_, x, y); });
         }
         const TimerId t = fighting ? TimerId::Timer4 : TimerId::Timer3;
         event(
@@ -381,10 +407,9 @@ class Bot {
             const int i = anyPlayer();
             switch (pick(rng_, 4)) {
             case 0: return event(r, "hover Image17", [&] { mouseOverOrderImage(game_); });
-            case 1: return event(r, "hover Image5 " + std::to_string(i), [&] { hoverHand(game_, i); });
-            case 2: return event(r, "hover icon " + std::to_string(i), [&] { hoverIcon(game_, i, true); });
-            default:
-                return event(r, "hover board icon " + std::to_string(i), [&] { hoverIcon(game_, i, false); });
+            case 1: return event(r, says("hover Image5 ", i), [&] { hoverHand(game_, i); });
+            case 2: return event(r, says("hover icon ", i), [&] { hoverIcon(game_, i, true); });
+            default: return event(r, says("hover board icon ", i), [&] { hoverIcon(game_, i, false); });
             }
         }
         if (roll < 99) {
@@ -412,8 +437,7 @@ class Bot {
         for (int k = 0; k < spaceCount; ++k)
             shown[static_cast<std::size_t>(k)] = game_.display.space[static_cast<std::size_t>(k)].visible;
         bool drag = false;
-        event(r, "press space " + std::to_string(s) + " button " + std::to_string(button),
-              [&] { drag = pressSpace(game_, s, button); });
+        event(r, says("press space ", s, " button ", button), [&] { drag = pressSpace(game_, s, button); });
         if (!drag || !r.failure.empty()) return;
         std::vector<int> targets;
         for (int k = 0; k < spaceCount; ++k)
@@ -426,13 +450,12 @@ class Bot {
         int d = targets.empty() || chance(rng_, 15)
                     ? pick(rng_, spaceCount)
                     : targets[static_cast<std::size_t>(pick(rng_, static_cast<int>(targets.size())))];
-        const std::string from = " from space " + std::to_string(s);
         if (chance(rng_, 20))
-            event(r, "drag over " + std::to_string(d) + from + " enter", [&] {
+            event(r, says("drag over ", d, " from space ", s, " enter"), [&] {
                 dragOverSpace(game_, d, DragSource{DragSource::Space, s}, DragState::Enter);
             });
         if (!r.failure.empty()) return;
-        event(r, "drop on " + std::to_string(d) + from, [&] {
+        event(r, says("drop on ", d, " from space ", s), [&] {
             dropOnSpace(game_, d, DragSource{DragSource::Space, s});
         });
     }
@@ -441,7 +464,6 @@ class Bot {
     void card(GameResult& r) {
         const int turn = faceUpPlayer(game_);
         const int p = validPlayer(turn) && chance(rng_, 80) ? turn : anyPlayer();
-        const std::string ps = std::to_string(p);
         std::optional<DragSource> drag;
         switch (pick(rng_, 8)) {
         case 0:
@@ -455,33 +477,39 @@ class Bot {
             });
             break;
         case 2:
-            event(r, "press Image5 " + ps, [&] {
+            event(r, says("press Image5 ", p), [&] {
                 if (pressHandFace(game_, p)) drag = DragSource{DragSource::FaceCard, p};
             });
             break;
         case 3: {
             const int b = 1 + pick(rng_, 2);
-            event(r, "press Image12 " + ps + " button " + std::to_string(b), [&] {
+            event(r, says("press Image12 ", p, " button ", b), [&] {
                 if (pressHandStack(game_, p, b)) drag = DragSource{DragSource::NumberStack, p};
             });
             break;
         }
         case 4: return event(r, "doubleclick Image6", [&] { doubleClickDeckCard(game_); });
         case 5: return event(r, "doubleclick Image13", [&] { doubleClickDiscardStack(game_); });
-        case 6: return event(r, "doubleclick Image5 " + ps, [&] { doubleClickHandFace(game_, p); });
-        default: return event(r, "doubleclick Image12 " + ps, [&] { doubleClickHandStack(game_, p); });
+        case 6: return event(r, says("doubleclick Image5 ", p), [&] { doubleClickHandFace(game_, p); });
+        default: return event(r, says("doubleclick Image12 ", p), [&] { doubleClickHandStack(game_, p); });
         }
         if (!drag || !r.failure.empty()) return;
-        const std::string from =
-            std::string(" from ") + sourceName(drag->kind) + " " + std::to_string(drag->index);
         const DragSource src = *drag;
+        const std::string_view from = sourceName(src.kind);
         switch (pick(rng_, 4)) {
-        case 0: return event(r, "drop on Image13" + from, [&] { dropOnDiscardStack(game_, src); });
-        case 1: return event(r, "drop on Image5 " + ps + from, [&] { dropOnHandFace(game_, p, src); });
-        case 2: return event(r, "drop on Image12 " + ps + from, [&] { dropOnHandStack(game_, p, src); });
+        case 0:
+            return event(r, says("drop on Image13 from ", from, " ", src.index),
+                         [&] { dropOnDiscardStack(game_, src); });
+        case 1:
+            return event(r, says("drop on Image5 ", p, " from ", from, " ", src.index),
+                         [&] { dropOnHandFace(game_, p, src); });
+        case 2:
+            return event(r, says("drop on Image12 ", p, " from ", from, " ", src.index),
+                         [&] { dropOnHandStack(game_, p, src); });
         default: {
             const int d = pick(rng_, spaceCount);
-            return event(r, "drop on " + std::to_string(d) + from, [&] { dropOnSpace(game_, d, src); });
+            return event(r, says("drop on ", d, " from ", from, " ", src.index),
+                         [&] { dropOnSpace(game_, d, src); });
         }
         }
     }

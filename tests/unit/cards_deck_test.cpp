@@ -254,5 +254,23 @@ TEST_F(CardTest, CardValuesAreNamedForScenarios) {
     EXPECT_FALSE(readVar(game, "cardTable[41].value").has_value());
 }
 
+// The walks over a pile read it through an index made in one look at the cards: on a pile whose
+// places are out of order, doubled, missing or out of range it gives what findCard gives.
+TEST_F(CardTest, PileIndexFindsWhatFindCardFinds) {
+    const std::vector<int> given = give(2, {1, -2, 3, -4, 5}, 1);
+    const CardTable kept = game.card.cardTable;     // the fixture's check at the end wants a sound table
+    const std::vector<int> places{3, 3, -1, 41, 1}; // a doubled place, one below 1, one past the deck
+    for (std::size_t k = 0; k < given.size(); ++k)
+        game.card.cardTable[given[k]].pilePos = static_cast<std::int16_t>(places[k]);
+    for (const int h : {2, 0, HOLDER_DECK}) {
+        const PileIndex pile(game, h);
+        EXPECT_EQ(pile.count(), cardCount(game, h)) << "holder " << h;
+        for (int place = -2; place <= 42; ++place)
+            EXPECT_EQ(pile.card(place), findCard(game, h, place)) << "holder " << h << " place " << place;
+    }
+    EXPECT_EQ(PileIndex(game, 2).card(3), std::min(given[0], given[1]));
+    game.card.cardTable = kept;
+}
+
 } // namespace
 } // namespace sw
