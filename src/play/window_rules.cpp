@@ -72,8 +72,7 @@ void boardHover(Game& g) {
     }
     const int i = faceUpPlayer(g);
     const int inOrder = playersInOrder(g);
-    const bool iconRaised = validPlayer(i) && g.display.Image1[static_cast<std::size_t>(i)].raised;
-    if (!iconRaised && inOrder != 0) return;
+    if (!(validPlayer(i) && i == g.turnOwner) && inOrder != 0) return;
     if (inOrder > 0 && validPlayer(i)) {
         const int t = turnIcon(g);
         const int hyper = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].hyper : 0;

@@ -462,7 +462,8 @@ TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
     settle();
     EXPECT_EQ(faceUpPlayer(a.game), 0);
     expectAgree();
-    for (auto& icon : b.game.display.Image1) icon.raised = false;
+    b.game.turnOwner = -1;
+    drawTurnMarks(b.game);
     broadcastState(b.game);
     settle();
     EXPECT_EQ(turnIcon(a.game), 0);
@@ -475,7 +476,7 @@ TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
 TEST_F(NetStepTest, ARollForTheRaisedCardsIconIsKeptOnEveryBoard) {
     bothJoined();
     for (Computer* c : {&a, &b}) {
-        for (auto& icon : c->game.display.Image1) icon.raised = false;
+        c->game.turnOwner = -1;
         raiseFaceUpCard(c->game, 0);
     }
     a.game.currentPlayer = 0;
