@@ -671,7 +671,7 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (!secondChance) showKeptCards(g, sent);
     if (const auto up = numberField(m, faceUpElement, 0, playerCount - 1)) raiseFaceUpCard(g, *up);
     if (const auto imaginary = numberField(m, imaginaryElement, 1, 2))
-        showImaginarySpacetime(g, *imaginary == 1);
+        setImaginarySpacetime(g, *imaginary == 1);
     if (const auto icon = numberField(m, raisedIconElement, -1, playerCount); icon && *icon != 0) {
         g.turnOwner = *icon > 0 ? static_cast<int>(*icon) - 1 : -1;
         drawTurnMarks(g);

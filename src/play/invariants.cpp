@@ -45,8 +45,8 @@ void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) 
 
 namespace {
 
-// What the window shows of the turn's marks, of the card step and of the board's part in a networked
-// game is drawn from the fields the rules read, and agrees with them.
+// What the window shows of the turn's marks, of the card step, of imaginary spacetime and of the
+// board's part in a networked game is drawn from the fields the rules read, and agrees with them.
 void displayInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     const std::string& line = g.display.Label[lbl::synergyAmount].text;
     bool namesAStep = false;
@@ -63,6 +63,11 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
                              std::to_string(g.servedPlayer) + " with Image1[" + std::to_string(i) +
                              "].raised " + std::to_string(d.Image1[i].raised) + " and Image5[" +
                              std::to_string(i) + "].raised " + std::to_string(d.Image5[i].raised));
+    const bool notice = d.Label[lbl::imaginarySpacetime].visible;
+    if (notice != g.level.imaginarySpacetime || d.Shape1.visible != g.level.imaginarySpacetime)
+        faults.push_back("imaginarySpacetime " + std::to_string(g.level.imaginarySpacetime) +
+                         " with Label24.visible " + std::to_string(notice) + " and Shape1.visible " +
+                         std::to_string(d.Shape1.visible));
     if (d.lblhosting.visible != inRelayGame(g.net.role) ||
         d.lblConnected.visible != (g.net.role != NetRole::Local))
         faults.push_back("netRole " + std::to_string(codeOf(g.net.role)) + " with lblhosting.visible " +

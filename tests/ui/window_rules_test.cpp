@@ -2,6 +2,7 @@
 #include "core/state_vars.h"
 #include "core/whole_file.h"
 #include "play/input.h"
+#include "scoring/levels.h"
 #include "scoring/start_file.h"
 #include "support/boxes.h"
 #include "ui/data_paths.h"
@@ -123,8 +124,7 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     Game& g = window.game();
     g.display.space[26].visible = true;
     g.display.space[26].picture = Picture::vacated();
-    g.display.Label[24].visible = true;
-    g.display.Shape1.visible = true;
+    setImaginarySpacetime(g, true);
     g.changed();
     platform.socket.setState(SocketState::Connected);
     g.net.role = NetRole::Guest;

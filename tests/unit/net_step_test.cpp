@@ -216,7 +216,7 @@ TEST_F(NetStepTest, TheCardsDrawnAreCountedAlikeOnEveryBoard) {
 TEST_F(NetStepTest, AStateSaysWhetherTheGameGoesOnInImaginarySpacetime) {
     bothJoined();
     for (const bool on : {true, false}) {
-        showImaginarySpacetime(a.game, on);
+        setImaginarySpacetime(a.game, on);
         broadcastState(a.game);
         settle();
         EXPECT_EQ(inImaginarySpacetime(b.game), on);

@@ -100,7 +100,7 @@ TEST_F(PointsTest, WithoutAnAverageTurnTheInnergyStays) {
 
 TEST_F(PointsTest, NothingIsCountedInImaginarySpacetime) {
     putInOrder(1);
-    game.display.Label[24].visible = true;
+    setImaginarySpacetime(game, true);
     game.level.journeyPoints = 5;
     refreshPoints(game, 0);
     EXPECT_EQ(game.level.karmicSynergy, 0);
