@@ -158,14 +158,11 @@ int raisedSpace(const GameState& g) {
 }
 
 int highlightedPlayer(const GameState& g) {
-    for (int p = 0; p < playerCount; ++p)
-        if (g.display.Image5[at(p)].raised) return p;
-    return -1;
+    return validPlayer(g.servedPlayer) ? g.servedPlayer : -1;
 }
 
 int raisedIcon(const GameState& g) {
-    if (const int i = iconRaised(g); i >= 0) return i;
-    return highlightedPlayer(g);
+    return validPlayer(g.turnOwner) ? g.turnOwner : highlightedPlayer(g);
 }
 
 void setDeckCardVisible(GameState& g, bool on) {

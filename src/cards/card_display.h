@@ -33,10 +33,9 @@ bool faceBlank(const GameState& g, int p);
 bool stackBlank(const GameState& g, int p);
 // The highest-numbered raised board space, 0 when none.
 int raisedSpace(const GameState& g);
-// The player whose face-up card is raised, -1 when none is.
+// The player served (its face-up card raised), -1 when none is.
 int highlightedPlayer(const GameState& g);
-// The turn icon as the board shows it (the raised icon, else the raised face-up card); -1 when
-// nothing is raised.
+// The turn owner, else the player served; -1 when neither is.
 int raisedIcon(const GameState& g);
 
 // The deck card and the discard stack come and go with their counts.

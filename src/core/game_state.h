@@ -36,6 +36,14 @@ struct GameState {
 
     // Where the turn and the current move stand.
     int turnPlayer = 0;
+    // Whose turn the board marks, the icon drawn raised in the players' area: set where the turn
+    // passes, where a game opens and where a state is taken. -1 while no icon bears the mark: an
+    // entry lowers every icon until the turn next passes, and meanwhile the newcomer's face-up card
+    // names the turn.
+    int turnOwner = -1;
+    // The player the card steps and the prompts serve, the face-up card drawn raised: the turn
+    // owner, or the player whose icon a jump landed on; -1 none.
+    int servedPlayer = -1;
     int turnSlot = 0;
     int advanceTurn = 0; // 1 once the icon was pressed or the roll skipped this turn; sent with a roll
     int dieNumber = 0;

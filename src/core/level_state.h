@@ -31,6 +31,9 @@ struct LevelState {
     std::array<int, 4> hyperPassFlag{};
     // The guru's reincarnation hint is given once per space reached.
     std::array<int, 57> guruHintShown{};
+    // The hypercosmic game goes on in imaginary spacetime once its universe died: the points stand
+    // still and the level is checked no more.
+    bool imaginarySpacetime = false;
     friend bool operator==(const LevelState&, const LevelState&) = default;
 };
 

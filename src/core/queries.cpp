@@ -95,23 +95,21 @@ bool isLocalPlayer(const Game& g, int i) {
     return g.players[static_cast<std::size_t>(i)].owner == g.netNumber || !g.connected();
 }
 
-int iconRaised(const GameState& g) {
-    for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
-        if (g.display.Image1[i].raised) return static_cast<int>(i);
-    return -1;
-}
-
 int turnIcon(const GameState& g) {
-    if (const int i = iconRaised(g); i >= 0) return i;
-    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
-        if (g.display.Image5[i].raised) return static_cast<int>(i);
+    if (validPlayer(g.turnOwner)) return g.turnOwner;
+    if (validPlayer(g.servedPlayer)) return g.servedPlayer;
     return g.turnPlayer;
 }
 
 int faceUpPlayer(const GameState& g) {
-    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
-        if (g.display.Image5[i].raised) return static_cast<int>(i);
-    return turnIcon(g);
+    return validPlayer(g.servedPlayer) ? g.servedPlayer : turnIcon(g);
+}
+
+void drawTurnMarks(GameState& g) {
+    for (std::size_t i = 0; i < g.display.Image1.size(); ++i) {
+        g.display.Image1[i].raised = static_cast<int>(i) == g.turnOwner;
+        g.display.Image5[i].raised = static_cast<int>(i) == g.servedPlayer;
+    }
 }
 
 Control& space(GameState& g, int s) {

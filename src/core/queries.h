@@ -34,13 +34,13 @@ void hocuspocus(GameState& g, int i);
 int playersInOrder(const GameState& g);
 int playersOnBoard(const GameState& g);
 bool isLocalPlayer(const Game& g, int i);
-// The icon raised in the players' area alone, -1 when none is.
-int iconRaised(const GameState& g);
-// The icon shown raised: whose turn it is.
+// Whose turn it is: the turn owner, else (right after an entry) the player served, else the turn
+// player.
 int turnIcon(const GameState& g);
-// The player whose face-up card is raised: the one the card steps and the prompts serve (the
-// marked player); the turn icon when none is.
+// The player the card steps and the prompts serve (the marked player); the turn icon when none is.
 int faceUpPlayer(const GameState& g);
+// The turn owner's icon and the served player's face-up card are drawn raised, every other one flat.
+void drawTurnMarks(GameState& g);
 // The overlay of board space s; throws std::out_of_range for a number off the board.
 Control& space(GameState& g, int s);
 // The first visible space showing icon i; 0 when none.

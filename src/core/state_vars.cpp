@@ -115,6 +115,36 @@ void addControls(VarTable& t, const std::string& name, std::array<Control, N> Di
                    [arr, i](Game& g) -> Control& { return (g.display.*arr)[i]; });
 }
 
+// A turn mark: a player's number or -1, drawn anew once written.
+void addTurnMark(VarTable& t, const std::string& name, int GameState::*mark) {
+    add(t, name,
+        StateVar{[mark](const Game& g) { return std::to_string(g.*mark); },
+                 [mark](Game& g, const std::string& v) {
+                     long long n = 0;
+                     if (!parseInt(v, n) || n < -1 || n >= playerCount) return false;
+                     g.*mark = static_cast<int>(n);
+                     drawTurnMarks(g);
+                     return true;
+                 }});
+}
+
+// The raised look of an icon or a face-up card shows a turn mark: raising it gives the mark to its
+// player, lowering the marked one takes the mark away.
+void markByRaising(VarTable& t, const std::string& row, int GameState::*mark) {
+    for (int i = 0; i < playerCount; ++i) {
+        StateVar& v = t.at(row + "[" + std::to_string(i) + "].raised");
+        v.set = [mark, i](Game& g, const std::string& text) {
+            if (text != "0" && text != "1") return false;
+            if (text == "1")
+                g.*mark = i;
+            else if (g.*mark == i)
+                g.*mark = -1;
+            drawTurnMarks(g);
+            return true;
+        };
+    }
+}
+
 template <std::size_t N>
 void addPlacedRow(VarTable& t, const std::string& name, std::array<Placed, N> DisplayModel::*arr) {
     for (std::size_t i = 0; i < N; ++i)
@@ -258,6 +288,10 @@ void addCoreVars(VarTable& t) {
     addControls(t, "space", &DisplayModel::space);
     addControls(t, "Image1", &DisplayModel::Image1);
     addControls(t, "Image5", &DisplayModel::Image5);
+    addTurnMark(t, "turnOwner", &GameState::turnOwner);
+    addTurnMark(t, "servedPlayer", &GameState::servedPlayer);
+    markByRaising(t, "Image1", &GameState::turnOwner);
+    markByRaising(t, "Image5", &GameState::servedPlayer);
     addControls(t, "Image12", &DisplayModel::Image12);
     addControls(t, "Label21", &DisplayModel::Label21);
     addControls(t, "Label22", &DisplayModel::Label22);

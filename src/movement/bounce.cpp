@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "core/game.h"
 #include "core/labels.h"
+#include "core/queries.h"
 #include "movement/consequences.h"
 
 namespace sw {
@@ -17,8 +18,8 @@ int playerAt(const GameState& g, int a) {
 
 void raiseFaceUpCard(GameState& g, int k) {
     if (!validPlayer(k)) return;
-    for (std::size_t i = 0; i < g.display.Image5.size(); ++i)
-        g.display.Image5[i].raised = static_cast<int>(i) == k;
+    g.servedPlayer = k;
+    drawTurnMarks(g);
 }
 
 void jumpOnExchange(Game& g, int a, int p) {

@@ -37,23 +37,15 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     // own distance, which may be any length on the board.
     if (g.n11 < 0 || g.n11 > 56 || g.n34 < 0 || g.n34 > 56) fault("black-hole number out of range");
     if (!cardActionOf(codeOf(g.cardAction))) fault("cardAction " + std::to_string(codeOf(g.cardAction)));
-    // Once a turn has been marked, the turn icon is the one raised icon, the turn player's; right after
-    // an entry every icon lies flat and the newcomer's raised face-up card space names the turn icon.
+    // Once a turn has been marked, its owner is the turn player; right after an entry no icon bears
+    // the mark and the newcomer, the player served, names the turn icon.
     bool marked = false;
     for (const auto& c : g.display.space) marked = marked || c.raised;
-    int raised = 0;
-    for (const auto& c : g.display.Image1) raised += c.raised;
-    int faceUp = 0;
-    for (const auto& c : g.display.Image5) faceUp += c.raised;
     if (marked && playersInOrder(g) > 0) {
-        if (raised > 1)
-            fault(std::to_string(raised) + " icons raised once a turn began");
-        else if (raised == 1 && (!validPlayer(g.turnPlayer) ||
-                                 !g.display.Image1.at(static_cast<std::size_t>(g.turnPlayer)).raised))
-            fault("the raised icon is not the turn player's");
-        else if (raised == 0 && faceUp != 1)
-            fault("no icon raised and " + std::to_string(faceUp) +
-                  " face-up card spaces raised once a turn began");
+        if (validPlayer(g.turnOwner) && g.turnOwner != g.turnPlayer)
+            fault("turnOwner " + std::to_string(g.turnOwner) + " is not the turn player");
+        else if (!validPlayer(g.turnOwner) && !validPlayer(g.servedPlayer))
+            fault("no turn owner and nobody served once a turn began");
     }
 }
 

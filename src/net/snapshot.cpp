@@ -236,12 +236,11 @@ constexpr int senderElement = 96;
 // the press's work, and a board that takes it holds the same missed drop.
 constexpr int missedDropElement = 94;
 constexpr int rollKeptElement = 95;
-// The player whose face-up card is raised: a jump onto another icon raises that icon's card for
-// the card step, whoever's turn it is.
+// The player served, whose face-up card is raised: a jump onto another icon serves that icon's
+// player in the card step, whoever's turn it is.
 constexpr int faceUpElement = 93;
-// The icon raised in the players' area, one above its number (-1: none is, 0: the sender does not
-// say). A jump onto another icon lowers the mover's icon and raises the other's card, and whose
-// step it is follows what is raised.
+// The turn owner, one above its number (-1: no icon bears the turn's mark, 0: the sender does not
+// say). Whose step it is follows the owner and the player served.
 constexpr int raisedIconElement = 92;
 // Whether the sender's game goes on in imaginary spacetime, where the points stand still: 1 it
 // does, 2 it does not, 0 the sender does not say.
@@ -259,8 +258,7 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[missedDropElement] = std::string(g.missedDrop ? "1" : "0");
     n.stateArray[rollKeptElement] = std::to_string(g.rollKept);
     n.stateArray[faceUpElement] = std::to_string(faceUpPlayer(g));
-    const int raised = iconRaised(g);
-    n.stateArray[raisedIconElement] = std::to_string(raised < 0 ? -1 : raised + 1);
+    n.stateArray[raisedIconElement] = std::to_string(validPlayer(g.turnOwner) ? g.turnOwner + 1 : -1);
     n.stateArray[imaginaryElement] = inImaginarySpacetime(g) ? "1" : "2";
     n.stateKnown = n.actionsSeen;
     n.stateVersion = n.versionClock;
@@ -669,10 +667,11 @@ void receiveFullState(Game& g, const std::vector<std::string>& m) {
     if (secondChance) return;
     if (const auto up = numberField(m, faceUpElement, 0, playerCount - 1)) raiseFaceUpCard(g, *up);
     if (const auto imaginary = numberField(m, imaginaryElement, 1, 2))
-        showImaginarySpacetime(g, *imaginary == 1);
-    if (const auto icon = numberField(m, raisedIconElement, -1, playerCount); icon && *icon != 0)
-        for (std::size_t i = 0; i < g.display.Image1.size(); ++i)
-            g.display.Image1[i].raised = static_cast<int>(i) + 1 == *icon;
+        setImaginarySpacetime(g, *imaginary == 1);
+    if (const auto icon = numberField(m, raisedIconElement, -1, playerCount); icon && *icon != 0) {
+        g.turnOwner = *icon > 0 ? static_cast<int>(*icon) - 1 : -1;
+        drawTurnMarks(g);
+    }
     if (const auto kept = numberField(m, rollKeptElement, -lastSpace, lastSpace);
         flagged(m, missedDropElement) && kept) {
         g.missedDrop = true;

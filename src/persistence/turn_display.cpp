@@ -26,10 +26,8 @@ void markTurnSlotPlayer(Game& g) {
     const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
     for (std::size_t s = 0; s < d.space.size(); ++s)
         d.space[s].raised = static_cast<int>(s) == standsOn && d.space[s].visible;
-    for (std::size_t i = 0; i < d.Image1.size(); ++i) {
-        d.Image1[i].raised = static_cast<int>(i) == t;
-        d.Image5[i].raised = static_cast<int>(i) == t;
-    }
+    g.turnOwner = g.servedPlayer = validPlayer(t) ? t : -1;
+    drawTurnMarks(g);
     // The marked player is the one to play: the turn player follows the mark.
     if (validPlayer(t)) g.currentPlayer = g.turnPlayer = t;
 }

@@ -45,8 +45,8 @@ void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) 
 
 namespace {
 
-// What the window shows of the card step and of the board's part in a networked game is drawn from
-// the fields the rules read, and agrees with them.
+// What the window shows of the turn's marks, of the card step, of imaginary spacetime and of the
+// board's part in a networked game is drawn from the fields the rules read, and agrees with them.
 void displayInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     const std::string& line = g.display.Label[lbl::synergyAmount].text;
     bool namesAStep = false;
@@ -56,6 +56,18 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
         faults.push_back("cardPrompt " + std::to_string(codeOf(g.cardPrompt)) + " with Label14.text \"" +
                          line + "\"");
     const DisplayModel& d = g.display;
+    for (std::size_t i = 0; i < d.Image1.size(); ++i)
+        if (d.Image1[i].raised != (g.turnOwner == static_cast<int>(i)) ||
+            d.Image5[i].raised != (g.servedPlayer == static_cast<int>(i)))
+            faults.push_back("turnOwner " + std::to_string(g.turnOwner) + " and servedPlayer " +
+                             std::to_string(g.servedPlayer) + " with Image1[" + std::to_string(i) +
+                             "].raised " + std::to_string(d.Image1[i].raised) + " and Image5[" +
+                             std::to_string(i) + "].raised " + std::to_string(d.Image5[i].raised));
+    const bool notice = d.Label[lbl::imaginarySpacetime].visible;
+    if (notice != g.level.imaginarySpacetime || d.Shape1.visible != g.level.imaginarySpacetime)
+        faults.push_back("imaginarySpacetime " + std::to_string(g.level.imaginarySpacetime) +
+                         " with Label24.visible " + std::to_string(notice) + " and Shape1.visible " +
+                         std::to_string(d.Shape1.visible));
     if (d.lblhosting.visible != inRelayGame(g.net.role) ||
         d.lblConnected.visible != (g.net.role != NetRole::Local))
         faults.push_back("netRole " + std::to_string(codeOf(g.net.role)) + " with lblhosting.visible " +
@@ -83,9 +95,9 @@ std::vector<std::string> inconsistencies(const GameState& g) {
         fault("currentPlayer " + std::to_string(g.currentPlayer) + " out of range");
     if (!validPlayer(g.turnPlayer)) fault("turnPlayer " + std::to_string(g.turnPlayer) + " out of range");
     if (g.anthropicPlayer < -1 || g.anthropicPlayer >= playerCount) fault("anthropicPlayer out of range");
-    int raised = 0;
-    for (const auto& c : g.display.Image1) raised += c.raised;
-    if (raised > 1) fault("more than one icon is raised");
+    for (const int marked : {g.turnOwner, g.servedPlayer})
+        if (marked < -1 || marked >= playerCount)
+            fault("turn mark " + std::to_string(marked) + " out of range");
     addCardInconsistencies(g, faults);
     levelInconsistencies(g, faults);
     turnInconsistencies(g, faults);

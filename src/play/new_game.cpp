@@ -211,10 +211,12 @@ void enterBigBang(Game& g, int i, bool local) {
         g.journeyState[pi] = g.reentryState[pi];
     showPlayerCount(g);
     recomputeAllowances(g);
-    for (std::size_t k = 0; k < g.display.Image5.size(); ++k) g.display.Image5[k].raised = k == pi;
-    // Every marker lies flat but the Big Bang's, raised without a border under the newcomer.
+    // The newcomer is served, and no icon bears the turn's mark until the turn next passes: every
+    // marker lies flat but the Big Bang's, raised without a border under the newcomer.
+    g.servedPlayer = i;
+    g.turnOwner = -1;
+    drawTurnMarks(g);
     for (auto& space : g.display.space) space.raised = false;
-    for (auto& icon : g.display.Image1) icon.raised = false;
     bigBang.raised = true;
     bigBang.border = false;
     refreshOrderHint(g);

@@ -41,10 +41,8 @@ void raiseTurnPlayer(Game& g) {
     const bool onBoard = validSpace(pos);
     const Picture mark = onBoard ? g.display.space[static_cast<std::size_t>(pos)].picture : Picture{};
     for (auto& c : g.display.space) c.raised = onBoard && c.visible && c.picture == mark;
-    for (std::size_t i = 0; i < g.display.Image1.size(); ++i) {
-        g.display.Image1[i].raised = static_cast<int>(i) == t;
-        g.display.Image5[i].raised = static_cast<int>(i) == t;
-    }
+    g.turnOwner = g.servedPlayer = t;
+    drawTurnMarks(g);
 }
 
 namespace {

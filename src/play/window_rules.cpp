@@ -14,6 +14,7 @@
 #include "net/hosting.h"
 #include "persistence/saved_game.h"
 #include "play/input.h"
+#include "scoring/levels.h"
 #include "scoring/start_file.h"
 
 #include <string>
@@ -72,8 +73,7 @@ void boardHover(Game& g) {
     }
     const int i = faceUpPlayer(g);
     const int inOrder = playersInOrder(g);
-    const bool iconRaised = validPlayer(i) && g.display.Image1[static_cast<std::size_t>(i)].raised;
-    if (!iconRaised && inOrder != 0) return;
+    if (!(validPlayer(i) && i == g.turnOwner) && inOrder != 0) return;
     if (inOrder > 0 && validPlayer(i)) {
         const int t = turnIcon(g);
         const int hyper = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].hyper : 0;
@@ -123,9 +123,11 @@ void resetVisibility(Game& g) {
     d.Image9.visible = false;
     d.Image3.visible = false;
     for (Control& c : d.Image1) c.visible = true;
-    for (Control* c : {&d.Image4, &label(g, lbl::imaginarySpacetime), &d.Shape1, &d.Image13, &d.Image6,
-                       &label(g, lbl::iconsOnBoard), &label(g, lbl::anthropicNumber), &d.Command4, &d.nxt})
+    for (Control* c : {&d.Image4, &d.Image13, &d.Image6, &label(g, lbl::iconsOnBoard),
+                       &label(g, lbl::anthropicNumber), &d.Command4, &d.nxt})
         c->visible = false;
+    // The reset puts the dead universe's notice away, and the game leaves imaginary spacetime with it.
+    setImaginarySpacetime(g, false);
 }
 
 void placeIcons(GameState& g) {

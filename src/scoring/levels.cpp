@@ -38,7 +38,7 @@ void checkJourneyLevel(Game& g, LevelCheck after) {
     }
     if (after == LevelCheck::SpaceClick && g.hyperOn == 1) {
         // The hypercosmic game goes on in imaginary spacetime, with no more level checks.
-        showImaginarySpacetime(g, true);
+        setImaginarySpacetime(g, true);
         g.entropyOn = 0;
         return;
     }
@@ -74,13 +74,18 @@ void levelInconsistencies(const GameState& g, std::vector<std::string>& faults) 
             faults.push_back("hyperPassFlag[" + std::to_string(i) + "] is not 0 or 1");
 }
 
-void showImaginarySpacetime(GameState& g, bool on) {
-    g.display.Label[lbl::imaginarySpacetime].visible = on;
-    g.display.Shape1.visible = on;
+void setImaginarySpacetime(GameState& g, bool on) {
+    g.level.imaginarySpacetime = on;
+    drawImaginarySpacetime(g);
+}
+
+void drawImaginarySpacetime(GameState& g) {
+    g.display.Label[lbl::imaginarySpacetime].visible = g.level.imaginarySpacetime;
+    g.display.Shape1.visible = g.level.imaginarySpacetime;
 }
 
 bool inImaginarySpacetime(const GameState& g) {
-    return g.display.Label[lbl::imaginarySpacetime].visible;
+    return g.level.imaginarySpacetime;
 }
 
 } // namespace sw

@@ -20,9 +20,10 @@ void checkJourneyLevel(Game& g, LevelCheck after);
 void startLevels(GameState& g);
 // What is out of range in the level values, one line per fault.
 void levelInconsistencies(const GameState& g, std::vector<std::string>& faults);
-// The imaginary-spacetime banner is up: the universe died in the hypercosmic game.
-// The message and the frame of imaginary spacetime shown or put away.
-void showImaginarySpacetime(GameState& g, bool on);
+// The game goes on in imaginary spacetime, or no longer does; its message and frame are drawn
+// from it.
+void setImaginarySpacetime(GameState& g, bool on);
+void drawImaginarySpacetime(GameState& g);
 bool inImaginarySpacetime(const GameState& g);
 
 } // namespace sw

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/queries.h"
 #include "scoring/high_scores.h"
+#include "scoring/levels.h"
 #include "scoring/modes.h"
 #include "scoring/points.h"
 #include "scoring/rankings.h"
@@ -45,6 +46,13 @@ void addScoringVars(VarTable& t) {
     SW_LEVEL(winningHandSize);
     SW_LEVEL(savesCount);
 #undef SW_LEVEL
+    // The dead universe's notice and frame show the imaginary spacetime it is set to.
+    addFlag(t, "imaginarySpacetime", [](Game& g) -> bool& { return g.level.imaginarySpacetime; });
+    t.at("imaginarySpacetime").set = [](Game& g, const std::string& v) {
+        if (v != "0" && v != "1") return false;
+        setImaginarySpacetime(g, v == "1");
+        return true;
+    };
     addInt(t, "animationMode", [](Game& g) -> int& { return g.event.animationMode; });
     addText(t, "animationTune", [](Game& g) -> std::string& { return g.event.animationTune; });
     addInt(t, "holdTime", [](Game& g) -> int& { return g.event.holdTime; });

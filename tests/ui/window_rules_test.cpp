@@ -1,6 +1,8 @@
+#include "core/queries.h"
 #include "core/state_vars.h"
 #include "core/whole_file.h"
 #include "play/input.h"
+#include "scoring/levels.h"
 #include "scoring/start_file.h"
 #include "support/boxes.h"
 #include "ui/data_paths.h"
@@ -122,8 +124,7 @@ TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     Game& g = window.game();
     g.display.space[26].visible = true;
     g.display.space[26].picture = Picture::vacated();
-    g.display.Label[24].visible = true;
-    g.display.Shape1.visible = true;
+    setImaginarySpacetime(g, true);
     g.changed();
     platform.socket.setState(SocketState::Connected);
     g.net.role = NetRole::Guest;
@@ -171,13 +172,14 @@ TEST_F(WindowRulesTest, WhileADrawIsRequiredTheHoverShowsMustAndDraw) {
 
 TEST_F(WindowRulesTest, ReleasingTheMouseOverTheBackgroundNamesTheRaisedCardsIcon) {
     Game& g = window.game();
-    g.display.Image5[2].raised = true;
+    g.servedPlayer = 2;
+    drawTurnMarks(g);
     g.changed();
     const QPoint bare = onView(layout::statusArea().bottomLeft() + QPointF(5000, -40));
     QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {}, bare);
     EXPECT_EQ(window.scene().labelItem(26)->text(), QStringLiteral("KING"));
-    g.display.Image5[2].raised = false;
-    g.display.Image5[1].raised = true;
+    g.servedPlayer = 1;
+    drawTurnMarks(g);
     QTest::mouseClick(window.view().viewport(), Qt::LeftButton, {}, onView(layout::die().center()));
     EXPECT_EQ(window.scene().labelItem(26)->text(), QStringLiteral("KING")) << "the die is no background";
 }
@@ -219,7 +221,8 @@ TEST_F(WindowRulesTest, ExitAnsweredNoLeavesTheGameUntouched) {
     g.players[1].position = 20;
     g.display.space[20].visible = true;
     g.display.space[20].picture = Picture::icon(1, 3);
-    g.display.Image1[1].raised = true;
+    g.turnOwner = 1;
+    drawTurnMarks(g);
     g.turnPhase = TurnPhase::DeckCut;
     g.changed();
     const auto before = everything(g);

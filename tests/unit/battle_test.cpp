@@ -30,7 +30,8 @@ class BattleTest : public test::GameTest {
         game.players[0].companion = 0;
         game.turnSlot = 2;
         game.turnPlayer = game.currentPlayer = 1;
-        game.display.Image1[1].raised = game.display.Image5[1].raised = true;
+        game.turnOwner = game.servedPlayer = 1;
+        drawTurnMarks(game);
         game.lastIndx = 25;
         game.activated = true;
         // The guru is heard at the end of a battle; he stays quiet on these spaces.

@@ -66,11 +66,8 @@ class CardTest : public QuietGameTest {
     }
     // p's turn, as the board marks it: icon, face-up card and space raised.
     void giveTurn(int p) {
-        game.turnPlayer = game.currentPlayer = p;
-        for (int i = 0; i < 4; ++i) {
-            game.display.Image1[at(i)].raised = i == p;
-            game.display.Image5[at(i)].raised = i == p;
-        }
+        game.turnPlayer = game.currentPlayer = game.turnOwner = game.servedPlayer = p;
+        drawTurnMarks(game);
         for (auto& s : game.display.space) s.raised = false;
         game.display.space[at(game.players[at(p)].position)].raised = true;
     }

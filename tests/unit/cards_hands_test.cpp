@@ -211,8 +211,8 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
         hum(game);
         EXPECT_EQ(holdsWinningHand(game, 5), k.want);
     }
-    for (auto& c : game.display.Image1) c.raised = false;
-    for (auto& c : game.display.Image5) c.raised = false;
+    game.turnOwner = game.servedPlayer = -1;
+    drawTurnMarks(game);
     for (auto& c : game.display.space) c.raised = false;
     EXPECT_FALSE(holdsWinningHand(game, 4)); // nobody raised
 }

@@ -1,3 +1,4 @@
+#include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "events/battle.h"
 #include "events/guru.h"
@@ -40,7 +41,8 @@ class GuruTest : public test::GameTest {
         p.turnsUsed = 1;
         game.journeyState[0] = 1;
         game.turnSlot = 1;
-        game.display.Image5[0].raised = true;
+        game.servedPlayer = 0;
+        drawTurnMarks(game);
     }
     void stand(int s) {
         for (auto& c : game.display.space) c.visible = false;

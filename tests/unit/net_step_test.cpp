@@ -219,7 +219,7 @@ TEST_F(NetStepTest, TheCardsDrawnAreCountedAlikeOnEveryBoard) {
 TEST_F(NetStepTest, AStateSaysWhetherTheGameGoesOnInImaginarySpacetime) {
     bothJoined();
     for (const bool on : {true, false}) {
-        showImaginarySpacetime(a.game, on);
+        setImaginarySpacetime(a.game, on);
         broadcastState(a.game);
         settle();
         EXPECT_EQ(inImaginarySpacetime(b.game), on);
@@ -494,7 +494,8 @@ TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
     settle();
     EXPECT_EQ(faceUpPlayer(a.game), 0);
     expectAgree();
-    for (auto& icon : b.game.display.Image1) icon.raised = false;
+    b.game.turnOwner = -1;
+    drawTurnMarks(b.game);
     broadcastState(b.game);
     settle();
     EXPECT_EQ(turnIcon(a.game), 0);
@@ -507,7 +508,7 @@ TEST_F(NetStepTest, AStateKeepsTheFaceUpCardAndTheIconItRaised) {
 TEST_F(NetStepTest, ARollForTheRaisedCardsIconIsKeptOnEveryBoard) {
     bothJoined();
     for (Computer* c : {&a, &b}) {
-        for (auto& icon : c->game.display.Image1) icon.raised = false;
+        c->game.turnOwner = -1;
         raiseFaceUpCard(c->game, 0);
     }
     a.game.currentPlayer = 0;

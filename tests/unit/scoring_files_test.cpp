@@ -1,4 +1,5 @@
 #include "core/new_game.h"
+#include "core/queries.h"
 #include "core/typed_value.h"
 #include "core/whole_file.h"
 #include "core/window_rules.h"
@@ -248,7 +249,8 @@ class ScoreFileTest : public GameTest {
   protected:
     ScoreFileTest() {
         game.userNames[0] = "Ann";
-        game.display.Image5[0].raised = true;
+        game.servedPlayer = 0;
+        drawTurnMarks(game);
         game.level.turnsTaken = 100;
         game.level.iconsIn = 2;
         game.level.karmicSynergy = 1416;

@@ -35,9 +35,8 @@ class JourneyTest : public GameTest {
             place(i, 10 + i);
         }
         game.turnSlot = 1;
-        game.turnPlayer = game.currentPlayer = 0;
-        game.display.Image1[0].raised = true;
-        game.display.Image5[0].raised = true;
+        game.turnPlayer = game.currentPlayer = game.turnOwner = game.servedPlayer = 0;
+        drawTurnMarks(game);
         game.userNames[0] = "Ann";
     }
     void expectVictory(int journey = 1) {
@@ -92,8 +91,8 @@ TEST_F(JourneyTest, FirstThreeMinutesGrantThePowersOfTheLevel) {
     for (const auto& c : cases) {
         restart();
         travellers(2);
-        game.display.Image1[0].raised = false;
-        game.display.Image1[1].raised = true; // the turn icon is the one that gets the powers
+        game.turnOwner = 1; // the turn icon is the one that gets the powers
+        drawTurnMarks(game);
         game.level.levelStep = 7 - c.level;
         for (const auto& want : c.afterEachCall) {
             awardChances(game, 2);
@@ -157,7 +156,8 @@ TEST_F(JourneyTest, AReturningPlayerEntersAsAnAvatar) {
     game.currentPlayer = 2;
     game.players[2].journey = 2; // came back: no new-player questions
     game.journeyState[2] = -1;
-    game.display.Image1[0].raised = false;
+    game.turnOwner = -1;
+    drawTurnMarks(game);
     platform.dialogs.expect(
         okBox("MESSAGE FROM GOD", "WELCOME TO THE RELAM OF CHOICE AND KARMA", BoxIcon::Information));
     platform.random.push(0.0);
@@ -178,7 +178,8 @@ TEST_F(JourneyTest, AReturningPlayerEntersAsAnAvatar) {
 TEST_F(JourneyTest, AFirstEntryCountsTheAllowancesAndMarksTheNewcomer) {
     game.players[1].journey = 1;
     game.currentPlayer = 1;
-    game.display.Image1[3].raised = true;
+    game.turnOwner = 3;
+    drawTurnMarks(game);
     game.display.space[20].raised = true;
     dropOnSpace(game, 0, DragSource{DragSource::Icon, 1});
     EXPECT_EQ(game.journeyState[1], 1);
@@ -371,8 +372,8 @@ TEST_F(JourneyTest, AnotherComputersJourneyOnlyShowsTheVictory) {
 
 TEST_F(JourneyTest, VictoryNotices) {
     travellers(1);
-    game.display.Image5[0].raised = false;
-    game.display.Image5[3].raised = true; // the notice names the marked icon, the title the current journey
+    game.servedPlayer = 3; // the notice names the marked icon, the title the current journey
+    drawTurnMarks(game);
     game.players[0].journey = 3;
     platform.dialogs.expect(okBox("JOURNEY 3 COMPLETE", "THE QUEEN CONQUERED THE STARWEFT"));
     showVictory(game, Victory::Journey);

@@ -319,7 +319,8 @@ TEST_F(LevelTest, ClimbingTheRealms) {
     for (const auto& c : cases) {
         restart();
         game.currentPlayer = 1;
-        game.display.Image1[1].raised = true;
+        game.turnOwner = 1;
+        drawTurnMarks(game);
         Player& p = game.players[1];
         p.entropy = 0;
         p.cards = static_cast<std::int16_t>(c.cards);
@@ -339,7 +340,8 @@ TEST_F(LevelTest, ClimbingTheRealms) {
 
 TEST_F(LevelTest, ACardPlayerClimbingTakesTheJumpPlayersIntoCards) {
     game.currentPlayer = 0;
-    game.display.Image1[0].raised = true;
+    game.turnOwner = 0;
+    drawTurnMarks(game);
     game.players[0].cards = 1;
     game.players[0].jump = 0;
     game.players[3].jump = 0; // already out of jump: keeps its modes

@@ -1,3 +1,4 @@
+#include "core/queries.h"
 #include "play/input.h"
 #include "scoring/levels.h"
 #include "scoring/points.h"
@@ -99,7 +100,7 @@ TEST_F(PointsTest, WithoutAnAverageTurnTheInnergyStays) {
 
 TEST_F(PointsTest, NothingIsCountedInImaginarySpacetime) {
     putInOrder(1);
-    game.display.Label[24].visible = true;
+    setImaginarySpacetime(game, true);
     game.level.journeyPoints = 5;
     refreshPoints(game, 0);
     EXPECT_EQ(game.level.karmicSynergy, 0);
@@ -146,7 +147,8 @@ TEST_F(PointsTest, RealmBalanceAndTheInfiniteCosmicGame) {
     game.level.karmicSynergy = 1000000000;
     EXPECT_EQ(realmBalance(game), 0);
 
-    game.display.Image5[2].raised = true;
+    game.servedPlayer = 2;
+    drawTurnMarks(game);
     game.hyperOn = 1;
     game.level.iconsIn = 3;
     EXPECT_TRUE(infiniteCosmicDue(game));
@@ -156,7 +158,8 @@ TEST_F(PointsTest, RealmBalanceAndTheInfiniteCosmicGame) {
 
 TEST_F(PointsTest, BankingAndForfeitingFollowTheMarkedPlayer) {
     putInOrder(2);
-    game.display.Image5[1].raised = true;
+    game.servedPlayer = 1;
+    drawTurnMarks(game);
     game.players[1].karmicInnergy = 400;
     bankInnergy(game);
     EXPECT_EQ(game.level.omsBank[1], 400);

@@ -139,20 +139,23 @@ TEST_F(TurnTest, UpperCaseJTogglesTheHiddenControls) {
     EXPECT_FALSE(game.advanceShown);
 }
 
-// The board names the turn icon by the raised icon, or right after an entry (every icon lies flat
-// under the raised Big Bang) by the newcomer's raised face-up card.
-TEST_F(TurnTest, TheBoardAlwaysNamesTheTurnIcon) {
+// The turn owner names the turn icon, or right after an entry (no icon bears the mark under the
+// raised Big Bang) the newcomer served; the raised icon and face-up card show the two and nothing
+// else.
+TEST_F(TurnTest, TheTurnMarksNameTheTurnIcon) {
     struct Case {
         const char* what;
-        std::array<bool, 4> icons, faces;
+        int owner, served;
+        int alsoRaised; // an icon drawn raised besides the marks, -1 none
         bool consistent;
     };
     const Case cases[] = {
-        {"the turn player's icon", {false, true, false, false}, {false, true, false, false}, true},
-        {"an entry: only the face-up card", {}, {false, true, false, false}, true},
-        {"two icons", {true, true, false, false}, {false, true, false, false}, false},
-        {"another player's icon", {true, false, false, false}, {true, false, false, false}, false},
-        {"nothing raised", {}, {}, false},
+        {"the turn player's icon", 1, 1, -1, true},
+        {"an entry: only the player served", -1, 1, -1, true},
+        {"another player's icon", 0, 0, -1, false},
+        {"nothing marked", -1, -1, -1, false},
+        {"a second icon drawn raised", 1, 1, 0, false},
+        {"an icon drawn raised with no owner", -1, 1, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,10 +163,10 @@ TEST_F(TurnTest, TheBoardAlwaysNamesTheTurnIcon) {
         seat(0, 20, 1);
         seat(1, 0, 2);
         giveTurn(1);
-        for (std::size_t i = 0; i < 4; ++i) {
-            game.display.Image1[i].raised = c.icons[i];
-            game.display.Image5[i].raised = c.faces[i];
-        }
+        game.turnOwner = c.owner;
+        game.servedPlayer = c.served;
+        drawTurnMarks(game);
+        if (c.alsoRaised >= 0) game.display.Image1[static_cast<std::size_t>(c.alsoRaised)].raised = true;
         EXPECT_EQ(inconsistencies(game).empty(), c.consistent);
         if (c.consistent) {
             EXPECT_EQ(turnIcon(game), 1);
