@@ -208,7 +208,11 @@ void replayRoll(Game& g) {
     if (isLocalPlayer(g, g.currentPlayer) || g.turnPhase == TurnPhase::DeckCut) return;
     offBoardGuard(g);
     g.event.angelState = 0;
+    // Whether the roll may skip the turn is the roller's word, which the roll carries: in the
+    // hidden dimension it rests on the skips counted on the roller's board alone.
+    const int mayNotSkip = g.noSkip;
     if (!isAvatar(g, turnIcon(g))) hiddenDimensionCheck(g);
+    g.noSkip = mayNotSkip;
     if (g.remoteRoll == RemoteRoll::Shown) {
         if (validPlayer(g.currentPlayer))
             g.indx = g.players[static_cast<std::size_t>(g.currentPlayer)].position;

@@ -140,7 +140,8 @@ TEST_F(TurnTest, ReplayedRollShowsThenActs) {
     EXPECT_EQ(game.display.Image2.picture, Picture::dieFace(3));
     EXPECT_EQ(game.remoteRoll, RemoteRoll::Shown);
     EXPECT_EQ(game.rollKept, 3);
-    // The second click arrives: on the hidden dimension it skips.
+    // The second click arrives: on the hidden dimension it skips, as the roller's board allowed.
+    game.noSkip = 0; // the roll's word, stored from its message
     replayRoll(game);
     EXPECT_EQ(game.turnPlayer, 1);
     EXPECT_EQ(game.remoteRoll, RemoteRoll::None);

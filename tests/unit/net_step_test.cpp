@@ -727,6 +727,20 @@ TEST_F(NetStepTest, ASecondChanceRaisesTheIconOfItsOwnMoment) {
     expectAgree();
 }
 
+// A second click on the die skips the turn where the rules allow it. In the hidden dimension that
+// rests on the skips its board has counted, which only the roller's board counts: the others take
+// its word, carried by the roll, and skip or not as it did.
+TEST_F(NetStepTest, ASecondClickSkipsTheTurnOnEveryBoardOnlyWhereItDidOnTheRollers) {
+    seatBoth(5, 10, 1, false, [](Game& g) { g.skipLocked[1] = 1; });
+    b.game.hdSkip10 = 20; // PRINCESS has used up her skips in the hidden dimension
+    b.roll(2);
+    settle();
+    clickDie(b.game); // again: no skip is left, and the turn stays hers
+    settle();
+    EXPECT_EQ(turnIcon(b.game), 1);
+    expectAgree();
+}
+
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
 // every board, whether the step shows a card or runs past the last place.
 TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
