@@ -154,7 +154,7 @@ void deckCardDoubleClicked(Game& g) {
     setDiscardStackVisible(g, false);
     // The deck card put away checks no chances here, and says so: the others check none either.
     const bool ended = declineEndsTurn(g);
-    if (g.connected()) sendIfConnected(g, composeMessage(msg::CANCEL, {"0", ended ? "1" : "0"}));
+    sendIfConnected(g, [&] { return composeMessage(msg::CANCEL, {"0", ended ? "1" : "0"}); });
     const bool mine = isLocalPlayer(g, g.currentPlayer);
     if (ended) afterAction(g);
     g.card.discardOffered = 0;
@@ -197,7 +197,7 @@ void handHovered(Game& g, int p) {
 
 void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
     const bool local = origin == DropOrigin::Local;
-    if (local && g.connected()) sendIfConnected(g, dropMessage(g, msg::DISCARDDROP, 0, s, true));
+    if (local) sendIfConnected(g, [&] { return dropMessage(g, msg::DISCARDDROP, 0, s, true); });
     if (isHand(s)) findShown(g, Pile::Number, s.index);
     if (g.cardAction == CardAction::DiscardOffered)
         for (auto& space : g.display.space) space.raised = false;
@@ -248,7 +248,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         box(g, text::tryAnything, BoxIcon::Exclamation);
         return;
     }
-    if (local && g.connected()) sendIfConnected(g, dropMessage(g, msg::FACEUP, t, s, true));
+    if (local) sendIfConnected(g, [&] { return dropMessage(g, msg::FACEUP, t, s, true); });
     const bool ownOnItself = s.kind == DragSource::FaceCard && s.index == t;
     int x = 0;
     if (!isHand(s) || !dropParties(g, t, s, x)) {
@@ -284,8 +284,10 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
         return;
     }
     if (s.kind == DragSource::DiscardStack) {
-        if (local && g.connected())
-            sendIfConnected(g, dropMessage(g, msg::NUMBERSIDE, t, DragSource{s.kind, 0}, false));
+        if (local)
+            sendIfConnected(g, [&] {
+                return dropMessage(g, msg::NUMBERSIDE, t, DragSource{s.kind, 0}, false);
+            });
         if (t == c) takeDiscard(g, t);
         showPrompts(g);
         afterAction(g);
@@ -311,8 +313,8 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!isHand(s)) return;
     const bool fromStack = s.kind == DragSource::NumberStack;
     const bool noZero = zeroTest(g, s.index, t) != 0;
-    if (local && (fromStack || noZero) && g.connected())
-        sendIfConnected(g, dropMessage(g, msg::NUMBERSIDE, t, s, false));
+    if (local && (fromStack || noZero))
+        sendIfConnected(g, [&] { return dropMessage(g, msg::NUMBERSIDE, t, s, false); });
     int x = 0;
     if (!dropParties(g, t, s, x)) return;
     if (!fromStack && s.index != t) {

@@ -110,14 +110,13 @@ void deckButton(Game& g, int i) {
     if (!(g.cardAction == CardAction::DrawAsked ||
           (g.cardAction != CardAction::DiscardOffered && g.dieNumber == 0)))
         return;
-    // With no connection open nothing would leave: the message is not built.
     const CardState& cs = g.card;
-    if (g.connected())
-        sendIfConnected(
-            g, composeMessage(msg::DISH, {std::to_string(i), std::to_string(cs.shownPos[0]),
+    sendIfConnected(g, [&] {
+        return composeMessage(msg::DISH, {std::to_string(i), std::to_string(cs.shownPos[0]),
                                           std::to_string(cs.shownPos[1]), std::to_string(cs.shownPos[2]),
                                           std::to_string(cs.shownPos[3]), std::to_string(cs.deckPos),
-                                          std::to_string(cs.lastCutPos), std::to_string(cs.discardPos)}));
+                                          std::to_string(cs.lastCutPos), std::to_string(cs.discardPos)});
+    });
     toggleDeckButtons(g, i);
 }
 
@@ -144,7 +143,7 @@ bool cancelCardStep(Game& g, bool checkChances, std::optional<bool> endsTurn) {
 void declineCardStep(Game& g) {
     if (g.cardAction == CardAction::DrawAsked) return;
     // "4/1/e/": the chances are checked, and e says whether the turn ends with the step.
-    if (g.connected()) sendIfConnected(g, composeMessage(msg::CANCEL, {"1", declineEndsTurn(g) ? "1" : "0"}));
+    sendIfConnected(g, [&] { return composeMessage(msg::CANCEL, {"1", declineEndsTurn(g) ? "1" : "0"}); });
     // The step under way was this board's own, which the others may not know of: where it ended
     // the turn, they take the turn from the state.
     if (cancelCardStep(g)) broadcastState(g);

@@ -42,6 +42,10 @@ bool isGameAction(long long code) {
     }
 }
 
+bool connectionOpen(const Game& g) {
+    return g.connected();
+}
+
 void sendIfConnected(Game& g, const std::string& text) {
     if (g.io.socket.isClosed()) return;
     g.io.socket.send(text);

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ std::vector<std::string> splitFields(const std::string& text, char sep);
 // Sends when the game socket is anything but closed; a failed send is passed over, as the game
 // always did (the next snapshot brings the other computers back in step).
 void sendIfConnected(Game& g, const std::string& text);
+// Whether a connection is open to take a message.
+bool connectionOpen(const Game& g);
+// Sends the message that `build` makes; with no connection open it is not built at all.
+template <typename Build>
+requires std::invocable<Build&>
+void sendIfConnected(Game& g, Build build) {
+    if (connectionOpen(g)) sendIfConnected(g, build());
+}
 // True for the messages of a game action (a move, a roll, a card step): each is counted by the
 // board that makes it and by every board that repeats it.
 bool isGameAction(long long code);

@@ -157,8 +157,9 @@ bool pickUpIcon(Game& g, int i) {
         g.io.sound.beep();
         return false;
     }
-    if (g.connected())
-        sendIfConnected(g, composeMessage(msg::SELECT, {std::to_string(i), std::to_string(g.netNumber)}));
+    sendIfConnected(g, [&] {
+        return composeMessage(msg::SELECT, {std::to_string(i), std::to_string(g.netNumber)});
+    });
     Control& bigBang = g.display.space[0];
     bigBang.visible = true;
     if (!bigBang.picture.showsIcon(i) && bigBang.picture.kind != PicKind::Icon)
@@ -176,12 +177,13 @@ void enterBigBang(Game& g, int i, bool local) {
     if (!validPlayer(i)) return;
     const auto pi = static_cast<std::size_t>(i);
     Player& p = g.players[pi];
-    if (local && g.connected())
-        sendIfConnected(
-            g,
-            composeMessage(msg::MOVE, {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
-                                       std::to_string(g.currentPlayer), std::to_string(g.netNumber),
-                                       std::to_string(codeOf(g.cardAction)), std::to_string(g.dieNumber)}));
+    if (local)
+        sendIfConnected(g, [&] {
+            return composeMessage(msg::MOVE,
+                                  {"0", std::to_string(i), "Image1", std::to_string(g.moveButton),
+                                   std::to_string(g.currentPlayer), std::to_string(g.netNumber),
+                                   std::to_string(codeOf(g.cardAction)), std::to_string(g.dieNumber)});
+        });
     for (std::size_t k = 0; k < g.reentryState.size(); ++k) g.reentryState[k] = static_cast<int>(k) + 2;
     g.noSkip = 1;
     if (p.position >= 1 || (p.orderPos > 0 && i != turnIcon(g))) {
