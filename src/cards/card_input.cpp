@@ -156,7 +156,7 @@ void deckCardDoubleClicked(Game& g) {
     const bool ended = declineEndsTurn(g);
     sendIfConnected(g, [&] { return composeMessage(msg::CANCEL, {"0", ended ? "1" : "0"}); });
     const bool mine = isLocalPlayer(g, g.currentPlayer);
-    if (ended) afterAction(g);
+    if (ended) afterCardStep(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
     // The card step under way was this board's own, which the others may not know of: where it
@@ -234,7 +234,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             drawFromDeck(g);
             sendGameState(g);
             if (g.cardAction == CardAction::DrawAsked) {
-                afterAction(g);
+                afterCardStep(g);
                 // The draw the move asked for passed the turn here: the others take it from the
                 // state, as they do after a draw onto the number stack.
                 broadcastState(g);
@@ -263,7 +263,7 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (s.kind != DragSource::NumberStack) faceCardStep(g, x);
     if (!faceBlank(g, t) &&
         (g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered))
-        afterAction(g);
+        afterCardStep(g);
     if (local) broadcastState(g);
 }
 
@@ -290,7 +290,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             });
         if (t == c) takeDiscard(g, t);
         showPrompts(g);
-        afterAction(g);
+        afterCardStep(g);
         // Whether the turn passed with it rests on a press made here that no other board heard of:
         // they take the turn from the state.
         if (local) broadcastState(g);
@@ -303,7 +303,7 @@ void numberStackDropped(Game& g, int t, DragSource s, DropOrigin origin) {
             g.moveButton = 2;
             faceCardStep(g, t);
             g.turnPhase = TurnPhase::CardStepDone;
-            if (g.cardAction == CardAction::DrawAsked) afterAction(g);
+            if (g.cardAction == CardAction::DrawAsked) afterCardStep(g);
             broadcastState(g);
         } else if (localAndConnected(g)) {
             box(g, text::wrongHand, BoxIcon::Information);

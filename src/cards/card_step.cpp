@@ -47,7 +47,7 @@ void closeStep(Game& g) {
     refreshCardCounts(g);
     g.cardAction = CardAction::None;
     showCardPrompt(g, CardPrompt::None);
-    afterAction(g);
+    afterCardStep(g);
     g.turnPhase = TurnPhase::CardStepDone;
 }
 
@@ -134,7 +134,7 @@ bool cancelCardStep(Game& g, bool checkChances, std::optional<bool> endsTurn) {
     setDiscardStackVisible(g, false);
     if (checkChances && !hum(g) && g.landing == 1 && g.hyperOn == 0) awardChances(g, g.landing);
     const bool ended = endsTurn.value_or(declineEndsTurn(g));
-    if (ended) afterAction(g);
+    if (ended) afterCardStep(g);
     g.card.discardOffered = 0;
     g.cardAction = CardAction::None;
     return ended;
@@ -195,7 +195,7 @@ void drawFromDeck(Game& g) {
     }
     if (g.cardAction == CardAction::DiscardOffered && g.landing < 4) {
         awardChances(g, g.landing);
-        afterAction(g);
+        afterCardStep(g);
     }
     if (g.cardAction != CardAction::None) return;
     setDeckCardVisible(g, false);
@@ -262,7 +262,7 @@ void takeDiscard(Game& g, int p) {
     if (g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered) {
         cs.discardOffered = 0;
         g.cardAction = CardAction::None;
-        afterAction(g);
+        afterCardStep(g);
     }
 }
 
@@ -320,7 +320,7 @@ void numberCardStep(Game& g, int x) {
         }
         if (g.moveButton == 2 && g.cardAction == CardAction::DiscardOffered) {
             if (journeyWon(g)) return;
-            afterAction(g);
+            afterCardStep(g);
             g.cardAction = CardAction::None;
             showCardPrompt(g, CardPrompt::None);
         }

@@ -76,6 +76,9 @@ struct NetState {
     // state from another computer, busy with a turn of its own or done with one long past, does not
     // speak for the mover.
     int wordDueFrom = 0;
+    // This board's player moved forward and the companion's battle is fought here: the others wait
+    // for this board's state once the battle is over, and a board that fights none says it at once.
+    bool turnWordOwed = false;
     static constexpr std::size_t heldLimit = 256;
     // The relay's token for this board's seat, and the relay ("host:port") that gave it: it is shown
     // to that relay only, to come back to the seat after a lost connection.

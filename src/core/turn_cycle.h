@@ -12,6 +12,9 @@ struct GameState;
 // The after-action routine: passes the turn when `advanceTurn` is 1, marks the new turn player,
 // resets the per-move state, refreshes the status area and runs the waiting countdowns.
 void afterAction(Game& g);
+// The same routine at the end of a card step, here or repeated from another computer: over a
+// connection a battle it brings on is another computer's to fight, and this board waits for it.
+void afterCardStep(Game& g);
 // The same routine for an action that arrived from another computer.
 void afterRemoteAction(Game& g);
 // The routine for a full state taken from another computer. The state already holds what the

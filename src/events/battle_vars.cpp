@@ -25,6 +25,10 @@ void addBattleVars(VarTable& t) {
     SW_EVENT(animationSize);
     SW_EVENT(animationPhase);
 #undef SW_EVENT
+    addFlag(t, "battleRuns", [](Game& g) -> bool& { return g.event.battleRuns; });
+    addFlag(t, "showRuns", [](Game& g) -> bool& { return g.event.showRuns; });
+    addQuery(t, "battleFoughtHere()",
+             [](const Game& g) { return std::to_string(battleFoughtHere(g) ? 1 : 0); });
 }
 
 } // namespace sw

@@ -27,6 +27,8 @@ void addNetVars(VarTable& t) {
                std::to_string(g.net.stateSender);
     });
     addFlag(t, "moverWordDue", [](Game& g) -> bool& { return g.net.moverWordDue; });
+    addInt(t, "wordDueFrom", [](Game& g) -> int& { return g.net.wordDueFrom; });
+    addFlag(t, "turnWordOwed", [](Game& g) -> bool& { return g.net.turnWordOwed; });
     addQuery(t, "awaitingGame", [](const Game& g) { return std::string(g.net.awaitingGame ? "1" : "0"); });
     for (int s = 0; s < 57; ++s)
         addInt(t, "spaceMark[" + std::to_string(s) + "]",

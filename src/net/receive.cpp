@@ -188,13 +188,13 @@ bool mustWait(const Game& g, const std::string& text) {
 // sent once the battle or the guru's question after the turn is over there: until then this board
 // waits for that word, from whichever computer made the step. The wait begins before the step, so
 // that the question at the change of turn here waits for it too; a step that leaves the turn where
-// it was leaves the wait as it was.
+// it was leaves the wait as it was, unless it ended in a battle that another computer fights.
 template <typename Step> void waitIfTurnEnds(Game& g, Step step) {
     const bool due = g.net.moverWordDue;
     const int from = g.net.wordDueFrom;
     g.net.moverWordDue = true;
     g.net.wordDueFrom = 0;
-    if (step()) return;
+    if (step() || g.net.wordDueFrom > 0) return;
     g.net.moverWordDue = due;
     g.net.wordDueFrom = from;
 }
@@ -308,6 +308,9 @@ void receiveMessage(Game& g, const std::string& text) {
 
 void takeHeldMessages(Game& g) {
     sendDueState(g);
+    // The word owed on a turn leaves once the battle (if one is fought here) is over.
+    if (g.net.turnWordOwed && g.connected() && !iconWalks(g) && !battleFoughtHere(g) && !g.event.showRuns)
+        broadcastState(g);
     takeHeld(g, false);
 }
 

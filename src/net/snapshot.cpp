@@ -262,6 +262,7 @@ void stampActions(Game& g, bool leaving) {
     n.stateArray[imaginaryElement] = inImaginarySpacetime(g) ? "1" : "2";
     n.stateKnown = n.actionsSeen;
     n.stateVersion = n.versionClock;
+    if (!battleFoughtHere(g)) n.turnWordOwed = false;
     n.stateSender = g.netNumber;
 }
 

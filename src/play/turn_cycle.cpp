@@ -61,13 +61,14 @@ void showTurnPlayerOnBigBang(Game& g, int acted) {
 }
 
 enum class After {
-    Local,  // this computer's own action
-    Remote, // an action repeated from another computer
-    State,  // another computer's full state, taken as it stands
+    Local,    // this computer's own action
+    CardStep, // a card step's end, this computer's or repeated from another
+    Remote,   // an action repeated from another computer
+    State,    // another computer's full state, taken as it stands
 };
 
 void runAfterAction(Game& g, After after) {
-    const bool remote = after != After::Local;
+    const bool remote = after == After::Remote || after == After::State;
     const bool taken = after == After::State;
     auto& d = g.display;
     const int acted = g.currentPlayer;
@@ -191,7 +192,22 @@ void runAfterAction(Game& g, After after) {
         const int moved = previousPlayer(g);
         const bool forward =
             validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
-        if (g.event.battleOn == 1 && g.dejaVu.isNone() && forward) {
+        // Over a connection the battle is the mover's computer's, whatever action led to it: a
+        // card step that keeps the turn ends in the battle of the player before, which every board
+        // repeats. Every other board waits for that computer's word on the turn; that computer
+        // says it once the battle is over, and after every other computer's action it finishes
+        // here, battle or none, as the boards may see a battle due differently (the space the
+        // last move started from is each board's own).
+        const bool battleDue = forward && g.dejaVu.isNone();
+        if (g.connected() && validPlayer(moved)) {
+            if (isLocalPlayer(g, moved)) {
+                if (battleDue || g.net.moverWordDue) g.net.turnWordOwed = true;
+            } else if (battleDue && after == After::CardStep) {
+                g.net.moverWordDue = true;
+                g.net.wordDueFrom = g.players[static_cast<std::size_t>(moved)].owner;
+            }
+        }
+        if (g.event.battleOn == 1 && battleDue) {
             // The battle is fought on the computer of the player who moved; elsewhere its beasts
             // could not be touched, and the icon would stay hidden behind the figure.
             if (!g.connected() || isLocalPlayer(g, moved)) startBattle(g);
@@ -226,6 +242,10 @@ std::string innergyText(const GameState& g, int i) {
 
 void afterAction(Game& g) {
     runAfterAction(g, After::Local);
+}
+
+void afterCardStep(Game& g) {
+    runAfterAction(g, After::CardStep);
 }
 
 void afterRemoteAction(Game& g) {

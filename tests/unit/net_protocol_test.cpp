@@ -28,6 +28,8 @@ class ProtocolTest : public TurnTest {
         p.socket.setState(SocketState::Connected);
         g.netNumber = net;
         afterAction(g);
+        // The game is seated, not played: no turn's last word is awaited or owed.
+        g.net.moverWordDue = g.net.turnWordOwed = false;
         p.socket.sent.clear();
     }
     std::vector<std::string> sent() {

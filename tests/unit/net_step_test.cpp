@@ -116,6 +116,8 @@ class NetStepTest : public ::testing::Test {
             g.turnSlot = turn + 1;
             g.advanceTurn = 0;
             afterAction(g);
+            // The game is seated, not played: no turn's last word is awaited or owed.
+            g.net.moverWordDue = g.net.turnWordOwed = false;
             more(g);
         }
     }
@@ -644,6 +646,40 @@ TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterACardStepThatEndsTheTurn) {
         b.game.event.battleRuns = false;
         b.timers.setEnabled(TimerId::Timer3, false);
         b.timers.setEnabled(TimerId::Timer4, false);
+    }
+}
+
+// A card step that leaves the turn where it was ends in the battle of the player who last moved
+// forward, fought on that player's computer: the stepper's board waits for that computer's word, and
+// that computer says it even where it fights no battle.
+TEST_F(NetStepTest, ACardStepThatKeepsTheTurnWaitsForTheBattleOfThePlayerBefore) {
+    for (const bool battleThere : {true, false}) {
+        SCOPED_TRACE(battleThere ? "the battle fought there" : "battles off there");
+        seatBoth(10, 24, 0, true, [](Game& g) {
+            g.indx = 10;
+            g.cardAction = CardAction::DiscardOffered;
+            setDiscardStackVisible(g, true);
+        });
+        a.game.event.battleOn = 1;
+        b.game.event.battleOn = battleThere ? 1 : 0;
+        dropOnHandStack(a.game, 0, DragSource{DragSource::DiscardStack, 0});
+        ASSERT_EQ(turnIcon(a.game), 0);
+        ASSERT_FALSE(a.game.event.battleRuns);
+        settle();
+        EXPECT_EQ(b.game.event.battleRuns, battleThere);
+        EXPECT_EQ(a.game.net.moverWordDue, battleThere);
+        if (battleThere) {
+            clickDie(a.game);
+            EXPECT_EQ(a.game.dieNumber, 0);
+            b.game.event.battleRuns = false;
+            b.timers.setEnabled(TimerId::Timer3, false);
+            b.timers.setEnabled(TimerId::Timer4, false);
+            continue;
+        }
+        a.roll(3);
+        settle();
+        EXPECT_EQ(b.game.dieNumber, 3);
+        expectAgree();
     }
 }
 
