@@ -94,11 +94,20 @@ bool pressHandFace(Game& g, int p) {
 bool pressHandStack(Game& g, int p, int button) {
     return actedAfter(g, [&] { return pressNumberStack(g, p, button); });
 }
+// A double-click on the deck card or the discard stack finds nothing where it is not shown: put
+// away, or put away by the arrival of a walk that a connection lets arrive before the user's
+// action. Taken, it would end a card step that is not on show, and over a connection tell the
+// others of a game action.
+template <typename F> void doubleClickShown(Game& g, const Control& c, F f) {
+    actedAfter(g, [&] {
+        if (c.visible) f();
+    });
+}
 void doubleClickDeckCard(Game& g) {
-    actedAfter(g, [&] { deckCardDoubleClicked(g); });
+    doubleClickShown(g, g.display.Image6, [&] { deckCardDoubleClicked(g); });
 }
 void doubleClickDiscardStack(Game& g) {
-    actedAfter(g, [&] { discardStackDoubleClicked(g); });
+    doubleClickShown(g, g.display.Image13, [&] { discardStackDoubleClicked(g); });
 }
 void doubleClickHandFace(Game& g, int p) {
     actedAfter(g, [&] { faceCardDoubleClicked(g, p); });

@@ -279,6 +279,7 @@ TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSend
     game.players[0].owner = 2;
     give(0, {5, -2}, 1);
     menuCommand(game, "deck1");
+    setDeckCardVisible(game, true);
     doubleClickDeckCard(game);
     standOn(20, CardAction::DiscardOffered);
     ASSERT_TRUE(pressHandStack(game, 0, 2));

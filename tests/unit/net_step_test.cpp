@@ -630,6 +630,7 @@ TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterACardStepThatEndsTheTurn) {
             g.advanceTurn = 1;
             g.cardAction = CardAction::DiscardOffered;
             setDiscardStackVisible(g, true);
+            setDeckCardVisible(g, true);
         });
         if (declined)
             doubleClickDeckCard(b.game);
@@ -680,6 +681,29 @@ TEST_F(NetStepTest, ACardStepThatKeepsTheTurnWaitsForTheBattleOfThePlayerBefore)
         settle();
         EXPECT_EQ(b.game.dieNumber, 3);
         expectAgree();
+    }
+}
+
+// A double-click on the deck card or the discard stack where neither is shown (put away, or put
+// away by the arrival of a walk) ends no card step and tells the others of no action.
+TEST_F(NetStepTest, ADoubleClickOnACardPileNotShownDoesNothing) {
+    for (const bool deckCard : {true, false}) {
+        SCOPED_TRACE(deckCard ? "the deck card" : "the discard stack");
+        seatBoth(10, 24, 1, true, [](Game& g) {
+            g.advanceTurn = 1;
+            g.cardAction = CardAction::DiscardOffered;
+            setDeckCardVisible(g, false);
+            setDiscardStackVisible(g, false);
+        });
+        const long long actions = b.game.net.actionsSeen;
+        if (deckCard)
+            doubleClickDeckCard(b.game);
+        else
+            doubleClickDiscardStack(b.game);
+        EXPECT_EQ(b.game.cardAction, CardAction::DiscardOffered);
+        EXPECT_EQ(turnIcon(b.game), 1);
+        EXPECT_EQ(table.inFlight(), 0U);
+        EXPECT_EQ(b.game.net.actionsSeen, actions);
     }
 }
 
