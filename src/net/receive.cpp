@@ -82,14 +82,16 @@ void move(Game& g, const std::vector<std::string>& m) {
         return;
     const auto source = numberField(m, 2, 0, kind == DragSource::Icon ? playerCount - 1 : lastSpace);
     if (!source || !storeDropper(g, m)) return;
-    // The number the move went: across the end of the ring it is worked out from the two spaces.
+    // The number the move went: a card jump carries its own (a jump back from 41 to 2 is no move
+    // past 43); across the end of the ring it is worked out from the two spaces.
     const int t = *target, s = *source;
-    if (t > 43 && s > 33 && s < 44)
+    const auto jump = numberField(m, 8, -lastSpace, lastSpace);
+    if (g.cardAction == CardAction::Jump && jump)
+        g.dieNumber = *jump;
+    else if (t > 43 && s > 33 && s < 44)
         g.dieNumber = t - s;
     else if (t < 7 && s > 33 && s < 44 && t + 43 - s >= 1 && t + 43 - s <= 6)
         g.dieNumber = t + 43 - s; // a move of one to six past 43 (40 to 2 is a five)
-    else if (g.cardAction == CardAction::Jump)
-        store(g.dieNumber, numberField(m, 8, -lastSpace, lastSpace));
     // The press belongs to the space the dragged piece stood on. An icon dragged from the players'
     // area stands on no space, and its drop alone enters it: taking its number for a space would
     // press the Big Bang (icon 0) or another space and pass the turn on this board only.

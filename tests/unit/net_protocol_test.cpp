@@ -39,19 +39,21 @@ class ProtocolTest : public TurnTest {
     }
 };
 
-// The number a received MOVE moves by: worked out from the two spaces across the end of the ring,
-// else the card jump's own number, else the number the last ROLL brought.
+// The number a received MOVE moves by: a card jump's own number; else, across the end of the ring,
+// worked out from the two spaces; else the number the last ROLL brought. A jump back from 41 to 2
+// is not a move of four past 43.
 TEST_F(ProtocolTest, MoveTakesItsNumberFromTheSpacesAcrossTheEndOfTheRing) {
     struct Case {
-        int from, to, rolled, lands;
+        int from, to, rolled, jump, lands;
     };
-    for (const Case c : {Case{41, 4, 6, 4}, Case{16, 18, 2, 18}}) {
+    for (const Case c : {Case{41, 4, 6, 0, 4}, Case{16, 18, 2, 0, 18}, Case{41, 2, 6, -39, 2}}) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         restart();
         seatBoth(game, platform, 2, c.from); // this time PRINCE is played elsewhere
         receiveMessage(game, "2/" + std::to_string(c.rolled) + "/1/2/0/0/");
         if (c.from == 41) game.dieNumber = 1; // not the number the move went
-        receiveMessage(game, "0/" + std::to_string(c.to) + "/" + std::to_string(c.from) + "/space/1/0/1/0/");
+        const std::string jump = c.jump != 0 ? "1/" + std::to_string(c.jump) + "/" : "0/";
+        receiveMessage(game, "0/" + std::to_string(c.to) + "/" + std::to_string(c.from) + "/space/1/0/1/" + jump);
         walk();
         EXPECT_EQ(position(0), c.lands);
         EXPECT_TRUE(platform.socket.sent.empty());
