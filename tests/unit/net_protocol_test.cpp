@@ -53,7 +53,8 @@ TEST_F(ProtocolTest, MoveTakesItsNumberFromTheSpacesAcrossTheEndOfTheRing) {
         receiveMessage(game, "2/" + std::to_string(c.rolled) + "/1/2/0/0/");
         if (c.from == 41) game.dieNumber = 1; // not the number the move went
         const std::string jump = c.jump != 0 ? "1/" + std::to_string(c.jump) + "/" : "0/";
-        receiveMessage(game, "0/" + std::to_string(c.to) + "/" + std::to_string(c.from) + "/space/1/0/1/" + jump);
+        receiveMessage(game,
+                       "0/" + std::to_string(c.to) + "/" + std::to_string(c.from) + "/space/1/0/1/" + jump);
         walk();
         EXPECT_EQ(position(0), c.lands);
         EXPECT_TRUE(platform.socket.sent.empty());
