@@ -16,9 +16,20 @@ namespace {
 constexpr int cutTries = 64;
 } // namespace
 
+namespace {
+
+// Over a connection the deck is cut, stepped through and given its discards back on the computer
+// whose turn it is, which sends the cards: the others leave it as it is, or a change made there
+// would cross the turn's next action.
+bool deckHandledElsewhere(const Game& g) {
+    return g.connected() && !isLocalPlayer(g, g.currentPlayer);
+}
+
+} // namespace
+
 void cutDeck(Game& g) {
     CardState& cs = g.card;
-    if (!g.display.Image6.visible || g.turnPhase == TurnPhase::DeckCut) return;
+    if (!g.display.Image6.visible || g.turnPhase == TurnPhase::DeckCut || deckHandledElsewhere(g)) return;
     const bool onBigBang =
         validPlayer(g.currentPlayer) && g.players[static_cast<std::size_t>(g.currentPlayer)].position == 0;
     const int n = cardCount(g, HOLDER_DECK);
@@ -43,6 +54,7 @@ void cutDeck(Game& g) {
 }
 
 void selectCard(Game& g) {
+    if (deckHandledElsewhere(g)) return;
     CardState& cs = g.card;
     const int n = cardCount(g, HOLDER_DECK);
     cs.deckPos = cs.deckPos < n + 1 ? cs.deckPos + 1 : 1;
@@ -60,9 +72,7 @@ void selectCard(Game& g) {
 }
 
 void flipDiscards(Game& g) {
-    // Over a connection the discards go back on the computer whose turn it is, which sends the
-    // cards; the others leave them where they are.
-    if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return;
+    if (deckHandledElsewhere(g)) return;
     returnToDeck(g, HOLDER_DISCARDS);
     g.display.Image13.picture = Picture::blankStack();
     refreshCardCounts(g);

@@ -801,6 +801,25 @@ TEST_F(NetStepTest, ASecondClickSkipsTheTurnOnEveryBoardOnlyWhereItDidOnTheRolle
     expectAgree();
 }
 
+// The deck is cut and stepped through on the computer whose turn it is: a change made elsewhere
+// would cross that computer's next action, and the boards would keep different deck cards.
+TEST_F(NetStepTest, TheDeckIsCutAndSteppedOnlyOnTheComputerWhoseTurnItIs) {
+    for (const char* command : {"shuffle", "Command4"}) {
+        SCOPED_TRACE(command);
+        seatBoth(10, 24, 1, true, [](Game& g) { setDeckCardVisible(g, true); });
+        const int deckPos = a.game.card.deckPos;
+        ASSERT_TRUE(menuCommand(a.game, command));
+        EXPECT_EQ(a.game.card.deckPos, deckPos);
+        EXPECT_EQ(table.inFlight(), 0U);
+        b.random.push(0.99);
+        ASSERT_TRUE(menuCommand(b.game, command));
+        EXPECT_NE(b.game.card.deckPos, deckPos);
+        settle();
+        EXPECT_EQ(a.game.card.deckPos, b.game.card.deckPos);
+        expectAgree();
+    }
+}
+
 // The deck card on show is the one a draw takes: stepping through the deck shows the same card on
 // every board, whether the step shows a card or runs past the last place.
 TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
