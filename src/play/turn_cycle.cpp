@@ -194,15 +194,15 @@ void runAfterAction(Game& g, After after) {
             validPlayer(moved) && g.players[static_cast<std::size_t>(moved)].position > g.lastIndx;
         // Over a connection the battle is the mover's computer's, whatever action led to it: a
         // card step that keeps the turn ends in the battle of the player before, which every board
-        // repeats. Every other board waits for that computer's word on the turn; that computer
-        // says it once the battle is over, and after every other computer's action it finishes
-        // here, battle or none, as the boards may see a battle due differently (the space the
-        // last move started from is each board's own).
+        // repeats. At a card step's end every other board waits for that computer's word on the
+        // turn; that computer says it once the battle is over, and after every other computer's
+        // card step it ends here, battle or none, as the boards may see a battle due differently
+        // (the space the last move started from is each board's own).
         const bool battleDue = forward && g.dejaVu.isNone();
-        if (g.connected() && validPlayer(moved)) {
+        if (g.connected() && validPlayer(moved) && after == After::CardStep) {
             if (isLocalPlayer(g, moved)) {
                 if (battleDue || g.net.moverWordDue) g.net.turnWordOwed = true;
-            } else if (battleDue && after == After::CardStep) {
+            } else if (battleDue) {
                 g.net.moverWordDue = true;
                 g.net.wordDueFrom = g.players[static_cast<std::size_t>(moved)].owner;
             }
