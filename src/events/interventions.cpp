@@ -212,6 +212,10 @@ void clickDejaVu(Game& g) {
 
 void clickAngelDie(Game& g) {
     if (!mayAct(g)) return;
+    // Over a connection the fallen angel's die is stepped on the computer whose turn it is, as the
+    // die is rolled there: a step from another computer after its player's move would cross the
+    // next player's action.
+    if (g.connected() && !isLocalPlayer(g, g.currentPlayer)) return;
     stepAngelDie(g);
 }
 

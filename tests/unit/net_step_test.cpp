@@ -745,6 +745,19 @@ TEST_F(NetStepTest, ACardStepDeclinedOnTheBigBangEndsTheTurnEverywhere) {
     EXPECT_EQ(turnIcon(b.game), 1);
 }
 
+// The fallen angel's die is stepped on the computer whose turn it is, as the die is rolled there.
+TEST_F(NetStepTest, TheAngelsDieIsSteppedOnlyOnTheComputerWhoseTurnItIs) {
+    seatBoth(10, 12, 1, false, [](Game& g) { g.dieNumber = 2; });
+    clickAngelDie(a.game);
+    EXPECT_EQ(a.game.dieNumber, 2);
+    EXPECT_EQ(table.inFlight(), 0U);
+    clickAngelDie(b.game);
+    settle();
+    EXPECT_EQ(b.game.dieNumber, 3);
+    EXPECT_EQ(a.game.dieNumber, 3);
+    expectAgree();
+}
+
 // The fallen angel's die after a drop that missed its target: the number it shows is the one the
 // next press takes on every board, not the roll the missed drop kept.
 TEST_F(NetStepTest, TheAngelsDieAfterAMissedDropMovesByItsNumberEverywhere) {
