@@ -14,7 +14,7 @@ namespace {
 
 // A black hole shows the number still needed to leave it while it is on the board.
 void showBlackHoleNumber(Game& g, int space, int need, int labelNumber) {
-    if (!g.display.space[static_cast<std::size_t>(space)].visible) return;
+    if (!inView(g, space)) return;
     label(g, labelNumber).text = need > 0 ? "ROLL" + std::to_string(need) : std::string{};
 }
 
@@ -59,7 +59,7 @@ void restoreTurnDisplay(Game& g) {
     // A card step that was under way ends, and the deck card is put away.
     if (g.cardAction == CardAction::Jump) g.cardAction = CardAction::None;
     if (d.Image6.visible) setDeckCardVisible(g, false);
-    syncPositions(g);
+    recordPositions(g);
 }
 
 } // namespace sw

@@ -421,7 +421,7 @@ TEST_F(BattleTest, OpeningShow) {
 // the Big Bang, and the board then read him as standing there.
 TEST_F(BattleTest, AShowsEndDoesNotDrawALeftIconBackOnTheBigBang) {
     seat(2, 0, 3);
-    d.space[0].visible = false;
+    setInView(game, 0, false);
     const auto whirl = [this] {
         e.animationMode = 3;
         e.animationTune = "whirl";
@@ -432,11 +432,11 @@ TEST_F(BattleTest, AShowsEndDoesNotDrawALeftIconBackOnTheBigBang) {
         clickShow(game, 2);
         runShow();
     };
-    d.space[0].picture = Picture::icon(0, 0);
+    setFigure(game, 0, Picture::icon(0, 0));
     whirl();
     EXPECT_FALSE(d.space[0].visible);
     EXPECT_EQ(iconSpace(game, 0), 30);
-    d.space[0].picture = Picture::icon(2, 0); // the KING's own picture is uncovered
+    setFigure(game, 0, Picture::icon(2, 0)); // the KING's own picture is uncovered
     whirl();
     EXPECT_TRUE(d.space[0].visible);
 }
