@@ -25,7 +25,7 @@ void markTurnSlotPlayer(Game& g) {
     const int t = slotPlayer(g);
     const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
     for (std::size_t s = 0; s < d.space.size(); ++s)
-        d.space[s].raised = static_cast<int>(s) == standsOn && d.space[s].visible;
+        d.space[s].raised = static_cast<int>(s) == standsOn && inView(g, static_cast<int>(s));
     g.turnOwner = g.servedPlayer = validPlayer(t) ? t : -1;
     drawTurnMarks(g);
     // The marked player is the one to play: the turn player follows the mark.
