@@ -147,6 +147,16 @@ void uncoverSpace(GameState& g, int s) {
     setInView(g, s, true);
 }
 
+void uncoverIcon(GameState& g, int i) {
+    if (!validPlayer(i)) return;
+    const int s = g.players[at(i)].position;
+    if (s > 0 && validSpace(s) && iconOffBoard(g, i) && !figureOn(g, s).showsIcon(i)) {
+        setFigure(g, s, Picture::icon(i, pictureVariant(s)));
+        g.display.Image1[at(i)].picture = figureOn(g, s);
+    }
+    uncoverSpace(g, s);
+}
+
 void showPowerSquares(GameState& g) {
     for (std::size_t p = 0; p < g.players.size(); ++p) {
         g.display.Picture2[p].visible = g.turnsCount[p] == 0;
