@@ -42,7 +42,9 @@ int turnIcon(const GameState& g);
 int faceUpPlayer(const GameState& g);
 // The turn owner's icon and the served player's face-up card are drawn raised, every other one flat.
 void drawTurnMarks(GameState& g);
-// The overlay of board space s; throws std::out_of_range for a number off the board.
+// The overlay of board space s, for its marks (raised, border, hint): its picture and whether it is
+// seen are drawn from the space's figure (setFigure, setInView). Throws std::out_of_range for a
+// number off the board.
 Control& space(GameState& g, int s);
 // The figure on board space s and whether it is in view (see SpaceFigure). The setters draw the
 // space's overlay with them; each throws std::out_of_range for a number off the board.
