@@ -161,7 +161,7 @@ void drawFromDeck(Game& g) {
         return;
     }
     // Every move hides the Big Bang, so a draw the landing asks for cannot wait for it.
-    if (!g.display.space[0].visible && g.cardAction != CardAction::DrawAsked) {
+    if (!inView(g, 0) && g.cardAction != CardAction::DrawAsked) {
         setDeckCardVisible(g, false);
         return;
     }
@@ -228,7 +228,7 @@ void takeDiscard(Game& g, int p) {
     g.turnPhase = TurnPhase::CardStepOpen;
     if (g.display.Image13.picture.kind != PicKind::CardNumber || cardCount(g, HOLDER_DISCARDS) == 0) return;
     if (zeroTest(g, HOLDER_DISCARDS, p) == 1) return;
-    if (!g.display.space[0].visible) {
+    if (!inView(g, 0)) {
         setDiscardStackVisible(g, false);
         return;
     }

@@ -15,6 +15,19 @@
 
 namespace sw {
 
+// What a board space holds as the rules see it: the figure on it (an icon's figure, facing the way
+// it walked, the mark of a space just left, or nothing) and whether it stands in view. An icon
+// stands on the lowest space where its figure is in view, and is off the board where none is. A
+// walk hides the figures it leaves behind and may leave one icon's figure in view on two spaces (a
+// double image); a battle hides the fighter's figure behind its own; the Big Bang holds one figure
+// for all the icons that wait there, the last to enter or to be held back. The board's space
+// overlays are drawn from these.
+struct SpaceFigure {
+    Picture figure{};
+    bool inView = false;
+    friend bool operator==(const SpaceFigure&, const SpaceFigure&) = default;
+};
+
 // Every value the rules share, with its starting value: a fresh GameState is a fresh board window.
 struct GameState {
     std::array<Player, playerCount> players{};
@@ -123,6 +136,9 @@ struct GameState {
 
     // The board's space kind lists, built at initialisation.
     std::array<std::vector<int>, 10> kinds{};
+
+    // Each board space's figure (see SpaceFigure); written only through setFigure and setInView.
+    std::array<SpaceFigure, spaceCount> figures{};
 
     DisplayModel display{};
     CardState card{};

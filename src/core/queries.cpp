@@ -116,31 +116,56 @@ Control& space(GameState& g, int s) {
     return g.display.space.at(static_cast<std::size_t>(s));
 }
 
+const Picture& figureOn(const GameState& g, int s) {
+    return g.figures.at(static_cast<std::size_t>(s)).figure;
+}
+
+bool inView(const GameState& g, int s) {
+    return g.figures.at(static_cast<std::size_t>(s)).inView;
+}
+
+bool showsIconOn(const GameState& g, int s, int i) {
+    const SpaceFigure& f = g.figures.at(static_cast<std::size_t>(s));
+    return f.inView && f.figure.showsIcon(i);
+}
+
+void setFigure(GameState& g, int s, Picture figure) {
+    g.figures.at(static_cast<std::size_t>(s)).figure = figure;
+    g.display.space.at(static_cast<std::size_t>(s)).picture = figure;
+}
+
+void setInView(GameState& g, int s, bool shown) {
+    g.figures.at(static_cast<std::size_t>(s)).inView = shown;
+    g.display.space.at(static_cast<std::size_t>(s)).visible = shown;
+}
+
+void swapFigures(GameState& g, int a, int b) {
+    const Picture was = figureOn(g, a);
+    setFigure(g, a, figureOn(g, b));
+    setFigure(g, b, was);
+}
+
 int iconSpace(const GameState& g, int i) {
-    for (std::size_t s = 0; s < g.display.space.size(); ++s) {
-        const Control& c = g.display.space[s];
-        if (c.visible && c.picture.showsIcon(i)) return static_cast<int>(s);
-    }
+    for (std::size_t s = 0; s < g.figures.size(); ++s)
+        if (g.figures[s].inView && g.figures[s].figure.showsIcon(i)) return static_cast<int>(s);
     return 0;
 }
 
 bool iconOffBoard(const GameState& g, int i) {
-    for (const Control& c : g.display.space)
-        if (c.visible && c.picture.showsIcon(i)) return false;
+    for (const SpaceFigure& f : g.figures)
+        if (f.inView && f.figure.showsIcon(i)) return false;
     return true;
 }
 
-void syncPositions(Game& g) {
-    // While a show walks its pictures across the board the spaces do not tell where icons stand.
+void recordPositions(Game& g) {
     if (g.event.showRuns) return;
-    // Each icon's space as iconSpace finds it (the first shown space with its picture, else 0), for
-    // all icons in one look at the spaces.
+    // Each icon's space as iconSpace finds it, for all icons in one look at the figures.
     std::array<int, playerCount> found{};
     std::array<bool, playerCount> seen{};
-    for (std::size_t s = 0; s < g.display.space.size(); ++s) {
-        const Control& c = g.display.space[s];
-        if (!c.visible || c.picture.kind != PicKind::Icon || !validPlayer(c.picture.a)) continue;
-        const std::size_t i = at(c.picture.a);
+    for (std::size_t s = 0; s < g.figures.size(); ++s) {
+        const SpaceFigure& f = g.figures[s];
+        if (!f.inView || f.figure.kind != PicKind::Icon || !validPlayer(f.figure.a)) continue;
+        const std::size_t i = at(f.figure.a);
         if (seen[i]) continue;
         seen[i] = true;
         found[i] = static_cast<int>(s);

@@ -4,6 +4,7 @@
 namespace sw {
 
 struct Control;
+struct Picture;
 struct Game;
 struct GameState;
 
@@ -41,11 +42,25 @@ int turnIcon(const GameState& g);
 int faceUpPlayer(const GameState& g);
 // The turn owner's icon and the served player's face-up card are drawn raised, every other one flat.
 void drawTurnMarks(GameState& g);
-// The overlay of board space s; throws std::out_of_range for a number off the board.
+// The overlay of board space s, for its marks (raised, border, hint): its picture and whether it is
+// seen are drawn from the space's figure (setFigure, setInView). Throws std::out_of_range for a
+// number off the board.
 Control& space(GameState& g, int s);
-// The first visible space showing icon i; 0 when none.
+// The figure on board space s and whether it is in view (see SpaceFigure). The setters draw the
+// space's overlay with them; each throws std::out_of_range for a number off the board.
+const Picture& figureOn(const GameState& g, int s);
+bool inView(const GameState& g, int s);
+// Whether space s shows icon i's figure in view.
+bool showsIconOn(const GameState& g, int s, int i);
+void setFigure(GameState& g, int s, Picture figure);
+void setInView(GameState& g, int s, bool shown);
+void swapFigures(GameState& g, int a, int b);
+// The lowest space where icon i's figure is in view; 0 when none.
 int iconSpace(const GameState& g, int i);
+// No figure of icon i is in view anywhere on the board.
 bool iconOffBoard(const GameState& g, int i);
-void syncPositions(Game& g);
+// The places the files and messages carry (players[i].position) are brought up to where the icons'
+// figures stand; a show has its own pictures on the board, and leaves them as they are.
+void recordPositions(Game& g);
 
 } // namespace sw

@@ -66,26 +66,6 @@ void addCode(VarTable& t, const std::string& name, T& (*ref)(Game&), std::option
                  }});
 }
 
-std::string pictureText(const Picture& p) {
-    switch (p.kind) {
-    case PicKind::None: return "none";
-    case PicKind::Icon: return "icon " + std::to_string(p.a) + " " + std::to_string(p.b);
-    case PicKind::Vacated: return "vacated";
-    case PicKind::DieFace: return "die " + std::to_string(p.a);
-    case PicKind::CardFace: return "face " + std::to_string(p.a);
-    case PicKind::CardNumber: return "number " + std::to_string(p.a);
-    case PicKind::CardBlank: return "blank " + std::to_string(p.a);
-    case PicKind::DejaVu: return "dejavu " + std::to_string(p.a);
-    case PicKind::Show: return "show " + std::to_string(p.a);
-    case PicKind::Intro: return "intro " + std::to_string(p.a);
-    case PicKind::Whirl: return "whirl " + std::to_string(p.a);
-    case PicKind::Beast: return "beast " + std::to_string(p.a) + " " + std::to_string(p.b);
-    case PicKind::Figure: return "figure " + std::to_string(p.a) + " " + std::to_string(p.b);
-    case PicKind::Weapon: return "weapon " + std::to_string(p.a);
-    }
-    return "none";
-}
-
 void addControl(VarTable& t, const std::string& name, std::function<Control&(Game&)> ref) {
     addFlag(t, name + ".visible", [ref](Game& g) -> bool& { return ref(g).visible; });
     addFlag(t, name + ".raised", [ref](Game& g) -> bool& { return ref(g).raised; });
@@ -153,6 +133,26 @@ void addPlacedRow(VarTable& t, const std::string& name, std::array<Placed, N> Di
 }
 
 } // namespace
+
+std::string pictureText(const Picture& p) {
+    switch (p.kind) {
+    case PicKind::None: return "none";
+    case PicKind::Icon: return "icon " + std::to_string(p.a) + " " + std::to_string(p.b);
+    case PicKind::Vacated: return "vacated";
+    case PicKind::DieFace: return "die " + std::to_string(p.a);
+    case PicKind::CardFace: return "face " + std::to_string(p.a);
+    case PicKind::CardNumber: return "number " + std::to_string(p.a);
+    case PicKind::CardBlank: return "blank " + std::to_string(p.a);
+    case PicKind::DejaVu: return "dejavu " + std::to_string(p.a);
+    case PicKind::Show: return "show " + std::to_string(p.a);
+    case PicKind::Intro: return "intro " + std::to_string(p.a);
+    case PicKind::Whirl: return "whirl " + std::to_string(p.a);
+    case PicKind::Beast: return "beast " + std::to_string(p.a) + " " + std::to_string(p.b);
+    case PicKind::Figure: return "figure " + std::to_string(p.a) + " " + std::to_string(p.b);
+    case PicKind::Weapon: return "weapon " + std::to_string(p.a);
+    }
+    return "none";
+}
 
 void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref) {
     add(t, name,
@@ -286,6 +286,13 @@ void addCoreVars(VarTable& t) {
     addQuery(t, "slotPlayer()", [](const Game& g) { return std::to_string(slotPlayer(g)); });
 
     addControls(t, "space", &DisplayModel::space);
+    // A space's overlay is in view where its figure is: setting the one sets the other.
+    for (int s = 0; s < spaceCount; ++s)
+        t.at("space[" + std::to_string(s) + "].visible").set = [s](Game& g, const std::string& v) {
+            if (v != "0" && v != "1") return false;
+            setInView(g, s, v == "1");
+            return true;
+        };
     addControls(t, "Image1", &DisplayModel::Image1);
     addControls(t, "Image5", &DisplayModel::Image5);
     addTurnMark(t, "turnOwner", &GameState::turnOwner);

@@ -12,6 +12,8 @@ struct Game;
 
 // Named access to the game's values as text, for scenarios and reproductions: "turnSlot",
 // "players[2].orderPos", "space[4].picture", "Label4.text", "iconSpace(1)".
+struct Picture;
+
 struct StateVar {
     std::function<std::string(const Game&)> get;
     std::function<bool(Game&, const std::string&)> set; // empty for read-only values
@@ -35,6 +37,8 @@ void addText(VarTable& t, const std::string& name, std::function<std::string&(Ga
 void addFlag(VarTable& t, const std::string& name, std::function<bool&(Game&)> ref);
 void addQuery(VarTable& t, const std::string& name, std::function<std::string(const Game&)> get);
 bool parseInt(const std::string& s, long long& out);
+// A picture as the named values write it: "none", "icon 2 5", "vacated", "die 3" ...
+std::string pictureText(const Picture& p);
 
 // Each subsystem lists its own values.
 void addCoreVars(VarTable& t);

@@ -22,6 +22,10 @@ void placeIcons(GameState& g);
 // The space of an icon standing on it is seen again (a show or a battle covered it). The Big Bang's
 // one picture shows the last icon to enter: it stays covered when that icon has left it.
 void uncoverSpace(GameState& g, int s);
+// Icon i is seen again where it stands. One with no figure of its own in view anywhere (it took its
+// chances on the space, or a state brought it there while a show ran) is drawn there, over any
+// figure another icon left behind on the space.
+void uncoverIcon(GameState& g, int i);
 // Each player's POWER squares, from its powers.
 void showPowerSquares(GameState& g);
 // The window is activated; only the first time counts.

@@ -22,10 +22,12 @@ constexpr const char* helpText =
     "HELP YOUR COMPANION SLAY ITS ENEMY AND GET A FEW EXTRA OMS FROM THE GREAT SPIRIT!";
 constexpr int battleLength = 20; // the clock count after which the beasts leave
 
-Control* spaceOf(GameState& g, int player) {
-    if (!validPlayer(player)) return nullptr;
+// The fighter's figure on its space is hidden while the battle's figure stands in for it, and in
+// view again once the battle is over.
+void showFighter(GameState& g, int player, bool shown) {
+    if (!validPlayer(player)) return;
     const int s = g.players[static_cast<std::size_t>(player)].position;
-    return validSpace(s) ? &g.display.space[static_cast<std::size_t>(s)] : nullptr;
+    if (validSpace(s)) setInView(g, s, shown);
 }
 
 // The battle is over: the guru has his say, and asks only the computer that fought.
@@ -57,7 +59,7 @@ void endByTime(Game& g, bool local) {
     if (local) broadcastState(g); // the others learn which beast was slain
     e.battlePick = 2;
     hideBattle(g);
-    if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = true;
+    showFighter(g, e.battlePlayer, true);
     switchBattle(g, false);
     e.pickedBeast = -1;
     label(g, lbl::goal).text = text::goal;
@@ -141,7 +143,7 @@ void battleTick(Game& g) {
     dressFigure(g);
     label(g, lbl::goal).text = helpText;
     // The figure stands in for the icon.
-    if (Control* c = spaceOf(g, e.battlePlayer)) c->visible = false;
+    showFighter(g, e.battlePlayer, false);
     if (e.battleTicks > battleLength) return endByTime(g, local);
     advanceClock(g);
 }

@@ -53,7 +53,7 @@ void endShow(Game& g) {
     EventState& e = g.event;
     e.animationStarted = 0;
     movingPicture(g).visible = false;
-    for (const Player& p : g.players) uncoverSpace(g, p.position);
+    for (int i = 0; i < playerCount; ++i) uncoverIcon(g, i);
     label(g, lbl::goal).text = g.level.karmicSynergy < 1000000000 ? text::goal : benefitsText;
     switchShow(g, false);
     if (g.level.karmicSynergy > 999999999) e.billionFlag = 1;

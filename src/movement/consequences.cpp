@@ -104,7 +104,7 @@ void land(Game& g, int p, bool right) {
         space(g, p).border = false;
         if (g.dieNumber < 4 && p == 0 && !avatar && g.cardAction != CardAction::Jump) {
             if (validPlayer(c)) g.players[static_cast<std::size_t>(c)].position = 0;
-            space(g, 0).visible = false;
+            setInView(g, 0, false);
             g.noMove = true;
         } else {
             g.moveLength = g.dieNumber;
@@ -139,13 +139,13 @@ void land(Game& g, int p, bool right) {
                 infiniteLoop(g);
                 g.landing = 0;
             }
-            space(g, p).visible = !g.noMove;
+            setInView(g, p, !g.noMove);
             g.animStep = false;
             if (g.targetShown) jumpOnLanding(g, g.landing, p);
             // The arrival space stays hidden until the walk arrives.
             const int arrival = !g.noMove ? (g.landingRaw < 44 ? g.landingRaw : g.landing)
                                           : (avatar ? g.landing : g.landingRaw);
-            if (validSpace(arrival)) space(g, arrival).visible = g.noMove;
+            if (validSpace(arrival)) setInView(g, arrival, g.noMove);
             drawIconOn(g, g.landing, c);
             space(g, g.landing).border = false;
             if (g.cardAction == CardAction::Jump) {
@@ -154,13 +154,13 @@ void land(Game& g, int p, bool right) {
                 const bool blank = validPlayer(f) && faceBlank(g, f);
                 if (g.landing > 0 && g.landing < 4 &&
                     ((g.dieNumber > 0 && p > 3 && balanced) || (g.indx < 37 && g.cardsOn == 0 && blank))) {
-                    space(g, p).visible = false;
+                    setInView(g, p, false);
                     endJourney(g, g.landing);
                     return;
                 }
                 if (holdsWinningHand(g, g.level.winningHandSize) && g.jumpOn != 1) {
                     showVictory(g, Victory::Cards);
-                    space(g, p).visible = false;
+                    setInView(g, p, false);
                     endJourney(g, g.landing);
                     return;
                 }
@@ -171,7 +171,7 @@ void land(Game& g, int p, bool right) {
             g.rightPath = false;
             if (!g.targetShown && g.cardAction == CardAction::None && p != 0) {
                 g.animStep = false;
-                space(g, p).visible = true;
+                setInView(g, p, true);
             }
         }
     }
@@ -218,7 +218,7 @@ void anthropicToggle(Game& g) {
 void drawIconOn(Game& g, int s, int icon) {
     if (!validSpace(s) || !validPlayer(icon)) return;
     const Picture pic = Picture::icon(icon, movingVariant(g.indx, s, g.dieNumber < 0));
-    space(g, s).picture = pic;
+    setFigure(g, s, pic);
     g.display.Image1[static_cast<std::size_t>(icon)].picture = pic;
 }
 
@@ -254,7 +254,7 @@ void dropRules(Game& g, int p) {
         enterBlackHole(g, p, to, a);
         if (isWhiteHole(to)) {
             space(g, to).border = false;
-            space(g, to).visible = false;
+            setInView(g, to, false);
             to = p;
         }
         if (to == 21 || to == 40) anthropicToggle(g);
@@ -281,7 +281,7 @@ void cardJumpRules(Game& g, int p, JumpStage stage) {
     }
     if (p == 0 && g.dieNumber == 15) {
         g.dieNumber = 0;
-        space(g, 0).visible = false;
+        setInView(g, 0, false);
         space(g, 0).border = false;
         return;
     }
@@ -327,20 +327,20 @@ void jumpOnLanding(Game& g, int landing, int p) {
     if (!validSpace(landing) || !validSpace(p)) return;
     g.animStep = true;
     jumpOnExchange(g, landing, p);
-    const Picture bounced = space(g, landing).picture;
+    const Picture bounced = figureOn(g, landing);
     drawIconOn(g, landing, g.currentPlayer);
     if (p != 0) {
-        space(g, p).picture = bounced;
+        setFigure(g, p, bounced);
         space(g, p).border = false;
-        space(g, p).visible = true;
+        setInView(g, p, true);
     } else {
-        space(g, 0).visible = false;
+        setInView(g, 0, false);
     }
 }
 
 void infiniteLoop(Game& g) {
     if (validPlayer(g.currentPlayer)) g.players[static_cast<std::size_t>(g.currentPlayer)].position = 0;
-    space(g, 0).visible = false;
+    setInView(g, 0, false);
     if (g.landing == firstBlackHole && g.dieNumber == 4) {
         g.io.dialogs.message(
             "STARWEFT",
@@ -361,16 +361,16 @@ void cardMove(Game& g, int s, int player) {
             infiniteLoop(g);
             g.landing = 0;
         }
-        space(g, s).visible = true;
-        if (space(g, g.landing).visible) {
+        setInView(g, s, true);
+        if (inView(g, g.landing)) {
             jumpOnExchange(g, g.landing, s);
-            std::swap(space(g, g.landing).picture, space(g, s).picture);
+            swapFigures(g, g.landing, s);
         } else {
-            space(g, g.landing).picture = Picture::icon(player, pictureVariant(g.landing));
-            g.display.Image1[static_cast<std::size_t>(player)].picture = space(g, g.landing).picture;
-            space(g, s).visible = false;
+            setFigure(g, g.landing, Picture::icon(player, pictureVariant(g.landing)));
+            g.display.Image1[static_cast<std::size_t>(player)].picture = figureOn(g, g.landing);
+            setInView(g, s, false);
         }
-        space(g, g.landing).visible = true;
+        setInView(g, g.landing, true);
         space(g, g.landing).border = false;
         g.players[static_cast<std::size_t>(player)].position = static_cast<std::int16_t>(g.landing);
         showPlayerCount(g);
@@ -401,7 +401,7 @@ void countdown(Game& g, int s) {
         ++g.level.turnsTaken;
         ++g.players[static_cast<std::size_t>(waiting)].turnsUsed;
     }
-    if (s == wormHole && !space(g, wormHole).visible) label(g, w->labelNo).text.clear();
+    if (s == wormHole && !inView(g, wormHole)) label(g, w->labelNo).text.clear();
 }
 
 } // namespace

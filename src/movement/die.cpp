@@ -77,9 +77,8 @@ void hiddenDimensionCheck(Game& g) {
     const int t = turnIcon(g);
     if (!validPlayer(t)) return;
     for (int s : {10, 16, 29, 35}) {
-        const Control& c = g.display.space[static_cast<std::size_t>(s)];
         int& counter = skipCounter(g, s);
-        if (!(c.visible && c.picture.showsIcon(t)) || counter >= 20) continue;
+        if (!showsIconOn(g, s, t) || counter >= 20) continue;
         g.noSkip = 0;
         if (g.dieNumber == 0) {
             counter += 2;

@@ -124,7 +124,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     stopWalks(g);
     g.indx = s;
     const int turn = turnIcon(g);
-    if (s != 0 && !(space(g, s).visible && space(g, s).picture.showsIcon(turn))) {
+    if (s != 0 && !showsIconOn(g, s, turn)) {
         if (!remote) g.io.sound.beep();
         return false;
     }
@@ -145,13 +145,13 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
             g.rightPath = false;
         }
     }
-    if (space(g, s).raised && s != 0) space(g, 0).visible = false;
+    if (space(g, s).raised && s != 0) setInView(g, 0, false);
     g.targetShown = false;
     if (waitIsOn(g, s)) {
         if (!remote)
             sendMove(g, s + g.dieNumber, s, "space",
                      s == wormHole ? std::optional<int>(g.dieNumber) : std::nullopt);
-        space(g, s).visible = true;
+        setInView(g, s, true);
         space(g, s).border = false;
         afterAction(g);
         if (!remote) broadcastState(g); // the last word on the turn the press passed
@@ -239,7 +239,7 @@ void departureRules(Game& g, int s) {
     case 0:
         if (d < 4) {
             d = 0;
-            space(g, 0).visible = false;
+            setInView(g, 0, false);
             space(g, 0).border = false;
         }
         break;
@@ -304,10 +304,9 @@ void departureRules(Game& g, int s) {
 
 bool highlightAndDrag(Game& g, int, int t) {
     if (!validSpace(t)) return false;
-    Control& target = space(g, t);
-    if (target.visible && target.picture.kind == PicKind::Vacated) target.visible = false;
-    if (target.visible) g.targetShown = true;
-    target.visible = true;
+    if (inView(g, t) && figureOn(g, t).kind == PicKind::Vacated) setInView(g, t, false);
+    if (inView(g, t)) g.targetShown = true;
+    setInView(g, t, true);
     return true;
 }
 
@@ -361,10 +360,9 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
             landRight(g, s);
     } else {
         if (const int shown = shownTarget(g, s); validSpace(shown)) {
-            Control& target = space(g, shown);
-            if (!g.targetShown) target.picture = Picture::vacated();
-            target.border = false;
-            if (!g.targetShown) target.visible = false;
+            if (!g.targetShown) setFigure(g, shown, Picture::vacated());
+            space(g, shown).border = false;
+            if (!g.targetShown) setInView(g, shown, false);
         }
         g.missedDrop = true;
         // What the press did (a wait begun, a black hole's count, a power lost) stays with no drop
@@ -375,7 +373,7 @@ void dropSteps(Game& g, int d, DragSource source, bool remote) {
     g.targetShown = false;
     g.moveButton = 0;
     if (remote) {
-        space(g, 0).visible = false;
+        setInView(g, 0, false);
     } else if (!g.missedDrop) {
         broadcastState(g);
     }
@@ -412,7 +410,7 @@ void dragOverIcon(Game& g, int, DragState state) {
     } else {
         Control& bigBang = space(g, 0);
         // An icon waiting at the Big Bang keeps its picture.
-        if (bigBang.picture.kind != PicKind::Icon) bigBang.picture = Picture::vacated();
+        if (figureOn(g, 0).kind != PicKind::Icon) setFigure(g, 0, Picture::vacated());
         bigBang.border = false;
         if (state == DragState::Leave) bigBang.raised = false;
     }
@@ -426,14 +424,14 @@ void dragOverSpace(Game& g, int s, DragSource source, DragState state) {
     Control& target = space(g, t);
     if (state == DragState::Over) {
         if (!g.targetShown) {
-            target.picture = Picture::vacated();
+            setFigure(g, t, Picture::vacated());
             target.border = false;
         } else {
             target.border = true;
         }
     } else {
         target.border = false;
-        if (!g.targetShown) target.picture = Picture::vacated();
+        if (!g.targetShown) setFigure(g, t, Picture::vacated());
     }
     g.changed();
 }

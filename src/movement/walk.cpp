@@ -24,9 +24,9 @@ namespace {
 void showFigure(Game& g, int s, int c, bool turned) {
     int v = pictureVariant(s);
     if (turned) v = (v + 3) % 6;
-    space(g, s).picture = Picture::icon(c, v);
-    space(g, s).visible = true;
-    if (validPlayer(c)) g.display.Image1[static_cast<std::size_t>(c)].picture = space(g, s).picture;
+    setFigure(g, s, Picture::icon(c, v));
+    setInView(g, s, true);
+    if (validPlayer(c)) g.display.Image1[static_cast<std::size_t>(c)].picture = figureOn(g, s);
 }
 
 // The walk on timer t is over: the icon stands where it arrived.
@@ -38,7 +38,7 @@ void endWalk(Game& g, TimerId t) {
 // A tick that finds the board out of step gives up the walk and trusts the board as it stands.
 void abandonWalk(Game& g, TimerId t) {
     endWalk(g, t);
-    syncPositions(g);
+    recordPositions(g);
 }
 
 bool showsBlankFace(const Control& c) {
@@ -48,8 +48,7 @@ bool showsBlankFace(const Control& c) {
 // A walk that had no step to show (the icon stayed where it was) must not leave its icon hidden.
 void revealArrival(Game& g, int c) {
     if (!validSpace(g.landing)) return;
-    Control& arrival = space(g, g.landing);
-    if (!arrival.visible && arrival.picture.showsIcon(c)) arrival.visible = true;
+    if (!inView(g, g.landing) && figureOn(g, g.landing).showsIcon(c)) setInView(g, g.landing, true);
 }
 
 // The landing of a move from 34..43 past 43 was taken down by 43: the walk crosses 43 and goes on
@@ -125,9 +124,9 @@ void straightStep(Game& g) {
         if (g.moveLength == 0) {
             if (isWhiteHole(g.landingRaw) && !isAvatar(g, faceUpPlayer(g))) {
                 // The white hole throws the icon back to where it started.
-                space(g, g.landingRaw).visible = false;
+                setInView(g, g.landingRaw, false);
                 drawIconOn(g, s, c);
-                space(g, s).visible = true;
+                setInView(g, s, true);
             }
             revealArrival(g, c);
             if (s != 0) g.advanceTurn = 1;
@@ -139,14 +138,14 @@ void straightStep(Game& g) {
             return;
         }
         if (!validSpace(p + d)) return abandonWalk(g, TimerId::Timer1);
-        if (!space(g, p + d).visible) break;
+        if (!inView(g, p + d)) break;
         if (p + d == 43 && wrapsPast43(g))
             restartTowardsFirstMinutes(g);
         else
             g.moveLength -= d;
     }
     if (s == 0 || !g.animStep) {
-        if (validSpace(q)) space(g, q).visible = false;
+        if (validSpace(q)) setInView(g, q, false);
     }
     showFigure(g, p + d, c, g.moveLength < 0);
     if (validSpace(p)) clearDouble(g, p, p + d);
@@ -177,10 +176,10 @@ void pathStep(Game& g) {
         if (k >= 6) return abandonWalk(g, TimerId::Timer2);
         t = at(k);
         if (!validSpace(t)) return abandonWalk(g, TimerId::Timer2);
-        if (!space(g, t).visible) break;
+        if (!inView(g, t)) break;
         ++k;
     }
-    if (!g.animStep && validSpace(q)) space(g, q).visible = false;
+    if (!g.animStep && validSpace(q)) setInView(g, q, false);
     showFigure(g, t, c, g.rightPath);
     g.moveLength = k + 1;
     g.animStep = false;
@@ -188,7 +187,7 @@ void pathStep(Game& g) {
 
 void clearDouble(Game& g, int a, int b) {
     if (g.event.showRuns || a == b || !validSpace(a) || !validSpace(b)) return;
-    if (space(g, a).picture == space(g, b).picture) space(g, a).visible = false;
+    if (figureOn(g, a) == figureOn(g, b)) setInView(g, a, false);
 }
 
 int chanceTest(const Game& g) {
@@ -253,7 +252,7 @@ void endOfMove(Game& g) {
                           (s > 37 && L > 0 && L < 4 && g.cardsOn == 0 && markedBlank);
         if (ends) {
             if (g.event.angelState != 3) {
-                if (validSpace(s)) space(g, s).visible = false;
+                if (validSpace(s)) setInView(g, s, false);
                 endJourney(g, L);
             } else {
                 fallenAngelTrap(g, L);
@@ -270,7 +269,7 @@ void endOfMove(Game& g) {
     }
     if (holdsWinningHand(g, g.level.winningHandSize) && g.jumpOn != 1) {
         showVictory(g, Victory::Cards);
-        if (validSpace(s)) space(g, s).visible = false;
+        if (validSpace(s)) setInView(g, s, false);
         endJourney(g, s);
         return;
     }

@@ -476,7 +476,7 @@ void uncoverPlayerBefore(GameState& g) {
 
 // Each space shows the icon whose place it is, and nothing else.
 void drawSpacesFromState(GameState& g) {
-    for (auto& s : g.display.space) s.visible = false;
+    for (int s = 0; s < spaceCount; ++s) setInView(g, s, false);
     placeIcons(g);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // A black hole shows the number still needed to leave it while it is on the board.
 void showBlackHoleNumber(Game& g, int space, int need, int labelNumber) {
-    if (!g.display.space[static_cast<std::size_t>(space)].visible) return;
+    if (!inView(g, space)) return;
     label(g, labelNumber).text = need > 0 ? "ROLL" + std::to_string(need) : std::string{};
 }
 
@@ -25,7 +25,7 @@ void markTurnSlotPlayer(Game& g) {
     const int t = slotPlayer(g);
     const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
     for (std::size_t s = 0; s < d.space.size(); ++s)
-        d.space[s].raised = static_cast<int>(s) == standsOn && d.space[s].visible;
+        d.space[s].raised = static_cast<int>(s) == standsOn && inView(g, static_cast<int>(s));
     g.turnOwner = g.servedPlayer = validPlayer(t) ? t : -1;
     drawTurnMarks(g);
     // The marked player is the one to play: the turn player follows the mark.
@@ -59,7 +59,7 @@ void restoreTurnDisplay(Game& g) {
     // A card step that was under way ends, and the deck card is put away.
     if (g.cardAction == CardAction::Jump) g.cardAction = CardAction::None;
     if (d.Image6.visible) setDeckCardVisible(g, false);
-    syncPositions(g);
+    recordPositions(g);
 }
 
 } // namespace sw

@@ -5,6 +5,7 @@
 #include "core/labels.h"
 #include "core/order.h"
 #include "core/queries.h"
+#include "core/state_vars.h"
 #include "events/battle.h"
 #include "events/guru.h"
 #include "scoring/levels.h"
@@ -73,6 +74,15 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
         faults.push_back("netRole " + std::to_string(codeOf(g.net.role)) + " with lblhosting.visible " +
                          std::to_string(d.lblhosting.visible) + " and lblConnected.visible " +
                          std::to_string(d.lblConnected.visible));
+    // Each space's overlay shows the figure the space holds, in view where the figure is.
+    for (std::size_t s = 0; s < d.space.size(); ++s) {
+        const SpaceFigure& f = g.figures[s];
+        if (d.space[s].picture != f.figure || d.space[s].visible != f.inView)
+            faults.push_back("figures[" + std::to_string(s) + "] " + pictureText(f.figure) +
+                             (f.inView ? " in view" : " out of view") + " with space[" + std::to_string(s) +
+                             "].picture " + pictureText(d.space[s].picture) + " and .visible " +
+                             std::to_string(d.space[s].visible));
+    }
 }
 
 } // namespace

@@ -37,6 +37,7 @@ GameState::GameState() {
 
 void initialiseDisplay(GameState& g) {
     DisplayModel& d = g.display;
+    g.figures = {};
     for (std::size_t s = 0; s < d.space.size(); ++s) {
         d.space[s] = Control{};
         d.space[s].visible = false;
@@ -160,10 +161,9 @@ bool pickUpIcon(Game& g, int i) {
     sendIfConnected(g, [&] {
         return composeMessage(msg::SELECT, {std::to_string(i), std::to_string(g.netNumber)});
     });
-    Control& bigBang = g.display.space[0];
-    bigBang.visible = true;
-    if (!bigBang.picture.showsIcon(i) && bigBang.picture.kind != PicKind::Icon)
-        bigBang.picture = Picture::vacated();
+    setInView(g, 0, true);
+    if (!figureOn(g, 0).showsIcon(i) && figureOn(g, 0).kind != PicKind::Icon)
+        setFigure(g, 0, Picture::vacated());
     if (playersInOrder(g) > 0 && i == turnIcon(g)) {
         g.display.Label[lbl::iconName].text = g.iconNames[static_cast<std::size_t>(i)];
         showHelpPage(g, "To Begin");
@@ -190,10 +190,9 @@ void enterBigBang(Game& g, int i, bool local) {
         g.io.sound.beep();
         return;
     }
-    Control& bigBang = g.display.space[0];
-    bigBang.visible = true;
-    bigBang.picture = Picture::icon(i, pictureVariant(0));
-    g.display.Image1[pi].picture = bigBang.picture;
+    setInView(g, 0, true);
+    setFigure(g, 0, Picture::icon(i, pictureVariant(0)));
+    g.display.Image1[pi].picture = figureOn(g, 0);
     if (p.orderPos == 0) {
         if (local) {
             newPlayerDialogue(g, i);
@@ -219,8 +218,8 @@ void enterBigBang(Game& g, int i, bool local) {
     g.turnOwner = -1;
     drawTurnMarks(g);
     for (auto& space : g.display.space) space.raised = false;
-    bigBang.raised = true;
-    bigBang.border = false;
+    g.display.space[0].raised = true;
+    g.display.space[0].border = false;
     refreshOrderHint(g);
 }
 

@@ -39,8 +39,9 @@ void raiseTurnPlayer(Game& g) {
     if (!validPlayer(t)) return;
     const int pos = g.players[static_cast<std::size_t>(t)].position;
     const bool onBoard = validSpace(pos);
-    const Picture mark = onBoard ? g.display.space[static_cast<std::size_t>(pos)].picture : Picture{};
-    for (auto& c : g.display.space) c.raised = onBoard && c.visible && c.picture == mark;
+    const Picture mark = onBoard ? figureOn(g, pos) : Picture{};
+    for (int s = 0; s < spaceCount; ++s)
+        space(g, s).raised = onBoard && inView(g, s) && figureOn(g, s) == mark;
     g.turnOwner = g.servedPlayer = t;
     drawTurnMarks(g);
 }
@@ -53,11 +54,10 @@ void showTurnPlayerOnBigBang(Game& g, int acted) {
     const auto ti = static_cast<std::size_t>(t);
     const Player& p = g.players[ti];
     if (p.orderPos <= 0 || p.position != 0) return;
-    Control& bigBang = g.display.space[0];
-    bigBang.picture = Picture::icon(t, pictureVariant(0));
-    bigBang.visible = true;
-    bigBang.border = false;
-    g.display.Image1[ti].picture = bigBang.picture;
+    setFigure(g, 0, Picture::icon(t, pictureVariant(0)));
+    setInView(g, 0, true);
+    space(g, 0).border = false;
+    g.display.Image1[ti].picture = figureOn(g, 0);
 }
 
 enum class After {
@@ -162,8 +162,8 @@ void runAfterAction(Game& g, After after) {
     label(g, lbl::iconName).text = g.iconNames[ti];
     // No vacated picture is left behind, unless a show is walking across the board
     if (!g.event.showRuns)
-        for (auto& c : d.space)
-            if (c.picture.kind == PicKind::Vacated) c.visible = false;
+        for (int s = 0; s < spaceCount; ++s)
+            if (figureOn(g, s).kind == PicKind::Vacated) setInView(g, s, false);
     // Any number of icons may wait on the Big Bang, and its one picture shows the last to enter or to
     // be held back there. When the turn passes to another player who still stands on it, that
     // player's icon is drawn there, so that the board shows where the turn player is and its press
@@ -183,7 +183,7 @@ void runAfterAction(Game& g, After after) {
     // The turn icon's space is raised, the help window follows it, and the icons are placed.
     d.space.at(static_cast<std::size_t>(g.indx)).raised = true;
     showContextHelp(g);
-    syncPositions(g);
+    recordPositions(g);
     g.currentPlayer = turnIcon(g);
     g.remoteRoll = RemoteRoll::None;
     // The battle or the guru's question that follows the turn.

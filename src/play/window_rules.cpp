@@ -84,8 +84,8 @@ void boardHover(Game& g) {
     }
     // No vacated picture stays behind, unless a show is walking its pictures across the board.
     if (!g.event.showRuns)
-        for (Control& c : g.display.space)
-            if (c.picture.kind == PicKind::Vacated) c.visible = false;
+        for (int s = 0; s < spaceCount; ++s)
+            if (figureOn(g, s).kind == PicKind::Vacated) setInView(g, s, false);
 }
 
 void releaseOverWindow(Game& g) {
@@ -99,8 +99,7 @@ void resizeWindow(Game& g) {
     // A move's target stays in view: the drop must still find it after the window changed size.
     const int target = g.targetShown ? g.landing : -1;
     showAll(d);
-    for (std::size_t s = 0; s < d.space.size(); ++s)
-        d.space[s].visible = static_cast<int>(s) == target && d.space[s].picture.kind != PicKind::None;
+    for (int s = 0; s < spaceCount; ++s) setInView(g, s, s == target && figureOn(g, s).kind != PicKind::None);
     resetVisibility(g);
 }
 
@@ -118,8 +117,8 @@ void resetVisibility(Game& g) {
     showPowerSquares(g);
     const int t = turnIcon(g);
     if (playersInOrder(g) > 0 && validPlayer(t) && g.players[static_cast<std::size_t>(t)].position == 0 &&
-        d.space[0].picture.kind != PicKind::Vacated)
-        d.space[0].visible = true;
+        figureOn(g, 0).kind != PicKind::Vacated)
+        setInView(g, 0, true);
     d.Image9.visible = false;
     d.Image3.visible = false;
     for (Control& c : d.Image1) c.visible = true;
@@ -134,20 +133,28 @@ void placeIcons(GameState& g) {
     for (std::size_t i = 0; i < g.players.size(); ++i) {
         const int s = g.players[i].position;
         if (s <= 0 || !validSpace(s)) continue;
-        Control& space = g.display.space[static_cast<std::size_t>(s)];
-        space.picture = Picture::icon(static_cast<int>(i), pictureVariant(s));
-        g.display.Image1[i].picture = space.picture;
-        space.visible = true;
+        setFigure(g, s, Picture::icon(static_cast<int>(i), pictureVariant(s)));
+        g.display.Image1[i].picture = figureOn(g, s);
+        setInView(g, s, true);
     }
 }
 
 void uncoverSpace(GameState& g, int s) {
     if (!validSpace(s)) return;
-    Control& space = g.display.space[static_cast<std::size_t>(s)];
     if (s == 0)
         for (std::size_t i = 0; i < g.players.size(); ++i)
-            if (space.picture.showsIcon(static_cast<int>(i)) && g.players[i].position != 0) return;
-    space.visible = true;
+            if (figureOn(g, 0).showsIcon(static_cast<int>(i)) && g.players[i].position != 0) return;
+    setInView(g, s, true);
+}
+
+void uncoverIcon(GameState& g, int i) {
+    if (!validPlayer(i)) return;
+    const int s = g.players[at(i)].position;
+    if (s > 0 && validSpace(s) && iconOffBoard(g, i) && !figureOn(g, s).showsIcon(i)) {
+        setFigure(g, s, Picture::icon(i, pictureVariant(s)));
+        g.display.Image1[at(i)].picture = figureOn(g, s);
+    }
+    uncoverSpace(g, s);
 }
 
 void showPowerSquares(GameState& g) {

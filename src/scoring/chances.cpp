@@ -68,7 +68,7 @@ void awardChances(Game& g, int s) {
     if (!validSpace(s)) return;
     const int b = faceUpPlayer(g);
     auto& spaces = g.display.space;
-    spaces[static_cast<std::size_t>(s)].visible = true;
+    setInView(g, s, true);
     for (int i = 0; i < playerCount; ++i) {
         Player& p = g.players[static_cast<std::size_t>(i)];
         const bool passedBeyond = p.hyper == 1 && p.position == -1 && g.level.karmicSynergy >= 100000000;
@@ -77,12 +77,11 @@ void awardChances(Game& g, int s) {
     // The space numbered like the marked player is made flat, as the board always did.
     const bool markedSpace = validSpace(b);
     if (markedSpace) spaces[static_cast<std::size_t>(b)].raised = false;
-    for (std::size_t k = 0; k < spaces.size(); ++k)
-        if (static_cast<int>(k) != s) spaces[k].visible = false;
+    for (int k = 0; k < spaceCount; ++k)
+        if (k != s) setInView(g, k, false);
     Control& reached = spaces[static_cast<std::size_t>(s)];
     reached.raised = false;
-    if (markedSpace && !spaces[static_cast<std::size_t>(b)].border &&
-        spaces[static_cast<std::size_t>(b)].picture != Picture::vacated() &&
+    if (markedSpace && !spaces[static_cast<std::size_t>(b)].border && figureOn(g, b) != Picture::vacated() &&
         g.cardAction != CardAction::DrawAsked && g.hyperOn == 0 && g.cardsOn == 1) {
         drawIconOn(g, s, g.currentPlayer);
     }
@@ -101,7 +100,7 @@ void awardChances(Game& g, int s) {
     // The animation timer starts in the mode it has, normally the battle's introduction; the
     // positions set above stand, as the synchronisation waits for the show.
     startShow(g);
-    syncPositions(g);
+    recordPositions(g);
 }
 
 } // namespace sw

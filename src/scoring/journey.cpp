@@ -229,7 +229,7 @@ void endJourney(Game& g, int s) {
     g.display.Label[lbl::message].text = g.userNames[ci] + " YOUR JOURNEY IS OVER!!";
     const int marker = iconSpace(g, c);
     g.display.space[static_cast<std::size_t>(marker)].border = false;
-    g.display.space[static_cast<std::size_t>(marker)].visible = false;
+    setInView(g, marker, false);
     player.orderPos = 0; // out of the order of play until the icon enters again
     emptyHand(g, c);
     g.event.askedQuestions.clear();
@@ -283,11 +283,10 @@ void endHyperJourney(Game& g, int s) {
     const bool here = playedHere(g);
     fallenAngelGift(g);
     const int under = iconSpace(g, m);
-    if (validSpace(s) && !g.display.space[static_cast<std::size_t>(s)].visible && under > 3) {
-        Control& reached = g.display.space[static_cast<std::size_t>(s)];
-        reached.picture = g.display.Image1[mi].picture;
-        reached.visible = true;
-        g.display.space[static_cast<std::size_t>(under)].visible = false;
+    if (validSpace(s) && !inView(g, s) && under > 3) {
+        setFigure(g, s, g.display.Image1[mi].picture);
+        setInView(g, s, true);
+        setInView(g, under, false);
     }
     if (l.karmicSynergy > bodhisattvaSynergy) {
         if (here)

@@ -1,6 +1,7 @@
 #include "scoring/rankings.h"
 
 #include "core/game.h"
+#include "core/queries.h"
 #include "events/shows.h"
 #include "scoring/allowances.h"
 
@@ -66,7 +67,7 @@ void setUpClosingShow(Game& g) {
         setUpCelebration(g, 4000, 36, "BEETHOVN");
     if (e.animationMode == 3)
         for (const auto& p : g.players)
-            if (validSpace(p.position)) g.display.space[static_cast<std::size_t>(p.position)].visible = false;
+            if (validSpace(p.position)) setInView(g, p.position, false);
     startShow(g);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/game.h"
 #include "core/new_game.h"
+#include "core/queries.h"
 #include "support/doubles.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ class GameTest : public ::testing::Test {
     }
     // Stands icon i visibly on space s, as the board shows a placed icon.
     void place(int i, int s) {
-        game.display.space[static_cast<std::size_t>(s)].visible = true;
-        game.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
+        setInView(game, s, true);
+        setFigure(game, s, Picture::icon(i, 0));
         game.players[static_cast<std::size_t>(i)].position = static_cast<std::int16_t>(s);
     }
     Platform platform;
@@ -59,8 +60,8 @@ class QuietGameTest : public GameTest {
 // Icon i stands visibly on space s in slot `slot` of the order of play, on its journey, played by
 // the computer with connection number `owner`.
 inline void seatPlayer(GameState& g, int i, int s, int slot, int owner) {
-    g.display.space[static_cast<std::size_t>(s)].visible = true;
-    g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 0);
+    setInView(g, s, true);
+    setFigure(g, s, Picture::icon(i, 0));
     auto& pl = g.players[static_cast<std::size_t>(i)];
     pl.position = static_cast<std::int16_t>(s);
     pl.orderPos = static_cast<std::int16_t>(slot);

@@ -4,6 +4,7 @@
 #include "cards/piles.h"
 #include "core/board.h"
 #include "core/game.h"
+#include "core/queries.h"
 #include "core/state_vars.h"
 #include "net/hello.h"
 #include "net/receive.h"
@@ -32,14 +33,13 @@ const char* socketStateName(SocketState s) {
 
 // Icon i stands on space s and nowhere else, as the board shows a placed icon.
 void placeIcon(Game& g, int i, int s) {
-    for (auto& c : g.display.space)
-        if (c.picture.showsIcon(i)) {
-            c.picture = Picture{};
-            c.visible = false;
+    for (int k = 0; k < spaceCount; ++k)
+        if (figureOn(g, k).showsIcon(i)) {
+            setFigure(g, k, Picture{});
+            setInView(g, k, false);
         }
-    Control& space = g.display.space[static_cast<std::size_t>(s)];
-    space.visible = true;
-    space.picture = Picture::icon(i, pictureVariant(s));
+    setInView(g, s, true);
+    setFigure(g, s, Picture::icon(i, pictureVariant(s)));
     g.players[static_cast<std::size_t>(i)].position = static_cast<std::int16_t>(s);
 }
 

@@ -67,8 +67,8 @@ TEST_F(BoardWindowTest, SpacesShowTheIconPicturesTheirControlsHold) {
                                                         {50, Picture::icon(3, 0)},
                                                         {26, Picture::vacated()}}};
     for (const auto& [s, picture] : shown) {
-        g.display.space[static_cast<std::size_t>(s)].visible = true;
-        g.display.space[static_cast<std::size_t>(s)].picture = picture;
+        setInView(g, s, true);
+        setFigure(g, s, picture);
     }
     g.display.Image1[2].raised = true;
     g.changed();

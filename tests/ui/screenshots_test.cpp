@@ -13,8 +13,8 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
     const auto midGame = [&g, &d] {
         const std::array<std::pair<int, int>, 4> stands{{{0, 9}, {1, 27}, {2, 45}, {3, 17}}};
         for (const auto& [i, s] : stands) {
-            d.space[static_cast<std::size_t>(s)].visible = true;
-            d.space[static_cast<std::size_t>(s)].picture = Picture::icon(i, 2 + i);
+            setInView(g, s, true);
+            setFigure(g, s, Picture::icon(i, 2 + i));
             d.Image1[static_cast<std::size_t>(i)].picture = Picture::icon(i, 2 + i);
             g.userNames[static_cast<std::size_t>(i)] =
                 std::array{"Ada", "Max", "Lin", "Sol"}[static_cast<std::size_t>(i)];

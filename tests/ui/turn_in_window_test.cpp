@@ -13,8 +13,8 @@ class TurnInWindowTest : public BoardWindowTest {
     // The PRINCE has the turn, standing on s.
     void seatPrince(int s) {
         Game& g = window.game();
-        g.display.space[static_cast<std::size_t>(s)].visible = true;
-        g.display.space[static_cast<std::size_t>(s)].picture = Picture::icon(0, 0);
+        setInView(g, s, true);
+        setFigure(g, s, Picture::icon(0, 0));
         g.players[0].position = static_cast<std::int16_t>(s);
         g.players[0].orderPos = 1;
         g.players[0].journey = 1;

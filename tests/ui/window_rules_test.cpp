@@ -122,8 +122,8 @@ TEST_F(WindowRulesTest, EveryControlStandsWhereTheResizeRulePlacesIt) {
 // goes, the connection labels follow the board's part in a networked game.
 TEST_F(WindowRulesTest, EveryResizeResetsWhatTheWindowShows) {
     Game& g = window.game();
-    g.display.space[26].visible = true;
-    g.display.space[26].picture = Picture::vacated();
+    setInView(g, 26, true);
+    setFigure(g, 26, Picture::vacated());
     setImaginarySpacetime(g, true);
     g.changed();
     platform.socket.setState(SocketState::Connected);
@@ -219,8 +219,8 @@ TEST_F(WindowRulesTest, ExitAnsweredNoLeavesTheGameUntouched) {
     g.players[1].orderPos = 1;
     g.turnSlot = 1;
     g.players[1].position = 20;
-    g.display.space[20].visible = true;
-    g.display.space[20].picture = Picture::icon(1, 3);
+    setInView(g, 20, true);
+    setFigure(g, 20, Picture::icon(1, 3));
     g.turnOwner = 1;
     drawTurnMarks(g);
     g.turnPhase = TurnPhase::DeckCut;

@@ -421,7 +421,7 @@ TEST_F(BattleTest, OpeningShow) {
 // the Big Bang, and the board then read him as standing there.
 TEST_F(BattleTest, AShowsEndDoesNotDrawALeftIconBackOnTheBigBang) {
     seat(2, 0, 3);
-    d.space[0].visible = false;
+    setInView(game, 0, false);
     const auto whirl = [this] {
         e.animationMode = 3;
         e.animationTune = "whirl";
@@ -432,13 +432,36 @@ TEST_F(BattleTest, AShowsEndDoesNotDrawALeftIconBackOnTheBigBang) {
         clickShow(game, 2);
         runShow();
     };
-    d.space[0].picture = Picture::icon(0, 0);
+    setFigure(game, 0, Picture::icon(0, 0));
     whirl();
     EXPECT_FALSE(d.space[0].visible);
     EXPECT_EQ(iconSpace(game, 0), 30);
-    d.space[0].picture = Picture::icon(2, 0); // the KING's own picture is uncovered
+    setFigure(game, 0, Picture::icon(2, 0)); // the KING's own picture is uncovered
     whirl();
     EXPECT_TRUE(d.space[0].visible);
+}
+
+// At a show's end an icon is seen where it stands, with its own figure. The PRINCE has taken his
+// chances on space 1, where the figure of the KING, who stood there before and waits at the Big Bang
+// now, is still in view and none of the PRINCE's: the board read the PRINCE off the board, so that
+// his press found no icon of his, and he could be dragged onto the Big Bang again.
+TEST_F(BattleTest, AShowsEndDrawsAnIconWhereItStandsOverAFigureLeftBehind) {
+    seat(2, 0, 3);
+    setInView(game, 30, false);
+    game.players[0].position = 1;
+    setFigure(game, 1, Picture::icon(2, 0));
+    setInView(game, 1, true);
+    e.animationMode = 3;
+    e.animationTune = "whirl";
+    e.animationSteps = 36;
+    e.movingPicture = 2;
+    startShow(game);
+    runShow();
+    EXPECT_EQ(iconSpace(game, 0), 1);
+    EXPECT_FALSE(iconOffBoard(game, 0));
+    EXPECT_EQ(iconSpace(game, 2), 0);
+    EXPECT_EQ(d.space[1].picture, Picture::icon(0, pictureVariant(1)));
+    EXPECT_TRUE(inconsistencies(game).empty());
 }
 
 // The whirl plays its tune even with the music off, screams at full size, and a click on the

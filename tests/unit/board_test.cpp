@@ -83,7 +83,7 @@ TEST(Board, VariantsHintsAndSizes) {
 TEST_F(GameTest, Muv0FindsTheNearestSpaceOfAKind) {
     const std::pair<int, int> cases[] = {{20, -16}, {23, -19}, {24, 18}};
     for (auto [space, distance] : cases) {
-        for (auto& c : game.display.space) c.visible = false;
+        for (int s = 0; s < spaceCount; ++s) setInView(game, s, false);
         place(0, space);
         EXPECT_EQ(muv0(game, kindEmf, 0), distance) << "from " << space;
     }

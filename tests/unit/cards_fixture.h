@@ -62,7 +62,7 @@ class CardTest : public QuietGameTest {
             game.players[at(p)].orderPos = static_cast<std::int16_t>(playersInOrder(game) + 1);
         game.journeyState[at(p)] = 1;
         game.turnSlot = 1;
-        game.display.space[0].visible = true;
+        setInView(game, 0, true);
     }
     // p's turn, as the board marks it: icon, face-up card and space raised.
     void giveTurn(int p) {

@@ -84,7 +84,7 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         SCOPED_TRACE(std::to_string(k.shown) + " with CARD POINTS " + k.points);
         emptyHand(game, 0);
         emptyHand(game, 1);
-        for (auto& s : game.display.space) s.visible = false;
+        for (int s = 0; s < spaceCount; ++s) setInView(game, s, false);
         SetUp();
         face(0).picture = face(1).picture = Picture::blankFace();
         game.cardAction = CardAction::None;
@@ -130,7 +130,7 @@ TEST_F(JumpTest, PassingJumpIsRefusedFromColouredSpaces) {
         emptyHand(game, 0);
         emptyHand(game, 1);
         face(0).picture = Picture::blankFace();
-        game.display.space[at(game.players[0].position)].visible = false;
+        setInView(game, game.players[0].position, false);
         place(0, k.space);
         giveTurn(0);
         give(0, {-4}, 0);

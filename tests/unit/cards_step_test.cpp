@@ -20,7 +20,7 @@ class StepTest : public CardTest {
     }
     // The landings of the coloured spaces open their card steps this way.
     void standOn(int s, CardAction cardAction) {
-        game.display.space[9].visible = false;
+        setInView(game, 9, false);
         place(0, s);
         giveTurn(0);
         game.cardAction = cardAction;

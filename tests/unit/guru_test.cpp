@@ -45,7 +45,7 @@ class GuruTest : public test::GameTest {
         drawTurnMarks(game);
     }
     void stand(int s) {
-        for (auto& c : game.display.space) c.visible = false;
+        for (int k = 0; k < spaceCount; ++k) setInView(game, k, false);
         place(0, s);
     }
     void expectQuestion(const std::string& text, Answer a) {

@@ -94,7 +94,7 @@ TEST_F(HelpWindowTest, DeckCardOnTheBoardOpensToJump) {
 TEST_F(HelpWindowTest, PressingTheTurnIconOffTheBoardOpensToBegin) {
     seat(1, 0, 1);
     giveTurn(1);
-    game.display.space[0].picture = Picture::vacated();
+    setFigure(game, 0, Picture::vacated());
     help.pages.clear();
     pressIcon(game, 1);
     EXPECT_EQ(help.pages, std::vector<std::string>{page("To Begin")});

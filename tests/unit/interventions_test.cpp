@@ -136,7 +136,7 @@ TEST_F(DejaVuTest, ASecondChanceBringsTheStoredMomentBackEverywhere) {
     roll(2);
     game.level.omsBank[0] = 123;
     place(1, 14);
-    game.display.space[12].visible = false;
+    setInView(game, 12, false);
     platform.socket.sent.clear();
 
     expectRequest(Answer::Yes);
@@ -256,9 +256,9 @@ TEST_F(DejaVuTest, TheGiftTakenElsewhereIsPaidForAtTheJourneysEnd) {
 
 TEST_F(DejaVuTest, TheHandOfGodDrawsTheBoardAgainUnlessTheAnswerIsNo) {
     alone(20);
-    Control& ghost = game.display.space[30];
-    ghost.visible = true;
-    ghost.picture = Picture::icon(0, 0); // a doubled picture of the PRINCE
+    const Control& ghost = game.display.space[30];
+    setInView(game, 30, true);
+    setFigure(game, 30, Picture::icon(0, 0)); // a doubled picture of the PRINCE
     platform.dialogs.expect(yesNoBox("HAND OF GOD", "ARE YOU WORTHY MY CHILD?", Answer::No));
     menuCommand(game, "mnugod");
     EXPECT_TRUE(ghost.visible);

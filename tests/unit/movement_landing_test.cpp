@@ -230,10 +230,10 @@ TEST_F(TurnTest, BouncedIconInheritsTheWait) {
     giveTurn(0);
     roll(3);                  // wraps onto 3? no: 43 + 3 = 46 - 43 = 3
     game.anthropicPlayer = 0; // the anthropic player reflects at 43 instead: 86 - 46 = 40
-    game.display.space[40].visible = true;
-    game.display.space[40].picture = Picture::icon(1, 5);
+    setInView(game, 40, true);
+    setFigure(game, 40, Picture::icon(1, 5));
     game.players[1].position = 40;
-    game.display.space[25].visible = false;
+    setInView(game, 25, false);
     ASSERT_TRUE(pressSpace(game, 43, 1));
     dropOnSpace(game, 40, DragSource{DragSource::Space, 43});
     walk();

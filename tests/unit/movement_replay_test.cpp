@@ -43,7 +43,7 @@ TEST_F(ReplayTest, ReplayedPressWithNothingRolledPassesTheTurn) {
 
 TEST_F(ReplayTest, ReplayedWrapIsAlwaysAHit) {
     place(0, 40);
-    game.display.space[20].visible = false;
+    setInView(game, 20, false);
     game.dieNumber = 6;
     replayPress(game, 40, 1);
     replayDrop(game, 5, 40, "space"); // wherever it was dropped there
@@ -82,7 +82,7 @@ TEST_F(TurnTest, DragOverTheTargetMarksIt) {
 }
 
 TEST_F(TurnTest, DragOverAnIconResetsTheBigBang) {
-    space(0).visible = true;
+    setInView(game, 0, true);
     space(0).raised = true;
     space(0).border = true;
     dragOverIcon(game, 2, DragState::Over);

@@ -73,8 +73,8 @@ TEST_F(TurnTest, StaleTickAndClearDouble) {
     giveTurn(0);
     onTimer(game, TimerId::Timer1); // not running: nothing happens
     EXPECT_EQ(position(0), 20);
-    space(21).visible = true;
-    space(21).picture = space(20).picture;
+    setInView(game, 21, true);
+    setFigure(game, 21, space(20).picture);
     clearDouble(game, 21, 20);
     EXPECT_FALSE(space(21).visible);
     clearDouble(game, 20, 20);

@@ -197,8 +197,8 @@ TEST_F(NetStepTest, APictureLeftBehindIsGoneFromTheSendersBoardToo) {
     princessLeavesTheBigBang();
     settle();
     ASSERT_EQ(b.game.players[1].position, 5);
-    space(b.game, 2).picture = Picture::icon(1, pictureVariant(2));
-    space(b.game, 2).visible = true;
+    setFigure(b.game, 2, Picture::icon(1, pictureVariant(2)));
+    setInView(b.game, 2, true);
     broadcastState(b.game);
     settle();
     expectAgree();

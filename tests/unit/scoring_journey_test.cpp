@@ -310,7 +310,7 @@ TEST_F(JourneyTest, TheLastTravellerMayGiveEveryoneEternalRest) {
 TEST_F(JourneyTest, AWalkIntoTheFirstThreeMinutesWithAnEmptyHandEndsTheJourney) {
     travellers(2);
     place(0, 40);
-    game.display.space[10].visible = false;
+    setInView(game, 10, false);
     platform.random.push((6 - 0.5) / 6);
     clickDie(game);
     ASSERT_TRUE(pressSpace(game, 40, 1));

@@ -174,5 +174,50 @@ TEST_F(TurnTest, TheTurnMarksNameTheTurnIcon) {
     }
 }
 
+// An icon stands where its figure is, whatever an overlay shows: an overlay drawn or hidden on its
+// own moves no icon, and the check names the space where the two disagree. A double image (the
+// figure in view on two spaces) puts the icon on the lower one.
+TEST_F(TurnTest, AnIconStandsWhereItsFigureIsNotWhereAnOverlayShowsIt) {
+    struct Case {
+        const char* what;
+        void (*change)(Game&);
+        int standsOn; // iconSpace of the PRINCE afterwards; -1 off the board
+        bool consistent;
+    };
+    const Case cases[] = {
+        {"a figure walks to 24",
+         [](Game& g) {
+             setFigure(g, 24, Picture::icon(0, 1));
+             setInView(g, 24, true);
+             setInView(g, 20, false);
+         },
+         24, true},
+        {"a double image on 12",
+         [](Game& g) {
+             setFigure(g, 12, Picture::icon(0, 0));
+             setInView(g, 12, true);
+         },
+         12, true},
+        {"the figure hidden", [](Game& g) { setInView(g, 20, false); }, -1, true},
+        {"an overlay drawn on 12 alone",
+         [](Game& g) {
+             g.display.space[12].picture = Picture::icon(0, 0);
+             g.display.space[12].visible = true;
+         },
+         20, false},
+        {"the overlay of 20 hidden alone", [](Game& g) { g.display.space[20].visible = false; }, 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        seat(0, 20, 1);
+        giveTurn(0);
+        ASSERT_TRUE(inconsistencies(game).empty());
+        c.change(game);
+        EXPECT_EQ(iconOffBoard(game, 0) ? -1 : iconSpace(game, 0), c.standsOn);
+        EXPECT_EQ(inconsistencies(game).empty(), c.consistent);
+    }
+}
+
 } // namespace
 } // namespace sw

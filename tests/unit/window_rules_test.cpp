@@ -18,9 +18,9 @@ class WindowRulesTest : public test::GameTest {
 // The footprint an icon leaves behind goes at the next hover, unless a show walks its pictures
 // over the board and needs them.
 TEST_F(WindowRulesTest, HoverHidesVacatedSpacesUnlessAShowRuns) {
-    auto& vacated = game.display.space[26];
-    vacated.visible = true;
-    vacated.picture = Picture::vacated();
+    const Control& vacated = game.display.space[26];
+    setInView(game, 26, true);
+    setFigure(game, 26, Picture::vacated());
     switchShow(game, true);
     mouseOverBoard(game);
     EXPECT_TRUE(vacated.visible);
@@ -35,8 +35,8 @@ TEST_F(WindowRulesTest, ResizeDuringAMoveKeepsItsTarget) {
     place(1, 20);
     game.turnSlot = 1;
     game.players[1].orderPos = 1;
-    game.display.space[24].visible = true;
-    game.display.space[24].picture = Picture::vacated();
+    setInView(game, 24, true);
+    setFigure(game, 24, Picture::vacated());
     game.landing = 24;
     game.targetShown = true;
     windowResized(game);
