@@ -113,6 +113,9 @@ void animationTick(Game& g) {
     if (m == 0) {
         const int p = previousPlayer(g);
         if (!validPlayer(p) || isNoBattleSpace(g.players[static_cast<std::size_t>(p)].position)) {
+            // No battle after all: the icons the introduction covered are seen again, as at any
+            // show's end.
+            for (int i = 0; i < playerCount; ++i) uncoverIcon(g, i);
             switchShow(g, false);
             return;
         }

@@ -464,6 +464,22 @@ TEST_F(BattleTest, AShowsEndDrawsAnIconWhereItStandsOverAFigureLeftBehind) {
     EXPECT_TRUE(inconsistencies(game).empty());
 }
 
+// A battle's introduction that finds the mover on a space without battles ends at once, and like any
+// show's end it brings back the icons it found covered: an icon bumped onto the space the mover's
+// walk left (which the walk covers as it goes) was read off the board.
+TEST_F(BattleTest, AnIntroductionWithNoBattleShowsTheIconsItFoundCovered) {
+    setInView(game, 30, false);
+    place(0, 41);
+    setInView(game, 41, false);
+    ASSERT_TRUE(iconOffBoard(game, 0));
+    e.animationMode = 0;
+    startBattle(game);
+    onTimer(game, TimerId::Timer3);
+    EXPECT_FALSE(e.showRuns);
+    EXPECT_EQ(iconSpace(game, 0), 41);
+    EXPECT_TRUE(inconsistencies(game).empty());
+}
+
 // The whirl plays its tune even with the music off, screams at full size, and a click on the
 // picture ends it at the next tick. The show after a billion OMS marks it as seen.
 TEST_F(BattleTest, WhirlClickedAndBillionShow) {
