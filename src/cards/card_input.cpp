@@ -16,6 +16,8 @@
 #include "net/snapshot.h"
 #include "scoring/chances.h"
 
+#include <array>
+
 namespace sw {
 
 namespace {
@@ -208,6 +210,16 @@ void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
     if (local) broadcastState(g);
 }
 
+namespace {
+
+std::array<int, playerCount> placesOf(const GameState& g) {
+    std::array<int, playerCount> places{};
+    for (int i = 0; i < playerCount; ++i) places[at(i)] = iconSpace(g, i);
+    return places;
+}
+
+} // namespace
+
 void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (!validPlayer(t)) return;
     const bool local = origin == DropOrigin::Local;
@@ -231,8 +243,14 @@ void faceCardDropped(Game& g, int t, DragSource s, DropOrigin origin) {
     if (s.kind == DragSource::DeckCard) {
         if (!local) return;
         if (t == c) {
+            const auto placed = placesOf(g);
             drawFromDeck(g);
-            sendGameState(g);
+            // A draw that moved icons (the chances of a landing near the Big Bang, a journey's end)
+            // goes as the full state, from which every board draws its spaces.
+            if (placesOf(g) != placed)
+                broadcastState(g);
+            else
+                sendGameState(g);
             if (g.cardAction == CardAction::DrawAsked) {
                 afterCardStep(g);
                 // The draw the move asked for passed the turn here: the others take it from the

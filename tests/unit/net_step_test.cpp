@@ -707,6 +707,27 @@ TEST_F(NetStepTest, ADoubleClickOnACardPileNotShownDoesNothing) {
     }
 }
 
+// A draw onto the player's own face card whose step sends the other icons back to the start (the
+// chances of a landing on space 1) goes as the full state: an update left the icons where they were
+// on the other boards.
+TEST_F(NetStepTest, ADrawThatMovesIconsIsDrawnOnEveryBoard) {
+    seatBoth(10, 1, 1, true, [](Game& g) {
+        // PRINCESS moved five onto space 1, which offers the discard stack; no space is raised.
+        for (int s = 0; s < spaceCount; ++s) space(g, s).raised = false;
+        g.dieNumber = 5;
+        g.landing = 1;
+        g.cardAction = CardAction::DiscardOffered;
+        setDeckCardVisible(g, true);
+        setInView(g, 0, true);
+    });
+    ASSERT_TRUE(pressDeckCard(b.game));
+    dropOnHandFace(b.game, 1, DragSource{DragSource::DeckCard, 0});
+    ASSERT_EQ(iconSpace(b.game, 0), 0);
+    settle();
+    EXPECT_EQ(iconSpace(a.game, 0), 0);
+    expectAgree();
+}
+
 // A press on the icon's space that no drop follows ends the card step the landing offered, here
 // alone: the discard stack put away afterwards then leaves the turn where it is, and every board
 // does as the declining board did.
