@@ -14,9 +14,6 @@ namespace {
 // Clock-seeded draws practically never repeat one place for long; this many bound the search even
 // for a generator that does.
 constexpr int cutTries = 64;
-} // namespace
-
-namespace {
 
 // Over a connection the deck is cut, stepped through and given its discards back on the computer
 // whose turn it is, which sends the cards: the others leave it as it is, or a change made there

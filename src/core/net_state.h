@@ -76,8 +76,9 @@ struct NetState {
     // state from another computer, busy with a turn of its own or done with one long past, does not
     // speak for the mover.
     int wordDueFrom = 0;
-    // This board's player moved forward and the companion's battle is fought here: the others wait
-    // for this board's state once the battle is over, and a board that fights none says it at once.
+    // A card step ended here in the turn of this board's player who moved before: the others wait
+    // for this board's state, which leaves once the companion's battle (if one is fought here) is
+    // over, and at once where none is.
     bool turnWordOwed = false;
     static constexpr std::size_t heldLimit = 256;
     // The relay's token for this board's seat, and the relay ("host:port") that gave it: it is shown
