@@ -166,11 +166,13 @@ int raisedIcon(const GameState& g) {
 }
 
 void setDeckCardVisible(GameState& g, bool on) {
+    g.card.deckCardShown = on;
     g.display.Image6.visible = on;
     g.display.Label30[0].visible = on;
 }
 
 void setDiscardStackVisible(GameState& g, bool on) {
+    g.card.discardStackShown = on;
     g.display.Image13.visible = on;
     g.display.Label30[1].visible = on;
 }

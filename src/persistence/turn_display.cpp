@@ -35,7 +35,6 @@ void markTurnSlotPlayer(Game& g) {
 void restoreTurnDisplay(Game& g) {
     const int inOrder = playersInOrder(g);
     if (inOrder + g.level.iconsIn == 0) return;
-    DisplayModel& d = g.display;
     markTurnSlotPlayer(g);
     // The prompt, and the anthropic state of the marked player.
     label(g, lbl::prompt).text =
@@ -58,7 +57,7 @@ void restoreTurnDisplay(Game& g) {
     refreshCardCounts(g);
     // A card step that was under way ends, and the deck card is put away.
     if (g.cardAction == CardAction::Jump) g.cardAction = CardAction::None;
-    if (d.Image6.visible) setDeckCardVisible(g, false);
+    if (g.card.deckCardShown) setDeckCardVisible(g, false);
     recordPositions(g);
 }
 

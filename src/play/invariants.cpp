@@ -74,6 +74,12 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
         faults.push_back("netRole " + std::to_string(codeOf(g.net.role)) + " with lblhosting.visible " +
                          std::to_string(d.lblhosting.visible) + " and lblConnected.visible " +
                          std::to_string(d.lblConnected.visible));
+    // The deck card and the discard stack are in view where the rules hold them on show.
+    if (d.Image6.visible != g.card.deckCardShown || d.Image13.visible != g.card.discardStackShown)
+        faults.push_back("deckCardShown " + std::to_string(g.card.deckCardShown) + " and discardStackShown " +
+                         std::to_string(g.card.discardStackShown) + " with Image6.visible " +
+                         std::to_string(d.Image6.visible) + " and Image13.visible " +
+                         std::to_string(d.Image13.visible));
     // Each space's overlay shows the figure the space holds, in view where the figure is.
     for (std::size_t s = 0; s < d.space.size(); ++s) {
         const SpaceFigure& f = g.figures[s];

@@ -126,8 +126,8 @@ void runAfterAction(Game& g, After after) {
     refreshStatus(g);
     // A card step that was under way ends, and the deck card and the discard stack are put away.
     if (g.cardAction == CardAction::Jump && !taken) g.cardAction = CardAction::None;
-    if (d.Image6.visible) setDeckCardVisible(g, false);
-    if (d.Image13.visible) setDiscardStackVisible(g, false);
+    if (g.card.deckCardShown) setDeckCardVisible(g, false);
+    if (g.card.discardStackShown) setDiscardStackVisible(g, false);
     // A player bounced onto an anthropic space inherits the bouncer's state when its turn comes
     const int t = g.turnPlayer;
     const auto ti = static_cast<std::size_t>(t);
