@@ -153,7 +153,7 @@ bool stackBlank(const GameState& g, int p) {
 
 int raisedSpace(const GameState& g) {
     for (int s = lastSpace; s >= 0; --s)
-        if (g.display.space[at(s)].raised) return s;
+        if (isRaised(g, s)) return s;
     return 0;
 }
 

@@ -21,11 +21,9 @@ void showBlackHoleNumber(Game& g, int space, int need, int labelNumber) {
 } // namespace
 
 void markTurnSlotPlayer(Game& g) {
-    DisplayModel& d = g.display;
     const int t = slotPlayer(g);
     const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
-    for (std::size_t s = 0; s < d.space.size(); ++s)
-        d.space[s].raised = static_cast<int>(s) == standsOn && inView(g, static_cast<int>(s));
+    for (int s = 0; s < spaceCount; ++s) setRaised(g, s, s == standsOn && inView(g, s));
     g.turnOwner = g.servedPlayer = validPlayer(t) ? t : -1;
     drawTurnMarks(g);
     // The marked player is the one to play: the turn player follows the mark.

@@ -80,14 +80,16 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
                          std::to_string(g.card.discardStackShown) + " with Image6.visible " +
                          std::to_string(d.Image6.visible) + " and Image13.visible " +
                          std::to_string(d.Image13.visible));
-    // Each space's overlay shows the figure the space holds, in view where the figure is.
+    // Each space's overlay shows the figure the space holds, in view where the figure is, raised
+    // where the space is.
     for (std::size_t s = 0; s < d.space.size(); ++s) {
         const SpaceFigure& f = g.figures[s];
-        if (d.space[s].picture != f.figure || d.space[s].visible != f.inView)
-            faults.push_back("figures[" + std::to_string(s) + "] " + pictureText(f.figure) +
-                             (f.inView ? " in view" : " out of view") + " with space[" + std::to_string(s) +
-                             "].picture " + pictureText(d.space[s].picture) + " and .visible " +
-                             std::to_string(d.space[s].visible));
+        if (d.space[s].picture != f.figure || d.space[s].visible != f.inView || d.space[s].raised != f.raised)
+            faults.push_back(
+                "figures[" + std::to_string(s) + "] " + pictureText(f.figure) +
+                (f.inView ? " in view" : " out of view") + (f.raised ? " raised" : " flat") + " with space[" +
+                std::to_string(s) + "].picture " + pictureText(d.space[s].picture) + " and .visible " +
+                std::to_string(d.space[s].visible) + " and .raised " + std::to_string(d.space[s].raised));
     }
 }
 
