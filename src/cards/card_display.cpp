@@ -153,7 +153,7 @@ bool stackBlank(const GameState& g, int p) {
 
 int raisedSpace(const GameState& g) {
     for (int s = lastSpace; s >= 0; --s)
-        if (g.display.space[at(s)].raised) return s;
+        if (isRaised(g, s)) return s;
     return 0;
 }
 
@@ -166,11 +166,13 @@ int raisedIcon(const GameState& g) {
 }
 
 void setDeckCardVisible(GameState& g, bool on) {
+    g.card.deckCardShown = on;
     g.display.Image6.visible = on;
     g.display.Label30[0].visible = on;
 }
 
 void setDiscardStackVisible(GameState& g, bool on) {
+    g.card.discardStackShown = on;
     g.display.Image13.visible = on;
     g.display.Label30[1].visible = on;
 }

@@ -38,7 +38,9 @@ int highlightedPlayer(const GameState& g);
 // The turn owner, else the player served; -1 when neither is.
 int raisedIcon(const GameState& g);
 
-// The deck card and the discard stack come and go with their counts.
+// The deck card and the discard stack come and go with their counts. The only writers of
+// `CardState::deckCardShown` and `discardStackShown`, which the rules read: each draws its picture
+// and its count in or out of view with the field.
 void setDeckCardVisible(GameState& g, bool on);
 void setDiscardStackVisible(GameState& g, bool on);
 // The card displays of a fresh board.

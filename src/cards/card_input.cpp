@@ -202,7 +202,7 @@ void discardStackDropped(Game& g, DragSource s, DropOrigin origin) {
     if (local) sendIfConnected(g, [&] { return dropMessage(g, msg::DISCARDDROP, 0, s, true); });
     if (isHand(s)) findShown(g, Pile::Number, s.index);
     if (g.cardAction == CardAction::DiscardOffered)
-        for (auto& space : g.display.space) space.raised = false;
+        for (int k = 0; k < spaceCount; ++k) setRaised(g, k, false);
     if (g.turnPhase != TurnPhase::CardStepDone && s.kind == DragSource::NumberStack) {
         g.moveButton = 2;
         numberCardStep(g, s.index);

@@ -56,14 +56,14 @@ void setHint(Game& g, const char* hint) {
 }
 
 void toggleDeckButtons(Game& g, int i) {
-    if (g.display.Image6.visible || i == 1) {
+    if (g.card.deckCardShown || i == 1) {
         setDeckCardVisible(g, false);
         setHint(g, "AFTER YOU ROLL CLICK AND DRAG ICON TO MOVE.");
     } else {
         setDeckCardVisible(g, true);
         setHint(g, "TO CANCEL DRAW CLICK BUTTON AGAIN");
     }
-    if (g.display.Image13.visible || i == 0) {
+    if (g.card.discardStackShown || i == 0) {
         setDiscardStackVisible(g, false);
     } else {
         setDiscardStackVisible(g, true);
@@ -77,9 +77,9 @@ int cardPlayer(const GameState& g) {
 }
 
 void showPrompts(Game& g) {
-    if (g.cardAction == CardAction::DrawAsked && !g.display.Image6.visible) setDeckCardVisible(g, true);
+    if (g.cardAction == CardAction::DrawAsked && !g.card.deckCardShown) setDeckCardVisible(g, true);
     if ((g.cardAction == CardAction::DrawAsked || g.cardAction == CardAction::DiscardOffered) &&
-        !g.display.Image13.visible)
+        !g.card.discardStackShown)
         setDiscardStackVisible(g, true);
     setHint(g, "IF YOU DO NOT CHOOSE TO DISCARD DOUBLE CLICK DISCARD STACK!");
 }
@@ -89,7 +89,7 @@ void deckButton(Game& g, int i) {
     const int c = g.currentPlayer;
     g.indx = positionOf(g, c);
     if (g.cardsOn == 1 && g.indx == 0) {
-        if (g.display.Image13.visible)
+        if (g.card.discardStackShown)
             declineCardStep(g);
         else
             setDiscardStackVisible(g, true);

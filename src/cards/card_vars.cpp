@@ -61,6 +61,22 @@ void addCardVars(VarTable& t) {
     SW_CARD(cardMatchMove);
     SW_CARD(cardMatchTurn);
 #undef SW_CARD
+    // The deck card and the discard stack are on show where their fields say. Setting either the
+    // field or the picture's visibility by name goes through the one setter, so that the two and
+    // the count beside the picture stay in step.
+    const auto shown = [&t](const std::string& field, const std::string& picture, bool CardState::*on,
+                            void (*show)(GameState&, bool)) {
+        const auto set = [show](Game& g, const std::string& v) {
+            if (v != "0" && v != "1") return false;
+            show(g, v == "1");
+            return true;
+        };
+        addFlag(t, field, [on](Game& g) -> bool& { return g.card.*on; });
+        t.at(field).set = set;
+        t.at(picture + ".visible").set = set;
+    };
+    shown("deckCardShown", "Image6", &CardState::deckCardShown, setDeckCardVisible);
+    shown("discardStackShown", "Image13", &CardState::discardStackShown, setDiscardStackVisible);
     for (std::size_t p = 0; p < playerCount; ++p) {
         const std::string idx = "[" + std::to_string(p) + "]";
         addInt(t, "shownPos" + idx, [p](Game& g) -> int& { return g.card.shownPos[p]; });

@@ -26,7 +26,7 @@ bool deckHandledElsewhere(const Game& g) {
 
 void cutDeck(Game& g) {
     CardState& cs = g.card;
-    if (!g.display.Image6.visible || g.turnPhase == TurnPhase::DeckCut || deckHandledElsewhere(g)) return;
+    if (!g.card.deckCardShown || g.turnPhase == TurnPhase::DeckCut || deckHandledElsewhere(g)) return;
     const bool onBigBang =
         validPlayer(g.currentPlayer) && g.players[static_cast<std::size_t>(g.currentPlayer)].position == 0;
     const int n = cardCount(g, HOLDER_DECK);

@@ -61,6 +61,8 @@ struct CardState {
     int discardPos = 0;                      // the discard on display
     int lastCutPos = -1;                     // the deck place shown before the cut or the draw; -1 none
     int lookupMiss = 0;                      // -1 when the last lookup found no card
+    bool deckCardShown = false;              // the deck card is on show, to be cut or drawn from
+    bool discardStackShown = false;          // the discard stack is on show, to be drawn from or discarded on
 
     int discardOffered = 0; // a green space offered a discard
     int otherParty = 0;     // the other player of the last face-up or number-side drop

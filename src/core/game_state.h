@@ -20,11 +20,13 @@ namespace sw {
 // stands on the lowest space where its figure is in view, and is off the board where none is. A
 // walk hides the figures it leaves behind and may leave one icon's figure in view on two spaces (a
 // double image); a battle hides the fighter's figure behind its own; the Big Bang holds one figure
-// for all the icons that wait there, the last to enter or to be held back. The board's space
-// overlays are drawn from these.
+// for all the icons that wait there, the last to enter or to be held back. A raised space marks
+// the turn icon's space (the Big Bang under a newcomer); where more than one is raised, the card
+// steps read the highest. The board's space overlays are drawn from these.
 struct SpaceFigure {
     Picture figure{};
     bool inView = false;
+    bool raised = false;
     friend bool operator==(const SpaceFigure&, const SpaceFigure&) = default;
 };
 

@@ -124,6 +124,10 @@ bool inView(const GameState& g, int s) {
     return g.figures.at(static_cast<std::size_t>(s)).inView;
 }
 
+bool isRaised(const GameState& g, int s) {
+    return g.figures.at(static_cast<std::size_t>(s)).raised;
+}
+
 bool showsIconOn(const GameState& g, int s, int i) {
     const SpaceFigure& f = g.figures.at(static_cast<std::size_t>(s));
     return f.inView && f.figure.showsIcon(i);
@@ -137,6 +141,11 @@ void setFigure(GameState& g, int s, Picture figure) {
 void setInView(GameState& g, int s, bool shown) {
     g.figures.at(static_cast<std::size_t>(s)).inView = shown;
     g.display.space.at(static_cast<std::size_t>(s)).visible = shown;
+}
+
+void setRaised(GameState& g, int s, bool raised) {
+    g.figures.at(static_cast<std::size_t>(s)).raised = raised;
+    g.display.space.at(static_cast<std::size_t>(s)).raised = raised;
 }
 
 void swapFigures(GameState& g, int a, int b) {

@@ -42,18 +42,21 @@ int turnIcon(const GameState& g);
 int faceUpPlayer(const GameState& g);
 // The turn owner's icon and the served player's face-up card are drawn raised, every other one flat.
 void drawTurnMarks(GameState& g);
-// The overlay of board space s, for its marks (raised, border, hint): its picture and whether it is
-// seen are drawn from the space's figure (setFigure, setInView). Throws std::out_of_range for a
-// number off the board.
+// The overlay of board space s, for its marks (border, hint): its picture, whether it is seen and
+// whether it is raised are drawn from the space's figure (setFigure, setInView, setRaised). Throws
+// std::out_of_range for a number off the board.
 Control& space(GameState& g, int s);
-// The figure on board space s and whether it is in view (see SpaceFigure). The setters draw the
-// space's overlay with them; each throws std::out_of_range for a number off the board.
+// The figure on board space s, whether it is in view and whether the space is raised (see
+// SpaceFigure). The setters draw the space's overlay with them; each throws std::out_of_range for
+// a number off the board.
 const Picture& figureOn(const GameState& g, int s);
 bool inView(const GameState& g, int s);
+bool isRaised(const GameState& g, int s);
 // Whether space s shows icon i's figure in view.
 bool showsIconOn(const GameState& g, int s, int i);
 void setFigure(GameState& g, int s, Picture figure);
 void setInView(GameState& g, int s, bool shown);
+void setRaised(GameState& g, int s, bool raised);
 void swapFigures(GameState& g, int a, int b);
 // The lowest space where icon i's figure is in view; 0 when none.
 int iconSpace(const GameState& g, int i);

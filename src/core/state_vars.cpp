@@ -286,13 +286,21 @@ void addCoreVars(VarTable& t) {
     addQuery(t, "slotPlayer()", [](const Game& g) { return std::to_string(slotPlayer(g)); });
 
     addControls(t, "space", &DisplayModel::space);
-    // A space's overlay is in view where its figure is: setting the one sets the other.
-    for (int s = 0; s < spaceCount; ++s)
-        t.at("space[" + std::to_string(s) + "].visible").set = [s](Game& g, const std::string& v) {
+    // A space's overlay is in view where its figure is, and raised where the space is: setting the
+    // one sets the other.
+    for (int s = 0; s < spaceCount; ++s) {
+        const std::string name = "space[" + std::to_string(s) + "]";
+        t.at(name + ".visible").set = [s](Game& g, const std::string& v) {
             if (v != "0" && v != "1") return false;
             setInView(g, s, v == "1");
             return true;
         };
+        t.at(name + ".raised").set = [s](Game& g, const std::string& v) {
+            if (v != "0" && v != "1") return false;
+            setRaised(g, s, v == "1");
+            return true;
+        };
+    }
     addControls(t, "Image1", &DisplayModel::Image1);
     addControls(t, "Image5", &DisplayModel::Image5);
     addTurnMark(t, "turnOwner", &GameState::turnOwner);

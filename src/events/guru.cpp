@@ -147,8 +147,8 @@ bool isRightAnswer(int question, bool answeredYes) {
 }
 
 bool isQuestionSpace(const GameState& g, int s) {
-    if (among(groupA, s)) return !g.display.Image13.visible;
-    if (among(groupB, s)) return !g.display.Image6.visible;
+    if (among(groupA, s)) return !g.card.discardStackShown;
+    if (among(groupB, s)) return !g.card.deckCardShown;
     return false;
 }
 

@@ -131,7 +131,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
     if (s > 0 && !remote) g.currentPlayer = turn;
     hocuspocus(g, g.currentPlayer);
     if (g.missedDrop) {
-        if (s == iconSpace(g, turn)) space(g, s).raised = true;
+        if (s == iconSpace(g, turn)) setRaised(g, s, true);
         showPrompts(g);
         if (g.cardAction != CardAction::Jump) {
             g.dieNumber = g.rollKept;
@@ -145,7 +145,7 @@ bool press(Game& g, int s, int button, bool remote, bool* passed = nullptr) {
             g.rightPath = false;
         }
     }
-    if (space(g, s).raised && s != 0) setInView(g, 0, false);
+    if (isRaised(g, s) && s != 0) setInView(g, 0, false);
     g.targetShown = false;
     if (waitIsOn(g, s)) {
         if (!remote)
@@ -412,7 +412,7 @@ void dragOverIcon(Game& g, int, DragState state) {
         // An icon waiting at the Big Bang keeps its picture.
         if (figureOn(g, 0).kind != PicKind::Icon) setFigure(g, 0, Picture::vacated());
         bigBang.border = false;
-        if (state == DragState::Leave) bigBang.raised = false;
+        if (state == DragState::Leave) setRaised(g, 0, false);
     }
     g.changed();
 }

@@ -40,7 +40,7 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     // Once a turn has been marked, its owner is the turn player; right after an entry no icon bears
     // the mark and the newcomer, the player served, names the turn icon.
     bool marked = false;
-    for (const auto& c : g.display.space) marked = marked || c.raised;
+    for (const SpaceFigure& f : g.figures) marked = marked || f.raised;
     if (marked && playersInOrder(g) > 0) {
         if (validPlayer(g.turnOwner) && g.turnOwner != g.turnPlayer)
             fault("turnOwner " + std::to_string(g.turnOwner) + " is not the turn player");

@@ -330,11 +330,11 @@ void receiveLists(Game& g, const std::vector<std::string>& m) {
 }
 
 // What taking a received state changed on the game, to be put back: every value it set, with what
-// the value was, and the deck and discard stack it hid.
+// the value was, and the deck and discard stack it hid, with their counts.
 class Taken {
   public:
     explicit Taken(const GameState& g)
-        : shown_{g.display.Image6.visible, g.display.Label30[0].visible, g.display.Image13.visible,
+        : shown_{g.card.deckCardShown, g.display.Label30[0].visible, g.card.discardStackShown,
                  g.display.Label30[1].visible},
           lookupMiss_(g.card.lookupMiss) {
         numbers_.reserve(layout().size());
@@ -356,9 +356,9 @@ class Taken {
             else
                 n->var->int16(g) = static_cast<std::int16_t>(n->was);
         for (auto t = texts_.rbegin(); t != texts_.rend(); ++t) t->var->set(g, t->was);
-        g.display.Image6.visible = shown_[0];
+        setDeckCardVisible(g, shown_[0]);
         g.display.Label30[0].visible = shown_[1];
-        g.display.Image13.visible = shown_[2];
+        setDiscardStackVisible(g, shown_[2]);
         g.display.Label30[1].visible = shown_[3];
         g.card.lookupMiss = lookupMiss_;
     }

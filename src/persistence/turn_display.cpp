@@ -21,11 +21,9 @@ void showBlackHoleNumber(Game& g, int space, int need, int labelNumber) {
 } // namespace
 
 void markTurnSlotPlayer(Game& g) {
-    DisplayModel& d = g.display;
     const int t = slotPlayer(g);
     const int standsOn = validPlayer(t) ? g.players[static_cast<std::size_t>(t)].position : -1;
-    for (std::size_t s = 0; s < d.space.size(); ++s)
-        d.space[s].raised = static_cast<int>(s) == standsOn && inView(g, static_cast<int>(s));
+    for (int s = 0; s < spaceCount; ++s) setRaised(g, s, s == standsOn && inView(g, s));
     g.turnOwner = g.servedPlayer = validPlayer(t) ? t : -1;
     drawTurnMarks(g);
     // The marked player is the one to play: the turn player follows the mark.
@@ -35,7 +33,6 @@ void markTurnSlotPlayer(Game& g) {
 void restoreTurnDisplay(Game& g) {
     const int inOrder = playersInOrder(g);
     if (inOrder + g.level.iconsIn == 0) return;
-    DisplayModel& d = g.display;
     markTurnSlotPlayer(g);
     // The prompt, and the anthropic state of the marked player.
     label(g, lbl::prompt).text =
@@ -58,7 +55,7 @@ void restoreTurnDisplay(Game& g) {
     refreshCardCounts(g);
     // A card step that was under way ends, and the deck card is put away.
     if (g.cardAction == CardAction::Jump) g.cardAction = CardAction::None;
-    if (d.Image6.visible) setDeckCardVisible(g, false);
+    if (g.card.deckCardShown) setDeckCardVisible(g, false);
     recordPositions(g);
 }
 

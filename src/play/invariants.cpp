@@ -74,14 +74,22 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
         faults.push_back("netRole " + std::to_string(codeOf(g.net.role)) + " with lblhosting.visible " +
                          std::to_string(d.lblhosting.visible) + " and lblConnected.visible " +
                          std::to_string(d.lblConnected.visible));
-    // Each space's overlay shows the figure the space holds, in view where the figure is.
+    // The deck card and the discard stack are in view where the rules hold them on show.
+    if (d.Image6.visible != g.card.deckCardShown || d.Image13.visible != g.card.discardStackShown)
+        faults.push_back("deckCardShown " + std::to_string(g.card.deckCardShown) + " and discardStackShown " +
+                         std::to_string(g.card.discardStackShown) + " with Image6.visible " +
+                         std::to_string(d.Image6.visible) + " and Image13.visible " +
+                         std::to_string(d.Image13.visible));
+    // Each space's overlay shows the figure the space holds, in view where the figure is, raised
+    // where the space is.
     for (std::size_t s = 0; s < d.space.size(); ++s) {
         const SpaceFigure& f = g.figures[s];
-        if (d.space[s].picture != f.figure || d.space[s].visible != f.inView)
-            faults.push_back("figures[" + std::to_string(s) + "] " + pictureText(f.figure) +
-                             (f.inView ? " in view" : " out of view") + " with space[" + std::to_string(s) +
-                             "].picture " + pictureText(d.space[s].picture) + " and .visible " +
-                             std::to_string(d.space[s].visible));
+        if (d.space[s].picture != f.figure || d.space[s].visible != f.inView || d.space[s].raised != f.raised)
+            faults.push_back(
+                "figures[" + std::to_string(s) + "] " + pictureText(f.figure) +
+                (f.inView ? " in view" : " out of view") + (f.raised ? " raised" : " flat") + " with space[" +
+                std::to_string(s) + "].picture " + pictureText(d.space[s].picture) + " and .visible " +
+                std::to_string(d.space[s].visible) + " and .raised " + std::to_string(d.space[s].raised));
     }
 }
 

@@ -217,8 +217,7 @@ void enterBigBang(Game& g, int i, bool local) {
     g.servedPlayer = i;
     g.turnOwner = -1;
     drawTurnMarks(g);
-    for (auto& space : g.display.space) space.raised = false;
-    g.display.space[0].raised = true;
+    for (int s = 0; s < spaceCount; ++s) setRaised(g, s, s == 0);
     g.display.space[0].border = false;
     refreshOrderHint(g);
 }

@@ -40,8 +40,7 @@ void raiseTurnPlayer(Game& g) {
     const int pos = g.players[static_cast<std::size_t>(t)].position;
     const bool onBoard = validSpace(pos);
     const Picture mark = onBoard ? figureOn(g, pos) : Picture{};
-    for (int s = 0; s < spaceCount; ++s)
-        space(g, s).raised = onBoard && inView(g, s) && figureOn(g, s) == mark;
+    for (int s = 0; s < spaceCount; ++s) setRaised(g, s, onBoard && inView(g, s) && figureOn(g, s) == mark);
     g.turnOwner = g.servedPlayer = t;
     drawTurnMarks(g);
 }
@@ -126,12 +125,12 @@ void runAfterAction(Game& g, After after) {
     refreshStatus(g);
     // A card step that was under way ends, and the deck card and the discard stack are put away.
     if (g.cardAction == CardAction::Jump && !taken) g.cardAction = CardAction::None;
-    if (d.Image6.visible) setDeckCardVisible(g, false);
-    if (d.Image13.visible) setDiscardStackVisible(g, false);
+    if (g.card.deckCardShown) setDeckCardVisible(g, false);
+    if (g.card.discardStackShown) setDiscardStackVisible(g, false);
     // A player bounced onto an anthropic space inherits the bouncer's state when its turn comes
     const int t = g.turnPlayer;
     const auto ti = static_cast<std::size_t>(t);
-    if (!taken && (d.space[21].raised || d.space[40].raised) && !isAvatar(g, t) && g.anthropicPlayer != -1 &&
+    if (!taken && (isRaised(g, 21) || isRaised(g, 40)) && !isAvatar(g, t) && g.anthropicPlayer != -1 &&
         g.anthropicPlayer != t) {
         g.anthropicPlayer = t;
         label(g, lbl::message).text = anthropicState;
@@ -181,7 +180,7 @@ void runAfterAction(Game& g, After after) {
         if (g.z50 > 0) countdown50(g);
     }
     // The turn icon's space is raised, the help window follows it, and the icons are placed.
-    d.space.at(static_cast<std::size_t>(g.indx)).raised = true;
+    setRaised(g, g.indx, true);
     showContextHelp(g);
     recordPositions(g);
     g.currentPlayer = turnIcon(g);

@@ -1,5 +1,6 @@
 #include "core/window_rules.h"
 
+#include "cards/card_display.h"
 #include "cards/hands.h"
 #include "core/board.h"
 #include "core/game.h"
@@ -39,9 +40,10 @@ void showAll(DisplayModel& d) {
     show(d.Picture2);
     show(d.Picture3);
     show(d.Picture4);
-    for (Control* c :
-         {&d.Image2, &d.Image3, &d.Image4, &d.Image6, &d.Image9, &d.Image13, &d.Image17, &d.Picture1,
-          &d.shuffle, &d.Command4, &d.Command1, &d.nxt, &d.Shape1, &d.lblConnected, &d.lblhosting})
+    // The deck card and the discard stack are left to their own rule: the reset that follows a
+    // resize puts them away.
+    for (Control* c : {&d.Image2, &d.Image3, &d.Image4, &d.Image9, &d.Image17, &d.Picture1, &d.shuffle,
+                       &d.Command4, &d.Command1, &d.nxt, &d.Shape1, &d.lblConnected, &d.lblhosting})
         c->visible = true;
 }
 
@@ -110,8 +112,8 @@ void resetVisibility(Game& g) {
     label(g, lbl::goal).visible = true;
     placeIcons(g);
     for (Control& c : d.Image22) c.visible = false;
-    d.Label30[0].visible = false;
-    d.Label30[1].visible = false;
+    setDeckCardVisible(g, false);
+    setDiscardStackVisible(g, false);
     d.deck[1].visible = true;
     d.deck[0].visible = true;
     showPowerSquares(g);
@@ -122,8 +124,8 @@ void resetVisibility(Game& g) {
     d.Image9.visible = false;
     d.Image3.visible = false;
     for (Control& c : d.Image1) c.visible = true;
-    for (Control* c : {&d.Image4, &d.Image13, &d.Image6, &label(g, lbl::iconsOnBoard),
-                       &label(g, lbl::anthropicNumber), &d.Command4, &d.nxt})
+    for (Control* c :
+         {&d.Image4, &label(g, lbl::iconsOnBoard), &label(g, lbl::anthropicNumber), &d.Command4, &d.nxt})
         c->visible = false;
     // The reset puts the dead universe's notice away, and the game leaves imaginary spacetime with it.
     setImaginarySpacetime(g, false);

@@ -76,16 +76,15 @@ void awardChances(Game& g, int s) {
     }
     // The space numbered like the marked player is made flat, as the board always did.
     const bool markedSpace = validSpace(b);
-    if (markedSpace) spaces[static_cast<std::size_t>(b)].raised = false;
+    if (markedSpace) setRaised(g, b, false);
     for (int k = 0; k < spaceCount; ++k)
         if (k != s) setInView(g, k, false);
-    Control& reached = spaces[static_cast<std::size_t>(s)];
-    reached.raised = false;
+    setRaised(g, s, false);
     if (markedSpace && !spaces[static_cast<std::size_t>(b)].border && figureOn(g, b) != Picture::vacated() &&
         g.cardAction != CardAction::DrawAsked && g.hyperOn == 0 && g.cardsOn == 1) {
         drawIconOn(g, s, g.currentPlayer);
     }
-    if (g.cardsOn == 0 || g.cardAction == CardAction::None) reached.raised = true;
+    if (g.cardsOn == 0 || g.cardAction == CardAction::None) setRaised(g, s, true);
     if (validPlayer(g.currentPlayer))
         g.players[static_cast<std::size_t>(g.currentPlayer)].position = static_cast<std::int16_t>(s);
     showPlayerCount(g);

@@ -1,3 +1,4 @@
+#include "cards/card_display.h"
 #include "cards/deck_controls.h"
 #include "cards/hands.h"
 #include "cards_fixture.h"
@@ -97,7 +98,7 @@ class CutTest : public CardTest {
     void SetUp() override {
         seat(0, 9);
         giveTurn(0);
-        game.display.Image6.visible = true;
+        setDeckCardVisible(game, true);
     }
 };
 
@@ -122,7 +123,7 @@ TEST_F(CutTest, CutDoesNothingWhereItIsNotOffered) {
         std::function<void(Game&)> setup;
     };
     const Case cases[] = {
-        {"deck card hidden", [](Game& g) { g.display.Image6.visible = false; }},
+        {"deck card hidden", [](Game& g) { setDeckCardVisible(g, false); }},
         {"after a cut", [](Game& g) { g.turnPhase = TurnPhase::DeckCut; }},
         {"on the Big Bang", [](Game& g) { g.players[0].position = 0; }},
         {"rolled without a draw", [](Game& g) { g.dieNumber = 3; }},
@@ -147,7 +148,7 @@ TEST_F(CutTest, CutDoesNothingWhereItIsNotOffered) {
         EXPECT_EQ(game.card.lastCutPos, -1);
         game.card = before;
         game.turnPhase = phase;
-        game.display.Image6.visible = true;
+        setDeckCardVisible(game, true);
         game.players[0].position = 9;
         game.dieNumber = 0;
     }
@@ -242,6 +243,36 @@ TEST_F(CardTest, InvariantCheckCatchesBrokenPiles) {
         game.card = before;
     }
     EXPECT_TRUE(isConsistent(game));
+}
+
+// The deck card and the discard stack are in view where their fields hold them on show: the setters
+// and the scenario names keep the two in step, and the check names a picture drawn or hidden alone.
+TEST_F(CardTest, TheDeckCardAndDiscardStackAreInViewWhereTheFieldsSay) {
+    struct Case {
+        const char* what;
+        void (*change)(Game&);
+        bool consistent;
+    };
+    const Case cases[] = {
+        {"the deck card shown", [](Game& g) { setDeckCardVisible(g, true); }, true},
+        {"the discard stack shown by its name", [](Game& g) { writeVar(g, "Image13.visible", "1"); }, true},
+        {"the deck card shown by its field's name", [](Game& g) { writeVar(g, "deckCardShown", "1"); }, true},
+        {"the deck card drawn alone", [](Game& g) { g.display.Image6.visible = true; }, false},
+        {"the discard stack's field set alone", [](Game& g) { g.card.discardStackShown = true; }, false},
+        {"the shown discard stack hidden alone",
+         [](Game& g) {
+             setDiscardStackVisible(g, true);
+             g.display.Image13.visible = false;
+         },
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const GameState before = game;
+        k.change(game);
+        EXPECT_EQ(isConsistent(game), k.consistent);
+        static_cast<GameState&>(game) = before;
+    }
 }
 
 TEST_F(CardTest, CardValuesAreNamedForScenarios) {

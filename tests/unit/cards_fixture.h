@@ -68,8 +68,7 @@ class CardTest : public QuietGameTest {
     void giveTurn(int p) {
         game.turnPlayer = game.currentPlayer = game.turnOwner = game.servedPlayer = p;
         drawTurnMarks(game);
-        for (auto& s : game.display.space) s.raised = false;
-        game.display.space[at(game.players[at(p)].position)].raised = true;
+        for (int s = 0; s < spaceCount; ++s) setRaised(game, s, s == game.players[at(p)].position);
     }
     void expectBox(const char* text, BoxIcon icon, const char* title = text::handsOff) {
         platform.dialogs.expect({title, text, Buttons::OK, Answer::OK, icon, Answer::OK});

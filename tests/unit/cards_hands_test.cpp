@@ -20,8 +20,7 @@ TEST_F(CardTest, MuvFindsTheNearestSpaceOfAKindFromTheRaisedSpace) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.raised) + " kind " + std::to_string(k.code));
-        for (auto& s : game.display.space) s.raised = false;
-        if (k.raised >= 0) game.display.space[at(k.raised)].raised = true;
+        for (int s = 0; s < spaceCount; ++s) setRaised(game, s, s == k.raised);
         EXPECT_EQ(muv(game, k.code), k.want);
     }
 }
@@ -184,8 +183,7 @@ TEST_F(JumpTest, AfterAFailedHypercosmicJourneyARightPressIsAPairJump) {
     game.cardAction = CardAction::None;
     game.dieNumber = 0;
     showCardPrompt(game, CardPrompt::None);
-    for (auto& s : game.display.space) s.raised = false;
-    game.display.space[13].raised = true;
+    for (int s = 0; s < spaceCount; ++s) setRaised(game, s, s == 13);
     expectBox(text::tryAnything, BoxIcon::Exclamation);
     EXPECT_FALSE(pressHandStack(game, 0, 2));
     EXPECT_EQ(game.cardAction, CardAction::None);
@@ -213,7 +211,7 @@ TEST_F(CardTest, WinningHandIsFiveNumberSideCardsAddingToZero) {
     }
     game.turnOwner = game.servedPlayer = -1;
     drawTurnMarks(game);
-    for (auto& c : game.display.space) c.raised = false;
+    for (int s = 0; s < spaceCount; ++s) setRaised(game, s, false);
     EXPECT_FALSE(holdsWinningHand(game, 4)); // nobody raised
 }
 

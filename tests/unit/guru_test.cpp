@@ -1,3 +1,4 @@
+#include "cards/card_display.h"
 #include "core/queries.h"
 #include "core/turn_cycle.h"
 #include "events/battle.h"
@@ -86,8 +87,8 @@ TEST_F(GuruTest, AsksOnlyOnTheQuestionSpaces) {
           Case{2, false, false, false}, Case{34, false, false, false}, Case{4, false, false, false}}) {
         SCOPED_TRACE(c.space);
         stand(c.space);
-        game.display.Image6.visible = c.deckShown;
-        game.display.Image13.visible = c.stackShown;
+        setDeckCardVisible(game, c.deckShown);
+        setDiscardStackVisible(game, c.stackShown);
         platform.random.push(pick(24));
         if (c.asked) expectQuestion("PRINCE DO QUARKS EXHIBIT FOUR POWERFUL CHARGES?", Answer::No);
         askGuruQuestion(game);

@@ -83,7 +83,7 @@ TEST_F(TurnTest, DragOverTheTargetMarksIt) {
 
 TEST_F(TurnTest, DragOverAnIconResetsTheBigBang) {
     setInView(game, 0, true);
-    space(0).raised = true;
+    setRaised(game, 0, true);
     space(0).border = true;
     dragOverIcon(game, 2, DragState::Over);
     EXPECT_EQ(space(0).picture, Picture::vacated());

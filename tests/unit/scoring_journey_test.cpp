@@ -180,7 +180,7 @@ TEST_F(JourneyTest, AFirstEntryCountsTheAllowancesAndMarksTheNewcomer) {
     game.currentPlayer = 1;
     game.turnOwner = 3;
     drawTurnMarks(game);
-    game.display.space[20].raised = true;
+    setRaised(game, 20, true);
     dropOnSpace(game, 0, DragSource{DragSource::Icon, 1});
     EXPECT_EQ(game.journeyState[1], 1);
     EXPECT_EQ(game.display.Label[12].text, "TURNS 24 0");

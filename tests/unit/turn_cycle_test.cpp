@@ -206,6 +206,8 @@ TEST_F(TurnTest, AnIconStandsWhereItsFigureIsNotWhereAnOverlayShowsIt) {
          },
          20, false},
         {"the overlay of 20 hidden alone", [](Game& g) { g.display.space[20].visible = false; }, 20, false},
+        {"the overlay of 20 raised or flattened alone",
+         [](Game& g) { g.display.space[20].raised = !isRaised(g, 20); }, 20, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
