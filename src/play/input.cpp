@@ -98,16 +98,16 @@ bool pressHandStack(Game& g, int p, int button) {
 // away, or put away by the arrival of a walk that a connection lets arrive before the user's
 // action. Taken, it would end a card step that is not on show, and over a connection tell the
 // others of a game action.
-template <typename F> void doubleClickShown(Game& g, const Control& c, F f) {
+template <typename F> void doubleClickShown(Game& g, const bool& shown, F f) {
     actedAfter(g, [&] {
-        if (c.visible) f();
+        if (shown) f();
     });
 }
 void doubleClickDeckCard(Game& g) {
-    doubleClickShown(g, g.display.Image6, [&] { deckCardDoubleClicked(g); });
+    doubleClickShown(g, g.card.deckCardShown, [&] { deckCardDoubleClicked(g); });
 }
 void doubleClickDiscardStack(Game& g) {
-    doubleClickShown(g, g.display.Image13, [&] { discardStackDoubleClicked(g); });
+    doubleClickShown(g, g.card.discardStackShown, [&] { discardStackDoubleClicked(g); });
 }
 void doubleClickHandFace(Game& g, int p) {
     actedAfter(g, [&] { faceCardDoubleClicked(g, p); });

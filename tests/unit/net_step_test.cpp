@@ -713,7 +713,7 @@ TEST_F(NetStepTest, ADoubleClickOnACardPileNotShownDoesNothing) {
 TEST_F(NetStepTest, ADrawThatMovesIconsIsDrawnOnEveryBoard) {
     seatBoth(10, 1, 1, true, [](Game& g) {
         // PRINCESS moved five onto space 1, which offers the discard stack; no space is raised.
-        for (int s = 0; s < spaceCount; ++s) space(g, s).raised = false;
+        for (int s = 0; s < spaceCount; ++s) setRaised(g, s, false);
         g.dieNumber = 5;
         g.landing = 1;
         g.cardAction = CardAction::DiscardOffered;
