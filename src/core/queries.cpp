@@ -154,15 +154,20 @@ void swapFigures(GameState& g, int a, int b) {
     setFigure(g, b, was);
 }
 
+void setIconFigure(GameState& g, int s, int i, int variant) {
+    setFigure(g, s, Picture::icon(i, variant));
+    if (validPlayer(i)) g.display.Image1[at(i)].picture = figureOn(g, s);
+}
+
 int iconSpace(const GameState& g, int i) {
-    for (std::size_t s = 0; s < g.figures.size(); ++s)
-        if (g.figures[s].inView && g.figures[s].figure.showsIcon(i)) return static_cast<int>(s);
+    for (int s = 0; s < spaceCount; ++s)
+        if (showsIconOn(g, s, i)) return s;
     return 0;
 }
 
 bool iconOffBoard(const GameState& g, int i) {
-    for (const SpaceFigure& f : g.figures)
-        if (f.inView && f.figure.showsIcon(i)) return false;
+    for (int s = 0; s < spaceCount; ++s)
+        if (showsIconOn(g, s, i)) return false;
     return true;
 }
 

@@ -58,6 +58,9 @@ void setFigure(GameState& g, int s, Picture figure);
 void setInView(GameState& g, int s, bool shown);
 void setRaised(GameState& g, int s, bool raised);
 void swapFigures(GameState& g, int a, int b);
+// Icon i's figure, in the given variant, is put on space s, and the icon in the players' area takes
+// the same figure.
+void setIconFigure(GameState& g, int s, int i, int variant);
 // The lowest space where icon i's figure is in view; 0 when none.
 int iconSpace(const GameState& g, int i);
 // No figure of icon i is in view anywhere on the board.

@@ -10,10 +10,10 @@ namespace sw {
 
 struct Game;
 
-// Named access to the game's values as text, for scenarios and reproductions: "turnSlot",
-// "players[2].orderPos", "space[4].picture", "Label4.text", "iconSpace(1)".
 struct Picture;
 
+// Named access to the game's values as text, for scenarios and reproductions: "turnSlot",
+// "players[2].orderPos", "space[4].picture", "Label4.text", "iconSpace(1)".
 struct StateVar {
     std::function<std::string(const Game&)> get;
     std::function<bool(Game&, const std::string&)> set; // empty for read-only values

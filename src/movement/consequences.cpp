@@ -217,9 +217,7 @@ void anthropicToggle(Game& g) {
 
 void drawIconOn(Game& g, int s, int icon) {
     if (!validSpace(s) || !validPlayer(icon)) return;
-    const Picture pic = Picture::icon(icon, movingVariant(g.indx, s, g.dieNumber < 0));
-    setFigure(g, s, pic);
-    g.display.Image1[static_cast<std::size_t>(icon)].picture = pic;
+    setIconFigure(g, s, icon, movingVariant(g.indx, s, g.dieNumber < 0));
 }
 
 void dropRules(Game& g, int p) {
@@ -366,8 +364,7 @@ void cardMove(Game& g, int s, int player) {
             jumpOnExchange(g, g.landing, s);
             swapFigures(g, g.landing, s);
         } else {
-            setFigure(g, g.landing, Picture::icon(player, pictureVariant(g.landing)));
-            g.display.Image1[static_cast<std::size_t>(player)].picture = figureOn(g, g.landing);
+            setIconFigure(g, g.landing, player, pictureVariant(g.landing));
             setInView(g, s, false);
         }
         setInView(g, g.landing, true);

@@ -24,9 +24,8 @@ namespace {
 void showFigure(Game& g, int s, int c, bool turned) {
     int v = pictureVariant(s);
     if (turned) v = (v + 3) % 6;
-    setFigure(g, s, Picture::icon(c, v));
+    setIconFigure(g, s, c, v);
     setInView(g, s, true);
-    if (validPlayer(c)) g.display.Image1[static_cast<std::size_t>(c)].picture = figureOn(g, s);
 }
 
 // The walk on timer t is over: the icon stands where it arrived.

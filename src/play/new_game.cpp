@@ -191,8 +191,7 @@ void enterBigBang(Game& g, int i, bool local) {
         return;
     }
     setInView(g, 0, true);
-    setFigure(g, 0, Picture::icon(i, pictureVariant(0)));
-    g.display.Image1[pi].picture = figureOn(g, 0);
+    setIconFigure(g, 0, i, pictureVariant(0));
     if (p.orderPos == 0) {
         if (local) {
             newPlayerDialogue(g, i);

@@ -53,10 +53,9 @@ void showTurnPlayerOnBigBang(Game& g, int acted) {
     const auto ti = static_cast<std::size_t>(t);
     const Player& p = g.players[ti];
     if (p.orderPos <= 0 || p.position != 0) return;
-    setFigure(g, 0, Picture::icon(t, pictureVariant(0)));
+    setIconFigure(g, 0, t, pictureVariant(0));
     setInView(g, 0, true);
     space(g, 0).border = false;
-    g.display.Image1[ti].picture = figureOn(g, 0);
 }
 
 enum class After {

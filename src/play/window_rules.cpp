@@ -135,8 +135,7 @@ void placeIcons(GameState& g) {
     for (std::size_t i = 0; i < g.players.size(); ++i) {
         const int s = g.players[i].position;
         if (s <= 0 || !validSpace(s)) continue;
-        setFigure(g, s, Picture::icon(static_cast<int>(i), pictureVariant(s)));
-        g.display.Image1[i].picture = figureOn(g, s);
+        setIconFigure(g, s, static_cast<int>(i), pictureVariant(s));
         setInView(g, s, true);
     }
 }
@@ -152,10 +151,8 @@ void uncoverSpace(GameState& g, int s) {
 void uncoverIcon(GameState& g, int i) {
     if (!validPlayer(i)) return;
     const int s = g.players[at(i)].position;
-    if (s > 0 && validSpace(s) && iconOffBoard(g, i) && !figureOn(g, s).showsIcon(i)) {
-        setFigure(g, s, Picture::icon(i, pictureVariant(s)));
-        g.display.Image1[at(i)].picture = figureOn(g, s);
-    }
+    if (s > 0 && validSpace(s) && iconOffBoard(g, i) && !figureOn(g, s).showsIcon(i))
+        setIconFigure(g, s, i, pictureVariant(s));
     uncoverSpace(g, s);
 }
 
