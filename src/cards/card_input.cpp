@@ -59,7 +59,11 @@ std::string dropMessage(const Game& g, int code, int target, DragSource s, bool 
                                std::to_string(g.currentPlayer),
                                std::to_string(g.netNumber),
                                std::to_string(codeOf(g.cardAction))};
-    if (withPhase) f.push_back(std::to_string(codeOf(g.turnPhase)));
+    f.push_back(withPhase ? std::to_string(codeOf(g.turnPhase)) : std::string());
+    // Whether the turn ends with the step, and the space last pressed, which a press on a space
+    // without the turn's icon set here alone: the step is repeated from the same values.
+    f.push_back(std::to_string(g.advanceTurn));
+    f.push_back(std::to_string(g.indx));
     return composeMessage(code, f);
 }
 
@@ -156,7 +160,7 @@ void deckCardDoubleClicked(Game& g) {
     setDiscardStackVisible(g, false);
     // The deck card put away checks no chances here, and says so: the others check none either.
     const bool ended = declineEndsTurn(g);
-    sendIfConnected(g, [&] { return composeMessage(msg::CANCEL, {"0", ended ? "1" : "0"}); });
+    sendIfConnected(g, [&] { return composeMessage(msg::CANCEL, {"0", ended ? "1" : "0", std::to_string(g.netNumber)}); });
     const bool mine = isLocalPlayer(g, g.currentPlayer);
     if (ended) afterCardStep(g);
     g.card.discardOffered = 0;

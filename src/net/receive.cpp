@@ -188,15 +188,22 @@ bool mustWait(const Game& g, const std::string& text) {
 
 // A step repeated from another computer that ends the turn is followed by that computer's state,
 // sent once the battle or the guru's question after the turn is over there: until then this board
-// waits for that word, from whichever computer made the step. The wait begins before the step, so
-// that the question at the change of turn here waits for it too; a step that leaves the turn where
-// it was leaves the wait as it was, unless it ended in a battle that another computer fights.
-template <typename Step> void waitIfTurnEnds(Game& g, Step step) {
+// waits for that word, from the computer that made the step (or from whichever computer, where the
+// step does not name its own). The wait begins before the step, so that the question at the change
+// of turn here waits for it too; a step that leaves the turn where it was leaves the wait as it was,
+// unless it ended in a battle that another computer fights.
+template <typename Step> void waitIfTurnEnds(Game& g, std::optional<int> stepper, Step step) {
     const bool due = g.net.moverWordDue;
     const int from = g.net.wordDueFrom;
     g.net.moverWordDue = true;
     g.net.wordDueFrom = 0;
-    if (step() || g.net.wordDueFrom > 0) return;
+    const bool ended = step();
+    if (g.net.wordDueFrom > 0) return; // the battle's computer says the word
+    if (ended) {
+        // Another computer's state (a third one's word on its own turn, say) does not end it.
+        g.net.wordDueFrom = stepper.value_or(0);
+        return;
+    }
     g.net.moverWordDue = due;
     g.net.wordDueFrom = from;
 }
@@ -222,8 +229,8 @@ void apply(Game& g, const std::string& text) {
     case msg::CANCEL:
         // "4/0/" is the deck card put away, which checks no chances; a plain "4/" checks them. A
         // third field says whether the step ended the turn on the declining board; without it the
-        // step ends the turn here when one was under way.
-        waitIfTurnEnds(g, [&] {
+        // step ends the turn here when one was under way. A fourth names the declining computer.
+        waitIfTurnEnds(g, numberField(m, 3, 1, 19), [&] {
             const auto ends = numberField(m, 2, 0, 1);
             return cancelCardStep(g, numberField(m, 1, 0, 1).value_or(1) == 1,
                                   ends ? std::optional<bool>(*ends == 1) : std::nullopt);
@@ -236,10 +243,12 @@ void apply(Game& g, const std::string& text) {
         const auto source = cardSource(m);
         if (!target || !source || !storeDropper(g, m)) break;
         if (code != msg::NUMBERSIDE) storeCode(g.turnPhase, numberField(m, 8, -anyInt, anyInt), turnPhaseOf);
+        store(g.advanceTurn, numberField(m, 9, 0, 1));
+        store(g.indx, numberField(m, 10, 0, lastSpace));
         replayCardPress(g, *source);
         // Every card drop is followed by its computer's state.
         const int slot = g.turnSlot, player = g.turnPlayer, taken = g.level.turnsTaken;
-        waitIfTurnEnds(g, [&] {
+        waitIfTurnEnds(g, numberField(m, 6, 1, 19), [&] {
             if (code == msg::FACEUP)
                 faceCardDropped(g, *target, *source, DropOrigin::Remote);
             else if (code == msg::NUMBERSIDE)

@@ -650,6 +650,72 @@ TEST_F(NetStepTest, TheNextRollWaitsForTheWordAfterACardStepThatEndsTheTurn) {
     }
 }
 
+// The word that ends the wait after a card step that ends the turn is its own computer's: a third
+// computer's state, done with something of its own, leaves the wait as it is.
+TEST_F(NetStepTest, TheWaitAfterACardStepEndsOnlyWithItsOwnComputersWord) {
+    for (const bool declined : {true, false}) {
+        SCOPED_TRACE(declined ? "the deck card put away" : "the discard stack taken");
+        seatBoth(10, 24, 0, true, [](Game& g) {
+            g.indx = 10; // no move forward: no battle follows
+            g.advanceTurn = 1;
+            g.cardAction = CardAction::DiscardOffered;
+            setDiscardStackVisible(g, true);
+            setDeckCardVisible(g, true);
+        });
+        std::string state;
+        table.onWritten = [&](int link, const std::string& text) {
+            if (link == 0 && text.rfind("20/", 0) == 0) state = text;
+        };
+        if (declined)
+            doubleClickDeckCard(a.game);
+        else
+            dropOnHandStack(a.game, 0, DragSource{DragSource::DiscardStack, 0});
+        table.onWritten = nullptr;
+        ASSERT_FALSE(state.empty());
+        for (int k = 0; k < 20 && turnIcon(b.game) != 1; ++k)
+            ASSERT_TRUE(table.deliverOne([](std::size_t) { return std::size_t{1}; }));
+        ASSERT_EQ(turnIcon(b.game), 1);
+        // The same state, as a third computer would send it.
+        auto fields = splitMessage(state);
+        fields[96] = "3";
+        std::string third;
+        for (std::size_t k = 0; k + 1 < fields.size(); ++k) third += fields[k] + "/";
+        third += fields.back();
+        receiveMessage(b.game, third);
+        clickDie(b.game);
+        EXPECT_EQ(b.game.dieNumber, 0);
+        EXPECT_EQ(label(b.game, lbl::prompt).text, text::wait);
+        settle();
+        b.roll(3);
+        settle();
+        expectAgree();
+        EXPECT_EQ(a.game.dieNumber, 3);
+    }
+}
+
+// A press on a space the turn's icon is not on tells no other board, but the turn then ends with
+// the next card step, and the space pressed is where the battle's forward move is measured from.
+// The drop carries both: the turn passes on every board, and only the stepper's computer fights.
+TEST_F(NetStepTest, ACardDropAfterAPressOnAnEmptySpaceEndsTheTurnAsOnTheDroppersBoard) {
+    seatBoth(10, 24, 1, true, [](Game& g) {
+        g.event.battleOn = 1;
+        g.lastIndx = g.indx = 5; // PRINCE came on from space 5
+        g.cardAction = CardAction::DiscardOffered;
+        setDiscardStackVisible(g, true);
+    });
+    ASSERT_FALSE(pressSpace(b.game, 19, 1));
+    dropOnHandStack(b.game, 1, DragSource{DragSource::DiscardStack, 0});
+    ASSERT_EQ(turnIcon(b.game), 0);
+    ASSERT_TRUE(b.game.event.battleRuns);
+    ASSERT_TRUE(table.deliverAll());
+    EXPECT_EQ(turnIcon(a.game), 0);
+    EXPECT_FALSE(a.game.event.battleRuns);
+    EXPECT_TRUE(a.game.net.moverWordDue);
+    b.game.event.battleRuns = false;
+    b.timers.setEnabled(TimerId::Timer3, false);
+    b.timers.setEnabled(TimerId::Timer4, false);
+}
+
 // A card step that leaves the turn where it was ends in the battle of the player who last moved
 // forward, fought on that player's computer: the stepper's board waits for that computer's word, and
 // that computer says it even where it fights no battle.
