@@ -160,7 +160,9 @@ void deckCardDoubleClicked(Game& g) {
     setDiscardStackVisible(g, false);
     // The deck card put away checks no chances here, and says so: the others check none either.
     const bool ended = declineEndsTurn(g);
-    sendIfConnected(g, [&] { return composeMessage(msg::CANCEL, {"0", ended ? "1" : "0", std::to_string(g.netNumber)}); });
+    sendIfConnected(g, [&] {
+        return composeMessage(msg::CANCEL, {"0", ended ? "1" : "0", std::to_string(g.netNumber)});
+    });
     const bool mine = isLocalPlayer(g, g.currentPlayer);
     if (ended) afterCardStep(g);
     g.card.discardOffered = 0;

@@ -145,7 +145,8 @@ void declineCardStep(Game& g) {
     // "4/1/e/n/": the chances are checked, e says whether the turn ends with the step, and n is this
     // board's connection number (the computer whose state ends the others' wait).
     sendIfConnected(g, [&] {
-        return composeMessage(msg::CANCEL, {"1", declineEndsTurn(g) ? "1" : "0", std::to_string(g.netNumber)});
+        return composeMessage(msg::CANCEL,
+                              {"1", declineEndsTurn(g) ? "1" : "0", std::to_string(g.netNumber)});
     });
     // The step under way was this board's own, which the others may not know of: where it ended
     // the turn, they take the turn from the state.

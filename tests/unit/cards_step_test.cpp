@@ -284,8 +284,8 @@ TEST_F(StepTest, CardActionsTellTheOtherComputersAndRemoteDropsRepeatWithoutSend
     standOn(20, CardAction::DiscardOffered);
     ASSERT_TRUE(pressHandStack(game, 0, 2));
     dropOnDiscardStack(game, DragSource{DragSource::NumberStack, 0});
-    EXPECT_EQ(platform.socket.actions(),
-              (std::vector<std::string>{"15/1/2/0/0/0/21/-1/0/", "4/0/0/2/", "13/0/0/Image12/2/0/2/3/2/0/9/"}));
+    EXPECT_EQ(platform.socket.actions(), (std::vector<std::string>{"15/1/2/0/0/0/21/-1/0/", "4/0/0/2/",
+                                                                   "13/0/0/Image12/2/0/2/3/2/0/9/"}));
     EXPECT_EQ(cardCount(game, HOLDER_DISCARDS), 1);
 
     // The same kind of drop arriving from PRINCESS's computer: repeated, nothing sent. A passing
