@@ -211,7 +211,9 @@ void connectionLost(Game& g) {
 }
 
 void noticeLeaver(Game& g, int n) {
-    g.net.moverWordDue = false; // a computer that left says nothing more
+    // A computer that left says nothing more: a wait for its word (or for anybody's) ends, a wait
+    // for another computer's goes on.
+    if (g.net.wordDueFrom <= 0 || g.net.wordDueFrom == n) g.net.moverWordDue = false;
     std::string icons;
     for (std::size_t i = 0; i < g.players.size(); ++i)
         if (g.players[i].owner == n && g.players[i].orderPos > 0)

@@ -931,13 +931,18 @@ TEST_F(NetStepTest, SelectCardShowsTheSameDeckCardOnEveryBoard) {
     expectAgree();
 }
 
-// A computer that leaves is noticed on every board of its game, which names the icons it played;
-// a board whose connection is lost is told and goes on as a local game.
+// A computer that leaves is noticed on every board of its game, which names the icons it played
+// and waits no more for its word (only for its word); a board whose connection is lost is told and
+// goes on as a local game.
 TEST_F(NetStepTest, BoardsNoticeAComputerThatLeavesAndALostConnection) {
     b.join(1);
     settle();
+    // A wait for another computer's word outlives the leaver.
+    a.game.net.moverWordDue = true;
+    a.game.net.wordDueFrom = 3;
     b.socket.close();
     settle();
+    EXPECT_TRUE(a.game.net.moverWordDue);
     EXPECT_NE(a.relay.window.log.find("GAME1 Player2 LEFT: PRINCESS PLAYED THERE."), std::string::npos)
         << a.relay.window.log;
     EXPECT_TRUE(a.relay.window.visible);
