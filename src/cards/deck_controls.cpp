@@ -47,7 +47,8 @@ void cutDeck(Game& g) {
         g.display.Image6.picture = Picture::cardFace(std::abs(valueOf(g, c)));
         g.turnPhase = TurnPhase::DeckCut;
     }
-    if (g.cardAction != CardAction::Jump) sendGameState(g);
+    // A cut is told even during a card jump: the others would keep another deck card.
+    if (g.turnPhase == TurnPhase::DeckCut || g.cardAction != CardAction::Jump) sendGameState(g);
 }
 
 void selectCard(Game& g) {

@@ -902,18 +902,28 @@ TEST_F(NetStepTest, ASecondClickSkipsTheTurnOnEveryBoardOnlyWhereItDidOnTheRolle
 }
 
 // The deck is cut and stepped through on the computer whose turn it is: a change made elsewhere
-// would cross that computer's next action, and the boards would keep different deck cards.
+// would cross that computer's next action, and the boards would keep different deck cards. A cut
+// made during a card jump is told as any other.
 TEST_F(NetStepTest, TheDeckIsCutAndSteppedOnlyOnTheComputerWhoseTurnItIs) {
-    for (const char* command : {"shuffle", "Command4"}) {
-        SCOPED_TRACE(command);
-        seatBoth(10, 24, 1, true, [](Game& g) { setDeckCardVisible(g, true); });
+    struct Case {
+        const char* command;
+        bool duringJump; // a card jump under way: the cut is still told
+    };
+    for (const Case c : {Case{"shuffle", false}, Case{"Command4", false}, Case{"shuffle", true}}) {
+        SCOPED_TRACE(std::string(c.command) + (c.duringJump ? " during a card jump" : ""));
+        seatBoth(10, 24, 1, true, [&](Game& g) {
+            setDeckCardVisible(g, true);
+            if (c.duringJump) g.cardAction = CardAction::Jump;
+        });
+        const char* command = c.command;
         const int deckPos = a.game.card.deckPos;
         ASSERT_TRUE(menuCommand(a.game, command));
         EXPECT_EQ(a.game.card.deckPos, deckPos);
         EXPECT_EQ(table.inFlight(), 0U);
         b.random.push(0.99);
+        const int shownThere = b.game.card.deckPos;
         ASSERT_TRUE(menuCommand(b.game, command));
-        EXPECT_NE(b.game.card.deckPos, deckPos);
+        EXPECT_NE(b.game.card.deckPos, shownThere);
         settle();
         EXPECT_EQ(a.game.card.deckPos, b.game.card.deckPos);
         expectAgree();
