@@ -27,8 +27,14 @@ void raiseTurnPlayer(Game& g);
 // The ADVANCE PLAYER and SELECT CARD buttons with the anthropic player's number, the icon count
 // and the small board image beside them, shown or hidden together.
 void showAdvanceControls(GameState& g, bool show);
-// The level, turns, cards and hyper captions for `currentPlayer`.
-void refreshStatus(Game& g);
+// The level, turns, cards and hyper captions for `currentPlayer`. With the rules, a hypercosmic
+// current player also turns every other player's card jump back into cards; a state taken from
+// another computer already holds that, and a pointer resting on a board over a connection changes
+// nothing the other boards share.
+enum class StatusRefresh { WithRules, CaptionsOnly };
+void refreshStatus(Game& g, StatusRefresh how = StatusRefresh::WithRules);
+// WithRules in a game on one computer, CaptionsOnly over a connection: for the pointer's refreshes.
+StatusRefresh pointerRefresh(const Game& g);
 
 // A journey completed at least once makes an avatar.
 bool isAvatar(const GameState& g, int i);

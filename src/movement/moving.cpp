@@ -451,12 +451,12 @@ void hoverIcon(Game& g, int i, bool inPlayersArea) {
     if (i == g.anthropicPlayer) {
         if (!tagged) {
             hocuspocus(g, i);
-            refreshStatus(g);
+            refreshStatus(g, pointerRefresh(g));
             mode.text += "\nANTHROPIC STATE";
         }
     } else {
         hocuspocus(g, i);
-        refreshStatus(g);
+        refreshStatus(g, pointerRefresh(g));
     }
     label(g, lbl::standing).text = standingText(g, i, g.hyperOn);
     label(g, lbl::iconName).text = g.iconNames[pi];

@@ -130,7 +130,7 @@ void dropOnHandStack(Game& g, int t, DragSource source) {
 
 void mouseOverOrderImage(Game& g) {
     hoverOrderImage(g);
-    refreshStatus(g);
+    refreshStatus(g, pointerRefresh(g));
     g.changed();
 }
 

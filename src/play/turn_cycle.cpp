@@ -121,7 +121,7 @@ void runAfterAction(Game& g, After after) {
     g.noSkip = 1;
     hocuspocus(g, turnIcon(g));
     refreshCardCounts(g);
-    refreshStatus(g);
+    refreshStatus(g, taken ? StatusRefresh::CaptionsOnly : StatusRefresh::WithRules);
     // A card step that was under way ends, and the deck card and the discard stack are put away.
     if (g.cardAction == CardAction::Jump && !taken) g.cardAction = CardAction::None;
     if (g.card.deckCardShown) setDeckCardVisible(g, false);
@@ -254,10 +254,14 @@ void afterStateTaken(Game& g) {
     runAfterAction(g, After::State);
 }
 
-void refreshStatus(Game& g) {
+StatusRefresh pointerRefresh(const Game& g) {
+    return g.connected() ? StatusRefresh::CaptionsOnly : StatusRefresh::WithRules;
+}
+
+void refreshStatus(Game& g, StatusRefresh how) {
     const int c = g.currentPlayer;
     if (!validPlayer(c)) return;
-    if (g.players[static_cast<std::size_t>(c)].hyper == 1)
+    if (how == StatusRefresh::WithRules && g.players[static_cast<std::size_t>(c)].hyper == 1)
         for (std::size_t k = 0; k < g.players.size(); ++k) {
             if (static_cast<int>(k) == c || g.players[k].jump != 1) continue;
             g.players[k].cards = 1;

@@ -901,6 +901,23 @@ TEST_F(NetStepTest, ASecondClickSkipsTheTurnOnEveryBoardOnlyWhereItDidOnTheRolle
     expectAgree();
 }
 
+// A hypercosmic current player turns the other players' card jumps back into cards with an action
+// on its own board, which its state then carries. A board that takes an earlier state of its, or
+// whose pointer rests on an icon, does not do it first and alone.
+TEST_F(NetStepTest, TheOthersCardJumpsTurnBackIntoCardsOnlyWithTheTurnsAction) {
+    seatBoth(10, 24, 0, true, [](Game& g) {
+        g.players[1].jump = 1;
+        g.players[1].cards = 0;
+    });
+    a.game.players[0].hyper = 1; // the PRINCE's walk made him hypercosmic on his own board
+    broadcastState(a.game);
+    settle();
+    expectAgree();
+    EXPECT_EQ(b.game.players[1].jump, 1);
+    hoverIcon(b.game, 0, true);
+    EXPECT_EQ(b.game.players[1].jump, 1);
+}
+
 // The deck is cut and stepped through on the computer whose turn it is: a change made elsewhere
 // would cross that computer's next action, and the boards would keep different deck cards. A cut
 // made during a card jump is told as any other.
