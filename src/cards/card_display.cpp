@@ -46,9 +46,9 @@ void showCard(GameState& g, int h, int place) {
     if (h == HOLDER_DECK)
         d.Image6.picture = Picture::cardFace(std::abs(k.value));
     else if (validPlayer(h) && k.side == 1)
-        d.Image12[at(h)].picture = numberPicture(k.value);
+        setNumberShown(g, h, k.value);
     else if (validPlayer(h))
-        d.Image5[at(h)].picture = Picture::cardFace(std::abs(k.value));
+        setFaceShown(g, h, std::abs(k.value));
     else if (h == HOLDER_DISCARDS)
         d.Image13.picture = numberPicture(k.value);
     g.card.lookupMiss = 0;
@@ -114,9 +114,7 @@ bool hum(GameState& g) {
 }
 
 int card(const GameState& g, int p) {
-    if (!validPlayer(p)) return 0;
-    const Picture& pic = g.display.Image5[at(p)].picture;
-    return pic.kind == PicKind::CardFace ? pic.a : 0;
+    return validPlayer(p) ? g.card.faceShown[at(p)].value_or(0) : 0;
 }
 
 int cardp(CardPictures set, const Control& display) {
@@ -130,13 +128,9 @@ int cardp(CardPictures set, const Control& display) {
 }
 
 std::optional<int> cardnumb(const GameState& g, CardPictures set, int p) {
-    if (!validPlayer(p)) return std::nullopt;
-    const Picture& pic = g.display.Image5[at(p)].picture;
-    const bool inSet = (set == CardPictures::Faces && pic.kind == PicKind::CardFace) ||
-                       (set == CardPictures::Positive && pic.kind == PicKind::CardNumber && pic.a > 0) ||
-                       (set == CardPictures::Negative && pic.kind == PicKind::CardNumber && pic.a <= 0);
-    if (!inSet) return std::nullopt;
-    return cardp(set, g.display.Image5[at(p)]);
+    // The face-up card's place shows a face or nothing, never a number.
+    if (!validPlayer(p) || set != CardPictures::Faces) return std::nullopt;
+    return g.card.faceShown[at(p)];
 }
 
 int cardPointsShown(const GameState& g, int p) {
@@ -144,11 +138,31 @@ int cardPointsShown(const GameState& g, int p) {
 }
 
 bool faceBlank(const GameState& g, int p) {
-    return !validPlayer(p) || g.display.Image5[at(p)].picture.kind != PicKind::CardFace;
+    return !validPlayer(p) || !g.card.faceShown[at(p)];
 }
 
 bool stackBlank(const GameState& g, int p) {
-    return !validPlayer(p) || g.display.Image12[at(p)].picture.kind != PicKind::CardNumber;
+    return !validPlayer(p) || !g.card.numberShown[at(p)];
+}
+
+Picture facePicture(std::optional<int> kind) {
+    return kind ? Picture::cardFace(*kind) : Picture::blankFace();
+}
+
+Picture stackPicture(std::optional<int> number) {
+    return number ? numberPicture(*number) : Picture::blankStack();
+}
+
+void setFaceShown(GameState& g, int p, std::optional<int> kind) {
+    if (!validPlayer(p)) return;
+    g.card.faceShown[at(p)] = kind;
+    g.display.Image5[at(p)].picture = facePicture(kind);
+}
+
+void setNumberShown(GameState& g, int p, std::optional<int> number) {
+    if (!validPlayer(p)) return;
+    g.card.numberShown[at(p)] = number;
+    g.display.Image12[at(p)].picture = stackPicture(number);
 }
 
 int raisedSpace(const GameState& g) {
@@ -180,12 +194,11 @@ void setDiscardStackVisible(GameState& g, bool on) {
 void initialiseCardDisplays(GameState& g) {
     DisplayModel& d = g.display;
     for (int p = 0; p < playerCount; ++p) {
-        Control& face = d.Image5[at(p)];
-        face.picture = Picture::blankFace();
-        face.hint = p == 0 ? text::faceHint : "DRAG  FACE-UP-CARD TO TARGET OR DOUBLE CLICK TO VIEW.";
-        Control& stack = d.Image12[at(p)];
-        stack.picture = Picture::blankStack();
-        stack.hint = text::stackHint;
+        setFaceShown(g, p, std::nullopt);
+        d.Image5[at(p)].hint =
+            p == 0 ? text::faceHint : "DRAG  FACE-UP-CARD TO TARGET OR DOUBLE CLICK TO VIEW.";
+        setNumberShown(g, p, std::nullopt);
+        d.Image12[at(p)].hint = text::stackHint;
     }
     d.Image6.hint = "DRAG TO TARGET OR DOUBLE CLICK TO CANCEL";
     d.Image13.hint = "DRAG TO TARGET OR DOUBLE CLICK TO CANCEL";

@@ -5,6 +5,7 @@ namespace sw {
 
 struct Control;
 struct GameState;
+struct Picture;
 
 // The three sets of card pictures: the faces, the positive numbers and the negative numbers (whose
 // picture 0 also serves the zero).
@@ -29,8 +30,17 @@ int cardp(CardPictures set, const Control& display);
 // The number player p's CARD POINTS label shows, read as the label reads.
 int cardPointsShown(const GameState& g, int p);
 
+// Player p's face-up card place, or its number-side stack, shows no card.
 bool faceBlank(const GameState& g, int p);
 bool stackBlank(const GameState& g, int p);
+// The cards on show in player p's hand: the face-up card's kind and the number atop the number-side
+// stack, none where the place is blank. The only writers of `CardState::faceShown` and
+// `numberShown`, which the rules read: each draws its picture with the field.
+void setFaceShown(GameState& g, int p, std::optional<int> kind);
+void setNumberShown(GameState& g, int p, std::optional<int> number);
+// The pictures those places show for a field's value.
+Picture facePicture(std::optional<int> kind);
+Picture stackPicture(std::optional<int> number);
 // The highest-numbered raised board space, 0 when none.
 int raisedSpace(const GameState& g);
 // The player served (its face-up card raised), -1 when none is.

@@ -239,7 +239,7 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
          text::tryAnything, BoxIcon::Exclamation},
         {"a face-up card played during a jump",
          [this] {
-             face(1).picture = Picture::blankFace();
+             setFaceShown(game, 1, std::nullopt);
              game.cardAction = CardAction::Jump;
          },
          [](Game& g) {
@@ -253,7 +253,8 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
         SCOPED_TRACE(k.what);
         emptyHand(game, 0);
         emptyHand(game, 1);
-        face(0).picture = face(1).picture = Picture::blankFace();
+        setFaceShown(game, 0, std::nullopt);
+        setFaceShown(game, 1, std::nullopt);
         give(0, {-2, 5}, 1);
         give(0, {8}, 0);
         give(1, {2}, 1);
