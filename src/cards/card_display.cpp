@@ -16,22 +16,6 @@ namespace {
 Picture numberPicture(int value) {
     return Picture::cardNumber(value);
 }
-
-// Reads a label as a number the way the board always did: leading blanks, a sign and the digits
-// that follow; anything else reads as 0.
-int labelNumber(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    int sign = 1;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        if (s[i] == '-') sign = -1;
-        ++i;
-    }
-    long n = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000L)
-        n = n * 10 + (s[i++] - '0');
-    return static_cast<int>(sign * n);
-}
 } // namespace
 
 void showCard(GameState& g, int h, int place) {
@@ -107,7 +91,7 @@ void refreshCardCounts(GameState& g) {
 bool hum(GameState& g) {
     const PileCounts n = countPiles(g);
     showCardCounts(g, n);
-    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, n.points[at(p)]);
+    for (int p = 0; p < playerCount; ++p) setPointsShown(g, p, n.points[at(p)]);
     const int c = highlightedPlayer(g);
     if (c < 0) return false;
     return n.faces[at(c)] == 0 && n.points[at(c)] == 0;
@@ -134,7 +118,21 @@ std::optional<int> cardnumb(const GameState& g, CardPictures set, int p) {
 }
 
 int cardPointsShown(const GameState& g, int p) {
-    return validPlayer(p) ? labelNumber(g.display.Label22[at(p)].text) : 0;
+    return validPlayer(p) ? g.card.pointsShown[at(p)] : 0;
+}
+
+int pointsInCaption(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    int sign = 1;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        if (s[i] == '-') sign = -1;
+        ++i;
+    }
+    long n = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000L)
+        n = n * 10 + (s[i++] - '0');
+    return static_cast<int>(sign * n);
 }
 
 bool faceBlank(const GameState& g, int p) {
@@ -151,6 +149,18 @@ Picture facePicture(std::optional<int> kind) {
 
 Picture stackPicture(std::optional<int> number) {
     return number ? numberPicture(*number) : Picture::blankStack();
+}
+
+void setPointsShown(GameState& g, int p, int points) {
+    if (!validPlayer(p)) return;
+    g.card.pointsShown[at(p)] = points;
+    writeNumber(g.display.Label22[at(p)].text, points);
+}
+
+void setPointsCaption(GameState& g, int p, const std::string& text) {
+    if (!validPlayer(p)) return;
+    setPointsShown(g, p, pointsInCaption(text));
+    g.display.Label22[at(p)].text = text;
 }
 
 void setFaceShown(GameState& g, int p, std::optional<int> kind) {

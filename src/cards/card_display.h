@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 namespace sw {
 
@@ -27,8 +28,12 @@ std::optional<int> cardnumb(const GameState& g, CardPictures set, int p);
 // What a card display shows in the set's terms (a face kind, or a number's size); 0 for a picture
 // of another set.
 int cardp(CardPictures set, const Control& display);
-// The number player p's CARD POINTS label shows, read as the label reads.
+// The card points player p's CARD POINTS caption shows, as last counted (or as an opened game brought
+// them).
 int cardPointsShown(const GameState& g, int p);
+// A caption read as the board reads a CARD POINTS caption: leading blanks, a sign and the digits that
+// follow; anything else is 0.
+int pointsInCaption(const std::string& text);
 
 // Player p's face-up card place, or its number-side stack, shows no card.
 bool faceBlank(const GameState& g, int p);
@@ -41,6 +46,11 @@ void setNumberShown(GameState& g, int p, std::optional<int> number);
 // The pictures those places show for a field's value.
 Picture facePicture(std::optional<int> kind);
 Picture stackPicture(std::optional<int> number);
+// Player p's CARD POINTS caption shows `points`. The only writer of `CardState::pointsShown`, which
+// the rules read in place of the caption.
+void setPointsShown(GameState& g, int p, int points);
+// A caption brought as text, an opened game's: it is shown as it is and read as `pointsInCaption`.
+void setPointsCaption(GameState& g, int p, const std::string& text);
 // The highest-numbered raised board space, 0 when none.
 int raisedSpace(const GameState& g);
 // The player served (its face-up card raised), -1 when none is.

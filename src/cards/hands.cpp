@@ -207,13 +207,13 @@ void refreshCardArea(Game& g) {
 void refreshPointLabels(GameState& g) {
     if (g.jumpOn == 1) {
         for (int p = 0; p < playerCount; ++p) {
-            g.display.Label22[at(p)].text = "0";
+            setPointsShown(g, p, 0);
             g.display.Label21[at(p)].text = "0";
         }
         return;
     }
     const auto points = handPoints(g);
-    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, points[at(p)]);
+    for (int p = 0; p < playerCount; ++p) setPointsShown(g, p, points[at(p)]);
 }
 
 bool cstat(const GameState& g) {

@@ -188,9 +188,7 @@ void clearDouble(Game& g, int a, int b) {
 int chanceTest(const Game& g) {
     const int m = faceUpPlayer(g);
     if (!validPlayer(m)) return 0;
-    long long shown = 0;
-    const int S =
-        parseInt(g.display.Label22[static_cast<std::size_t>(m)].text, shown) ? static_cast<int>(shown) : 0;
+    const int S = cardPointsShown(g, m);
     const int F = faceCount(g, m);
     const int C = cardCount(g, m);
     int B = 0;

@@ -93,6 +93,12 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
                              std::to_string(i) + "].picture " + pictureText(d.Image5[i].picture) +
                              " and Image12 " + pictureText(d.Image12[i].picture));
     }
+    // Each CARD POINTS caption reads as the points the rules hold it shows.
+    for (std::size_t i = 0; i < d.Label22.size(); ++i)
+        if (pointsInCaption(d.Label22[i].text) != g.card.pointsShown[i])
+            faults.push_back("pointsShown[" + std::to_string(i) + "] " +
+                             std::to_string(g.card.pointsShown[i]) + " with Label22[" + std::to_string(i) +
+                             "].text \"" + d.Label22[i].text + "\"");
     // Each space's overlay shows the figure the space holds, in view where the figure is, raised
     // where the space is.
     for (std::size_t s = 0; s < d.space.size(); ++s) {

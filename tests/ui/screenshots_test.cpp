@@ -31,7 +31,7 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
             setFaceShown(g, static_cast<int>(i), faces[i]);
             setNumberShown(g, static_cast<int>(i), stacks[i]);
             d.Label21[i].text = counts[i];
-            d.Label22[i].text = points[i];
+            setPointsCaption(g, static_cast<int>(i), points[i]);
         }
         d.Image6.visible = true;
         d.Image6.picture = {PicKind::CardFace, 6, 0};

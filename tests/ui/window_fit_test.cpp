@@ -39,7 +39,7 @@ class WindowFitTest : public BoardWindowTest {
             setFaceShown(g, i, 3 + i);
             setNumberShown(g, i, -4 + i);
             d.Label21[pi].text = "12";
-            d.Label22[pi].text = "-27";
+            setPointsShown(g, i, -27);
             d.Picture2[pi].visible = d.Picture3[pi].visible = d.Picture4[pi].visible = true;
         }
         d.Image6.visible = d.Image13.visible = true;

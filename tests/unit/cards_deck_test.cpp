@@ -275,6 +275,8 @@ TEST_F(CardTest, TheCardsOnShowAreDrawnFromTheFields) {
              g.display.Image12[1].picture = Picture::blankStack();
          },
          false},
+        {"a CARD POINTS caption set by name", [](Game& g) { writeVar(g, "Label22[3].text", "-7"); }, true},
+        {"a caption written alone", [](Game& g) { g.display.Label22[3].text = "5"; }, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -92,7 +92,7 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         game.turnPhase = TurnPhase::CardStepOpen;
         const auto played = give(0, {-4}, 0);
         const auto theirs = give(1, {k.shown}, 1);
-        game.display.Label22[1].text = k.points;
+        setPointsCaption(game, 1, k.points);
         const CardTable before = game.card.cardTable;
         if (!k.accepted) expectBox(text::arithmetic, BoxIcon::Exclamation);
         ASSERT_TRUE(pressHandFace(game, 0));
