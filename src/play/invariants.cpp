@@ -99,6 +99,16 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
             faults.push_back("pointsShown[" + std::to_string(i) + "] " +
                              std::to_string(g.card.pointsShown[i]) + " with Label22[" + std::to_string(i) +
                              "].text \"" + d.Label22[i].text + "\"");
+    // Each power square is in view where the rules hold it on show.
+    for (std::size_t i = 0; i < g.powerShown.size(); ++i) {
+        const auto& on = g.powerShown[i];
+        if (d.Picture2[i].visible != on[0] || d.Picture3[i].visible != on[1] ||
+            d.Picture4[i].visible != on[2])
+            faults.push_back("powerShown[" + std::to_string(i) + "] " + std::to_string(on[0]) +
+                             std::to_string(on[1]) + std::to_string(on[2]) + " with Picture2/3/4[" +
+                             std::to_string(i) + "].visible " + std::to_string(d.Picture2[i].visible) +
+                             std::to_string(d.Picture3[i].visible) + std::to_string(d.Picture4[i].visible));
+    }
     // Each space's overlay shows the figure the space holds, in view where the figure is, raised
     // where the space is.
     for (std::size_t s = 0; s < d.space.size(); ++s) {

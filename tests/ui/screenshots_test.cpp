@@ -41,9 +41,9 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
         d.Label30[0].text = "31";
         d.Label30[1].text = "2";
         d.Label30[1].visible = true;
-        d.Picture2[0].visible = true;
-        d.Picture3[0].visible = true;
-        d.Picture2[3].visible = true;
+        setPowerShown(g, 0, PowerSquare::White, true);
+        setPowerShown(g, 0, PowerSquare::Gray, true);
+        setPowerShown(g, 3, PowerSquare::White, true);
         d.nxt.visible = true;
         d.Image9.visible = true;
         d.Image9.picture = Picture::icon(2, 1);

@@ -40,7 +40,8 @@ class WindowFitTest : public BoardWindowTest {
             setNumberShown(g, i, -4 + i);
             d.Label21[pi].text = "12";
             setPointsShown(g, i, -27);
-            d.Picture2[pi].visible = d.Picture3[pi].visible = d.Picture4[pi].visible = true;
+            for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
+                setPowerShown(g, i, s, true);
         }
         d.Image6.visible = d.Image13.visible = true;
         d.Image6.picture = {PicKind::CardFace, 6, 0};

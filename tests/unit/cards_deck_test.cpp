@@ -277,6 +277,14 @@ TEST_F(CardTest, TheCardsOnShowAreDrawnFromTheFields) {
          false},
         {"a CARD POINTS caption set by name", [](Game& g) { writeVar(g, "Label22[3].text", "-7"); }, true},
         {"a caption written alone", [](Game& g) { g.display.Label22[3].text = "5"; }, false},
+        {"a power square shown by name", [](Game& g) { writeVar(g, "Picture3[2].visible", "1"); }, true},
+        {"a power square drawn alone", [](Game& g) { g.display.Picture4[0].visible = true; }, false},
+        {"a power on show with its square hidden",
+         [](Game& g) {
+             setPowerShown(g, 1, PowerSquare::White, true);
+             g.display.Picture2[1].visible = false;
+         },
+         false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
