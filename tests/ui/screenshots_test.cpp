@@ -1,5 +1,6 @@
 #include "cards/card_display.h"
 #include "core/labels.h"
+#include "core/queries.h"
 #include "window_fixture.h"
 
 #include <optional>

@@ -1,4 +1,5 @@
 #include "cards/card_display.h"
+#include "core/queries.h"
 #include "ui/menu_rows.h"
 #include "window_fixture.h"
 
