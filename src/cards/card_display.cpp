@@ -16,22 +16,6 @@ namespace {
 Picture numberPicture(int value) {
     return Picture::cardNumber(value);
 }
-
-// Reads a label as a number the way the board always did: leading blanks, a sign and the digits
-// that follow; anything else reads as 0.
-int labelNumber(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    int sign = 1;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
-        if (s[i] == '-') sign = -1;
-        ++i;
-    }
-    long n = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000L)
-        n = n * 10 + (s[i++] - '0');
-    return static_cast<int>(sign * n);
-}
 } // namespace
 
 void showCard(GameState& g, int h, int place) {
@@ -46,9 +30,9 @@ void showCard(GameState& g, int h, int place) {
     if (h == HOLDER_DECK)
         d.Image6.picture = Picture::cardFace(std::abs(k.value));
     else if (validPlayer(h) && k.side == 1)
-        d.Image12[at(h)].picture = numberPicture(k.value);
+        setNumberShown(g, h, k.value);
     else if (validPlayer(h))
-        d.Image5[at(h)].picture = Picture::cardFace(std::abs(k.value));
+        setFaceShown(g, h, std::abs(k.value));
     else if (h == HOLDER_DISCARDS)
         d.Image13.picture = numberPicture(k.value);
     g.card.lookupMiss = 0;
@@ -107,16 +91,14 @@ void refreshCardCounts(GameState& g) {
 bool hum(GameState& g) {
     const PileCounts n = countPiles(g);
     showCardCounts(g, n);
-    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, n.points[at(p)]);
+    for (int p = 0; p < playerCount; ++p) setPointsShown(g, p, n.points[at(p)]);
     const int c = highlightedPlayer(g);
     if (c < 0) return false;
     return n.faces[at(c)] == 0 && n.points[at(c)] == 0;
 }
 
 int card(const GameState& g, int p) {
-    if (!validPlayer(p)) return 0;
-    const Picture& pic = g.display.Image5[at(p)].picture;
-    return pic.kind == PicKind::CardFace ? pic.a : 0;
+    return validPlayer(p) ? g.card.faceShown[at(p)].value_or(0) : 0;
 }
 
 int cardp(CardPictures set, const Control& display) {
@@ -130,25 +112,67 @@ int cardp(CardPictures set, const Control& display) {
 }
 
 std::optional<int> cardnumb(const GameState& g, CardPictures set, int p) {
-    if (!validPlayer(p)) return std::nullopt;
-    const Picture& pic = g.display.Image5[at(p)].picture;
-    const bool inSet = (set == CardPictures::Faces && pic.kind == PicKind::CardFace) ||
-                       (set == CardPictures::Positive && pic.kind == PicKind::CardNumber && pic.a > 0) ||
-                       (set == CardPictures::Negative && pic.kind == PicKind::CardNumber && pic.a <= 0);
-    if (!inSet) return std::nullopt;
-    return cardp(set, g.display.Image5[at(p)]);
+    // The face-up card's place shows a face or nothing, never a number.
+    if (!validPlayer(p) || set != CardPictures::Faces) return std::nullopt;
+    return g.card.faceShown[at(p)];
 }
 
 int cardPointsShown(const GameState& g, int p) {
-    return validPlayer(p) ? labelNumber(g.display.Label22[at(p)].text) : 0;
+    return validPlayer(p) ? g.card.pointsShown[at(p)] : 0;
+}
+
+int pointsInCaption(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    int sign = 1;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        if (s[i] == '-') sign = -1;
+        ++i;
+    }
+    long n = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 1000000000L)
+        n = n * 10 + (s[i++] - '0');
+    return static_cast<int>(sign * n);
 }
 
 bool faceBlank(const GameState& g, int p) {
-    return !validPlayer(p) || g.display.Image5[at(p)].picture.kind != PicKind::CardFace;
+    return !validPlayer(p) || !g.card.faceShown[at(p)];
 }
 
 bool stackBlank(const GameState& g, int p) {
-    return !validPlayer(p) || g.display.Image12[at(p)].picture.kind != PicKind::CardNumber;
+    return !validPlayer(p) || !g.card.numberShown[at(p)];
+}
+
+Picture facePicture(std::optional<int> kind) {
+    return kind ? Picture::cardFace(*kind) : Picture::blankFace();
+}
+
+Picture stackPicture(std::optional<int> number) {
+    return number ? numberPicture(*number) : Picture::blankStack();
+}
+
+void setPointsShown(GameState& g, int p, int points) {
+    if (!validPlayer(p)) return;
+    g.card.pointsShown[at(p)] = points;
+    writeNumber(g.display.Label22[at(p)].text, points);
+}
+
+void setPointsCaption(GameState& g, int p, const std::string& text) {
+    if (!validPlayer(p)) return;
+    setPointsShown(g, p, pointsInCaption(text));
+    g.display.Label22[at(p)].text = text;
+}
+
+void setFaceShown(GameState& g, int p, std::optional<int> kind) {
+    if (!validPlayer(p)) return;
+    g.card.faceShown[at(p)] = kind;
+    g.display.Image5[at(p)].picture = facePicture(kind);
+}
+
+void setNumberShown(GameState& g, int p, std::optional<int> number) {
+    if (!validPlayer(p)) return;
+    g.card.numberShown[at(p)] = number;
+    g.display.Image12[at(p)].picture = stackPicture(number);
 }
 
 int raisedSpace(const GameState& g) {
@@ -180,12 +204,11 @@ void setDiscardStackVisible(GameState& g, bool on) {
 void initialiseCardDisplays(GameState& g) {
     DisplayModel& d = g.display;
     for (int p = 0; p < playerCount; ++p) {
-        Control& face = d.Image5[at(p)];
-        face.picture = Picture::blankFace();
-        face.hint = p == 0 ? text::faceHint : "DRAG  FACE-UP-CARD TO TARGET OR DOUBLE CLICK TO VIEW.";
-        Control& stack = d.Image12[at(p)];
-        stack.picture = Picture::blankStack();
-        stack.hint = text::stackHint;
+        setFaceShown(g, p, std::nullopt);
+        d.Image5[at(p)].hint =
+            p == 0 ? text::faceHint : "DRAG  FACE-UP-CARD TO TARGET OR DOUBLE CLICK TO VIEW.";
+        setNumberShown(g, p, std::nullopt);
+        d.Image12[at(p)].hint = text::stackHint;
     }
     d.Image6.hint = "DRAG TO TARGET OR DOUBLE CLICK TO CANCEL";
     d.Image13.hint = "DRAG TO TARGET OR DOUBLE CLICK TO CANCEL";

@@ -1,10 +1,12 @@
 #pragma once
 #include <optional>
+#include <string>
 
 namespace sw {
 
 struct Control;
 struct GameState;
+struct Picture;
 
 // The three sets of card pictures: the faces, the positive numbers and the negative numbers (whose
 // picture 0 also serves the zero).
@@ -26,11 +28,29 @@ std::optional<int> cardnumb(const GameState& g, CardPictures set, int p);
 // What a card display shows in the set's terms (a face kind, or a number's size); 0 for a picture
 // of another set.
 int cardp(CardPictures set, const Control& display);
-// The number player p's CARD POINTS label shows, read as the label reads.
+// The card points player p's CARD POINTS caption shows, as last counted (or as an opened game brought
+// them).
 int cardPointsShown(const GameState& g, int p);
+// A caption read as the board reads a CARD POINTS caption: leading blanks, a sign and the digits that
+// follow; anything else is 0.
+int pointsInCaption(const std::string& text);
 
+// Player p's face-up card place, or its number-side stack, shows no card.
 bool faceBlank(const GameState& g, int p);
 bool stackBlank(const GameState& g, int p);
+// The cards on show in player p's hand: the face-up card's kind and the number atop the number-side
+// stack, none where the place is blank. The only writers of `CardState::faceShown` and
+// `numberShown`, which the rules read: each draws its picture with the field.
+void setFaceShown(GameState& g, int p, std::optional<int> kind);
+void setNumberShown(GameState& g, int p, std::optional<int> number);
+// The pictures those places show for a field's value.
+Picture facePicture(std::optional<int> kind);
+Picture stackPicture(std::optional<int> number);
+// Player p's CARD POINTS caption shows `points`. The only writer of `CardState::pointsShown`, which
+// the rules read in place of the caption.
+void setPointsShown(GameState& g, int p, int points);
+// A caption brought as text, an opened game's: it is shown as it is and read as `pointsInCaption`.
+void setPointsCaption(GameState& g, int p, const std::string& text);
 // The highest-numbered raised board space, 0 when none.
 int raisedSpace(const GameState& g);
 // The player served (its face-up card raised), -1 when none is.

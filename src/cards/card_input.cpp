@@ -98,8 +98,7 @@ bool deckCardPressed(Game& g) {
 bool discardStackPressed(Game& g) {
     if (remoteWhileConnected(g)) return false;
     if (!validPlayer(g.currentPlayer)) return false;
-    return !(g.display.Image12[at(g.currentPlayer)].picture == Picture::blankStack() ||
-             g.turnPhase == TurnPhase::CardStepDone);
+    return !(stackBlank(g, g.currentPlayer) || g.turnPhase == TurnPhase::CardStepDone);
 }
 
 void replayCardPress(Game& g, DragSource s) {

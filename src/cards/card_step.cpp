@@ -300,7 +300,7 @@ void numberCardStep(Game& g, int x) {
     auto hidePairOf = [&g](int p) {
         const bool prevPair = zeroPairPrev(g, p) == 0;
         const bool nextPair = zeroPairNext(g, p) == 0;
-        if (prevPair || nextPair) g.display.Image12[at(p)].picture = Picture::blankStack();
+        if (prevPair || nextPair) setNumberShown(g, p, std::nullopt);
     };
     if (g.cardAction == CardAction::DrawAsked && !stackBlank(g, x)) {
         const bool noZero = zeroTest(g, x, c) == 1;

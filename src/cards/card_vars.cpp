@@ -81,6 +81,11 @@ void addCardVars(VarTable& t) {
         const std::string idx = "[" + std::to_string(p) + "]";
         addInt(t, "shownPos" + idx, [p](Game& g) -> int& { return g.card.shownPos[p]; });
         const int pi = static_cast<int>(p);
+        // A CARD POINTS caption set by name is the points the rules read.
+        t.at("Label22" + idx + ".text").set = [pi](Game& g, const std::string& v) {
+            setPointsCaption(g, pi, v);
+            return true;
+        };
         addQuery(t, "card(" + std::to_string(p) + ")",
                  [pi](const Game& g) { return std::to_string(card(g, pi)); });
     }

@@ -59,7 +59,7 @@ void stepFaceView(GameState& g, int p) {
     g.display.Image12[at(p)].front = true;
     g.display.Image5[at(p)].front = false;
     if (faceCount(g, p) == 0) {
-        g.display.Image5[at(p)].picture = Picture::blankFace();
+        setFaceShown(g, p, std::nullopt);
         return;
     }
     const int c = searchDown(g, p, 0);
@@ -75,7 +75,7 @@ void stepNumberView(GameState& g, int p) {
     g.display.Image5[at(p)].front = false;
     findShown(g, Pile::Number, p);
     if (numberCount(g, p) == 0) {
-        g.display.Image12[at(p)].picture = Picture::blankStack();
+        setNumberShown(g, p, std::nullopt);
         return;
     }
     const int d = searchDown(g, p, 1);
@@ -84,7 +84,7 @@ void stepNumberView(GameState& g, int p) {
     const bool nextPair = nextPairSum(g, p) == 0;
     const bool prevPair = zeroPairPrev(g, p) == 0;
     if (numberCount(g, p) > 1 && (nextPair || prevPair) && p != turnIcon(g)) {
-        g.display.Image12[at(p)].picture = Picture::blankStack();
+        setNumberShown(g, p, std::nullopt);
         markShown(g, p, d);
         return;
     }
@@ -104,14 +104,14 @@ void turnStartCardView(GameState& g, int p) {
                p == turnIcon(g);
     };
     if (hidesPair(prevNumberCard(g, p))) {
-        g.display.Image12[at(p)].picture = Picture::blankStack();
+        setNumberShown(g, p, std::nullopt);
         markShown(g, p, c);
         return;
     }
     const int q = nextNumberCard(g, p);
     if (!numberSide) return;
     if (hidesPair(q)) {
-        g.display.Image12[at(p)].picture = Picture::blankStack();
+        setNumberShown(g, p, std::nullopt);
         markShown(g, p, c);
     }
 }
@@ -151,7 +151,7 @@ void emptyHand(GameState& g, int p) {
     if (!validPlayer(p)) return;
     returnToDeck(g, p);
     g.players[at(p)].spare20 = 0;
-    g.display.Image12[at(p)].picture = Picture::blankStack();
+    setNumberShown(g, p, std::nullopt);
 }
 
 void refreshAllCards(GameState& g) {
@@ -161,7 +161,7 @@ void refreshAllCards(GameState& g) {
         stepNumberView(g, p);
         const bool prevPair = zeroPairPrev(g, p) == 0;
         const bool nextPair = zeroPairNext(g, p) == 0;
-        if (prevPair || nextPair) g.display.Image12[at(p)].picture = Picture::blankStack();
+        if (prevPair || nextPair) setNumberShown(g, p, std::nullopt);
     }
     if (cardCount(g, HOLDER_DECK) > 0) showCard(g, HOLDER_DECK, g.card.deckPos);
     if (cardCount(g, HOLDER_DISCARDS) > 0) showCard(g, HOLDER_DISCARDS, g.card.discardPos);
@@ -177,8 +177,7 @@ void showKeptCards(GameState& g, const CardState& kept) {
     for (int c = 1; c <= deckSize; ++c) {
         const Card& k = cs.cardTable[c];
         if (k.shown != 1 || !validPlayer(k.holder)) continue;
-        const bool hiddenPair =
-            k.side == 1 && g.display.Image12[at(k.holder)].picture == Picture::blankStack();
+        const bool hiddenPair = k.side == 1 && stackBlank(g, k.holder);
         if (!hiddenPair) showCard(g, k.holder, k.pilePos);
     }
 }
@@ -208,13 +207,13 @@ void refreshCardArea(Game& g) {
 void refreshPointLabels(GameState& g) {
     if (g.jumpOn == 1) {
         for (int p = 0; p < playerCount; ++p) {
-            g.display.Label22[at(p)].text = "0";
+            setPointsShown(g, p, 0);
             g.display.Label21[at(p)].text = "0";
         }
         return;
     }
     const auto points = handPoints(g);
-    for (int p = 0; p < playerCount; ++p) writeNumber(g.display.Label22[at(p)].text, points[at(p)]);
+    for (int p = 0; p < playerCount; ++p) setPointsShown(g, p, points[at(p)]);
 }
 
 bool cstat(const GameState& g) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace sw {
 
@@ -63,6 +64,9 @@ struct CardState {
     int lookupMiss = 0;                      // -1 when the last lookup found no card
     bool deckCardShown = false;              // the deck card is on show, to be cut or drawn from
     bool discardStackShown = false;          // the discard stack is on show, to be drawn from or discarded on
+    std::array<std::optional<int>, 4> faceShown{};   // per player, the face-up card's kind; none: blank
+    std::array<std::optional<int>, 4> numberShown{}; // per player, the number atop the stack; none: blank
+    std::array<int, 4> pointsShown{};                // per player, the points its CARD POINTS caption shows
 
     int discardOffered = 0; // a green space offered a discard
     int otherParty = 0;     // the other player of the last face-up or number-side drop

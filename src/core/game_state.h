@@ -30,6 +30,10 @@ struct SpaceFigure {
     friend bool operator==(const SpaceFigure&, const SpaceFigure&) = default;
 };
 
+// The three power squares beside an icon: white POWER 1 (turns not counted), gray POWER 2 (skipping
+// a turn), black POWER 3 (moving backward).
+enum class PowerSquare { White, Gray, Black };
+
 // Every value the rules share, with its starting value: a fresh GameState is a fresh board window.
 struct GameState {
     std::array<Player, playerCount> players{};
@@ -118,6 +122,9 @@ struct GameState {
     std::array<int, playerCount> turnsCount{1, 1, 1, 1};
     std::array<int, playerCount> skipLocked{1, 1, 1, 1};
     std::array<int, playerCount> reverseLocked{1, 1, 1, 1};
+    // The power squares on show beside each icon, indexed by PowerSquare; the rules read them as the
+    // powers the icon may use. Written only by setPowerShown, which draws the square.
+    std::array<std::array<bool, 3>, playerCount> powerShown{};
     std::string rollLog;       // the casts for the order of play, shown as the die's hint
     bool advanceShown = false; // while the J key shows ADVANCE PLAYER and its neighbours
     int advanceCount = 0;      // the times ADVANCE PLAYER was pressed

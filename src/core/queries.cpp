@@ -154,6 +154,29 @@ void swapFigures(GameState& g, int a, int b) {
     setFigure(g, b, was);
 }
 
+namespace {
+
+Control& powerSquare(DisplayModel& d, std::size_t i, PowerSquare square) {
+    switch (square) {
+    case PowerSquare::White: return d.Picture2[i];
+    case PowerSquare::Gray: return d.Picture3[i];
+    case PowerSquare::Black: break;
+    }
+    return d.Picture4[i];
+}
+
+} // namespace
+
+bool powerShown(const GameState& g, int i, PowerSquare square) {
+    return validPlayer(i) && g.powerShown[at(i)][static_cast<std::size_t>(square)];
+}
+
+void setPowerShown(GameState& g, int i, PowerSquare square, bool shown) {
+    if (!validPlayer(i)) return;
+    g.powerShown[at(i)][static_cast<std::size_t>(square)] = shown;
+    powerSquare(g.display, at(i), square).visible = shown;
+}
+
 void setIconFigure(GameState& g, int s, int i, int variant) {
     setFigure(g, s, Picture::icon(i, variant));
     if (validPlayer(i)) g.display.Image1[at(i)].picture = figureOn(g, s);

@@ -7,6 +7,7 @@ struct Control;
 struct Picture;
 struct Game;
 struct GameState;
+enum class PowerSquare;
 
 // Record access of the board window. The forms ending in 0 that set a value set it for all four
 // players and on display at once.
@@ -61,6 +62,10 @@ void swapFigures(GameState& g, int a, int b);
 // Icon i's figure, in the given variant, is put on space s, and the icon in the players' area takes
 // the same figure.
 void setIconFigure(GameState& g, int s, int i, int variant);
+// Whether player i's power square is on show (see GameState::powerShown); false for no such player.
+bool powerShown(const GameState& g, int i, PowerSquare square);
+// Shows or hides player i's power square with the field; nothing for no such player.
+void setPowerShown(GameState& g, int i, PowerSquare square, bool shown);
 // The lowest space where icon i's figure is in view; 0 when none.
 int iconSpace(const GameState& g, int i);
 // No figure of icon i is in view anywhere on the board.

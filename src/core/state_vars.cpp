@@ -315,6 +315,17 @@ void addCoreVars(VarTable& t) {
     addControls(t, "Picture2", &DisplayModel::Picture2);
     addControls(t, "Picture3", &DisplayModel::Picture3);
     addControls(t, "Picture4", &DisplayModel::Picture4);
+    // A power square shown or hidden by name is the power the rules read as on show.
+    for (int p = 0; p < playerCount; ++p)
+        for (const auto& [name, square] :
+             {std::pair{"Picture2", PowerSquare::White}, std::pair{"Picture3", PowerSquare::Gray},
+              std::pair{"Picture4", PowerSquare::Black}})
+            t.at(std::string(name) + "[" + std::to_string(p) + "].visible").set =
+                [p, square](Game& g, const std::string& v) {
+                    if (v != "0" && v != "1") return false;
+                    setPowerShown(g, p, square, v == "1");
+                    return true;
+                };
     for (std::size_t n = 1; n < 32; ++n)
         addControl(t, "Label" + std::to_string(n), [n](Game& g) -> Control& { return g.display.Label[n]; });
 #define SW_CONTROL(c) addControl(t, #c, [](Game& g) -> Control& { return g.display.c; })

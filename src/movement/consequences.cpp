@@ -227,11 +227,10 @@ void dropRules(Game& g, int p) {
     int to = p + g.dieNumber;
     if (!avatar) {
         if (auto w = waitOf(g, p)) {
-            Control& white = g.display.Picture2[static_cast<std::size_t>(f)];
-            if (white.visible) {
+            if (powerShown(g, f, PowerSquare::White)) {
                 // POWER 1 is spent on a waiting space.
                 g.turnsCount[static_cast<std::size_t>(f)] = 1;
-                white.visible = false;
+                setPowerShown(g, f, PowerSquare::White, false);
             }
             if (w->n == w->z && w->n != 0) {
                 w->n = 0;

@@ -223,17 +223,17 @@ void departureRules(Game& g, int s) {
     case 16:
     case 29:
     case 35:
-        if (g.display.Picture3[fi].visible) {
+        if (powerShown(g, f, PowerSquare::Gray)) {
             // POWER 2 is lost on leaving a hidden dimension.
             g.skipLocked[fi] = 1;
-            g.display.Picture3[fi].visible = false;
+            setPowerShown(g, f, PowerSquare::Gray, false);
         }
         break;
     case 21:
     case 40:
-        if (g.display.Picture4[fi].visible) {
+        if (powerShown(g, f, PowerSquare::Black)) {
             g.reverseLocked[fi] = 1;
-            g.display.Picture4[fi].visible = false;
+            setPowerShown(g, f, PowerSquare::Black, false);
         }
         break;
     case 0:

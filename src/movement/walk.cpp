@@ -40,10 +40,6 @@ void abandonWalk(Game& g, TimerId t) {
     recordPositions(g);
 }
 
-bool showsBlankFace(const Control& c) {
-    return c.picture.kind == PicKind::CardBlank;
-}
-
 // A walk that had no step to show (the icon stayed where it was) must not leave its icon hidden.
 void revealArrival(Game& g, int c) {
     if (!validSpace(g.landing)) return;
@@ -192,13 +188,11 @@ void clearDouble(Game& g, int a, int b) {
 int chanceTest(const Game& g) {
     const int m = faceUpPlayer(g);
     if (!validPlayer(m)) return 0;
-    long long shown = 0;
-    const int S =
-        parseInt(g.display.Label22[static_cast<std::size_t>(m)].text, shown) ? static_cast<int>(shown) : 0;
+    const int S = cardPointsShown(g, m);
     const int F = faceCount(g, m);
     const int C = cardCount(g, m);
     int B = 0;
-    for (const auto& face : g.display.Image5) B += showsBlankFace(face);
+    for (int p = 0; p < playerCount; ++p) B += faceBlank(g, p);
     const int P = playersInOrder(g);
     int r = 1;
     if (F == 0 && S == 0)
@@ -216,7 +210,7 @@ void endOfMove(Game& g) {
     const int s = g.indx;
     const int L = g.landing;
     const int m = faceUpPlayer(g);
-    const bool markedBlank = validPlayer(m) && showsBlankFace(g.display.Image5[static_cast<std::size_t>(m)]);
+    const bool markedBlank = validPlayer(m) && faceBlank(g, m);
     if (g.hyperOn == 1 && L == 3) {
         pos = static_cast<std::int16_t>(L);
         if (s == 0) afterAction(g);

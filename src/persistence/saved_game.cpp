@@ -1,5 +1,6 @@
 #include "persistence/saved_game.h"
 
+#include "cards/card_display.h"
 #include "cards/card_texts.h"
 #include "cards/hands.h"
 #include "core/event_state.h"
@@ -160,7 +161,7 @@ void showOpenedGame(Game& g, bool advanceMarker) {
     redrawAfterState(g);
     g.dejaVu = DejaVu::none();
     label(g, lbl::hyper).text = g.hyperOn == 1 ? "HYPER ON" : "HYPER OFF";
-    for (std::size_t p = 0; p < d.Label22.size(); ++p) d.Label22[p].text = g.save.pointsCaption[p];
+    for (int p = 0; p < playerCount; ++p) setPointsCaption(g, p, g.save.pointsCaption[at(p)]);
     LevelState& l = g.level;
     l.levelCounter = l.levelStep;
     recomputeCardAllowance(g);

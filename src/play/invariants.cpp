@@ -1,5 +1,6 @@
 #include "core/invariants.h"
 
+#include "cards/card_display.h"
 #include "cards/card_invariants.h"
 #include "core/game_state.h"
 #include "core/labels.h"
@@ -80,6 +81,34 @@ void displayInconsistencies(const GameState& g, std::vector<std::string>& faults
                          std::to_string(g.card.discardStackShown) + " with Image6.visible " +
                          std::to_string(d.Image6.visible) + " and Image13.visible " +
                          std::to_string(d.Image13.visible));
+    // Each hand's face-up card and number-side stack show the cards the rules hold on show there.
+    for (std::size_t i = 0; i < d.Image5.size(); ++i) {
+        const auto shown = [](const std::optional<int>& v) {
+            return v ? std::to_string(*v) : std::string("none");
+        };
+        if (d.Image5[i].picture != facePicture(g.card.faceShown[i]) ||
+            d.Image12[i].picture != stackPicture(g.card.numberShown[i]))
+            faults.push_back("faceShown[" + std::to_string(i) + "] " + shown(g.card.faceShown[i]) +
+                             " and numberShown " + shown(g.card.numberShown[i]) + " with Image5[" +
+                             std::to_string(i) + "].picture " + pictureText(d.Image5[i].picture) +
+                             " and Image12 " + pictureText(d.Image12[i].picture));
+    }
+    // Each CARD POINTS caption reads as the points the rules hold it shows.
+    for (std::size_t i = 0; i < d.Label22.size(); ++i)
+        if (pointsInCaption(d.Label22[i].text) != g.card.pointsShown[i])
+            faults.push_back("pointsShown[" + std::to_string(i) + "] " +
+                             std::to_string(g.card.pointsShown[i]) + " with Label22[" + std::to_string(i) +
+                             "].text \"" + d.Label22[i].text + "\"");
+    // Each power square is in view where the rules hold it on show.
+    for (std::size_t i = 0; i < g.powerShown.size(); ++i) {
+        const auto& on = g.powerShown[i];
+        if (d.Picture2[i].visible != on[0] || d.Picture3[i].visible != on[1] ||
+            d.Picture4[i].visible != on[2])
+            faults.push_back("powerShown[" + std::to_string(i) + "] " + std::to_string(on[0]) +
+                             std::to_string(on[1]) + std::to_string(on[2]) + " with Picture2/3/4[" +
+                             std::to_string(i) + "].visible " + std::to_string(d.Picture2[i].visible) +
+                             std::to_string(d.Picture3[i].visible) + std::to_string(d.Picture4[i].visible));
+    }
     // Each space's overlay shows the figure the space holds, in view where the figure is, raised
     // where the space is.
     for (std::size_t s = 0; s < d.space.size(); ++s) {

@@ -104,8 +104,9 @@ void initialiseDisplay(GameState& g) {
     for (auto& l : d.Label21) l.hint = "NUMBER OF CARDS";
     for (auto& l : d.Label22) l.hint = "CARD POINTS";
     for (auto& l : d.Label30) l.visible = false;
-    for (auto* squares : {&d.Picture2, &d.Picture3, &d.Picture4})
-        for (auto& c : *squares) c.visible = false;
+    for (int p = 0; p < playerCount; ++p)
+        for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
+            setPowerShown(g, p, s, false);
     refreshOrderHint(g);
 }
 

@@ -25,7 +25,8 @@ namespace sw {
 namespace {
 
 // Everything of the window a resize lays out again comes back into view.
-void showAll(DisplayModel& d) {
+void showAll(GameState& g) {
+    DisplayModel& d = g.display;
     auto show = [](auto& controls) {
         for (Control& c : controls) c.visible = true;
     };
@@ -37,9 +38,9 @@ void showAll(DisplayModel& d) {
     show(d.Label22);
     show(d.Label30);
     show(d.deck);
-    show(d.Picture2);
-    show(d.Picture3);
-    show(d.Picture4);
+    for (int p = 0; p < playerCount; ++p)
+        for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
+            setPowerShown(g, p, s, true);
     // The deck card and the discard stack are left to their own rule: the reset that follows a
     // resize puts them away.
     for (Control* c : {&d.Image2, &d.Image3, &d.Image4, &d.Image9, &d.Image17, &d.Picture1, &d.shuffle,
@@ -97,10 +98,9 @@ void releaseOverWindow(Game& g) {
 }
 
 void resizeWindow(Game& g) {
-    DisplayModel& d = g.display;
     // A move's target stays in view: the drop must still find it after the window changed size.
     const int target = g.targetShown ? g.landing : -1;
-    showAll(d);
+    showAll(g);
     for (int s = 0; s < spaceCount; ++s) setInView(g, s, s == target && figureOn(g, s).kind != PicKind::None);
     resetVisibility(g);
 }
@@ -157,10 +157,10 @@ void uncoverIcon(GameState& g, int i) {
 }
 
 void showPowerSquares(GameState& g) {
-    for (std::size_t p = 0; p < g.players.size(); ++p) {
-        g.display.Picture2[p].visible = g.turnsCount[p] == 0;
-        g.display.Picture3[p].visible = g.skipLocked[p] == 0;
-        g.display.Picture4[p].visible = g.reverseLocked[p] == 0;
+    for (int p = 0; p < playerCount; ++p) {
+        setPowerShown(g, p, PowerSquare::White, g.turnsCount[at(p)] == 0);
+        setPowerShown(g, p, PowerSquare::Gray, g.skipLocked[at(p)] == 0);
+        setPowerShown(g, p, PowerSquare::Black, g.reverseLocked[at(p)] == 0);
     }
 }
 

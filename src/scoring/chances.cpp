@@ -15,40 +15,32 @@ namespace {
 
 // The three power squares of icon i: white POWER 1 uncounted turns, gray POWER 2 skipping,
 // black POWER 3 moving backward. A power is granted by clearing its value and showing its square.
-void grantPower(Game& g, int power, std::size_t i) {
+void grantPower(Game& g, PowerSquare power, int icon) {
+    const std::size_t i = at(icon);
     switch (power) {
-    case 1:
-        g.turnsCount[i] = 0;
-        g.display.Picture2[i].visible = true;
-        break;
-    case 2:
-        g.skipLocked[i] = 0;
-        g.display.Picture3[i].visible = true;
-        break;
-    default:
-        g.reverseLocked[i] = 0;
-        g.display.Picture4[i].visible = true;
-        break;
+    case PowerSquare::White: g.turnsCount[i] = 0; break;
+    case PowerSquare::Gray: g.skipLocked[i] = 0; break;
+    case PowerSquare::Black: g.reverseLocked[i] = 0; break;
     }
+    setPowerShown(g, icon, power, true);
 }
 
 void grantPowers(Game& g) {
     const int icon = turnIcon(g);
     if (!validPlayer(icon)) return;
-    const auto i = static_cast<std::size_t>(icon);
-    const auto whiteShown = [&] { return g.display.Picture2[i].visible; };
-    const auto grayShown = [&] { return g.display.Picture3[i].visible; };
+    const auto whiteShown = [&] { return powerShown(g, icon, PowerSquare::White); };
+    const auto grayShown = [&] { return powerShown(g, icon, PowerSquare::Gray); };
     const int level = shownLevel(g);
     // Each test sees what the tests before it granted, so one call grants the next power up.
     if (level == 6) {
-        if (grayShown()) grantPower(g, 3, i);
-        if (whiteShown()) grantPower(g, 2, i);
-        if (!whiteShown()) grantPower(g, 1, i);
+        if (grayShown()) grantPower(g, PowerSquare::Black, icon);
+        if (whiteShown()) grantPower(g, PowerSquare::Gray, icon);
+        if (!whiteShown()) grantPower(g, PowerSquare::White, icon);
     } else if (level == 4 || level == 5) {
-        if (grayShown()) grantPower(g, 3, i);
-        if (!grayShown()) grantPower(g, 2, i);
+        if (grayShown()) grantPower(g, PowerSquare::Black, icon);
+        if (!grayShown()) grantPower(g, PowerSquare::Gray, icon);
     } else if (level == 2 || level == 3) {
-        grantPower(g, 3, i);
+        grantPower(g, PowerSquare::Black, icon);
     }
 }
 

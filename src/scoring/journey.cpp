@@ -307,7 +307,7 @@ void endHyperJourney(Game& g, int s) {
                  "INTO THE REALM BEYOND WHILE YOU REMAINED IN THE COSMOS\n"
                  "   IF YOU ARE CAREFUL YOU MAY NOW PLAY FOREVER\n"
                  "       AND SAVE YOUR GAME WITHOUT PENALTY");
-        if (!g.display.Picture4[mi].visible) {
+        if (!powerShown(g, m, PowerSquare::Black)) {
             if (here)
                 info(g, "BODHISATTVA",
                      "  THE " + g.iconNames[mi] +

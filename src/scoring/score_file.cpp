@@ -63,7 +63,7 @@ std::vector<std::string> finalScoreLines(const GameState& g) {
     if (validPlayer(m)) {
         const auto mi = static_cast<std::size_t>(m);
         const long long cards = captionNumber(g.display.Label21[mi].text);
-        const long long sum = captionNumber(g.display.Label22[mi].text);
+        const long long sum = g.card.pointsShown[mi];
         if (sum == 0)
             lines.push_back(cards == l.winningHandSize ? "            YOU BEAT THE COSMIC CARDS"
                                                        : "    YOU BEAT THE STARWEFT");

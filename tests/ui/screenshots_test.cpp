@@ -1,5 +1,9 @@
+#include "cards/card_display.h"
 #include "core/labels.h"
+#include "core/queries.h"
 #include "window_fixture.h"
+
+#include <optional>
 
 namespace sw::ui {
 namespace {
@@ -22,18 +26,13 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
         d.Image1[2].raised = true;
         d.Image5[2].raised = true;
         d.space[45].raised = true;
-        const std::array<Picture, 4> faces{
-            Picture{PicKind::CardFace, 3, 0}, Picture{PicKind::CardBlank, 0, 0},
-            Picture{PicKind::CardFace, 8, 0}, Picture{PicKind::CardFace, 5, 0}};
-        const std::array<Picture, 4> stacks{
-            Picture{PicKind::CardNumber, -4, 0}, Picture{PicKind::CardNumber, 7, 0},
-            Picture{PicKind::CardBlank, 1, 0}, Picture{PicKind::CardNumber, -2, 0}};
+        const std::array<std::optional<int>, 4> faces{3, std::nullopt, 8, 5}, stacks{-4, 7, std::nullopt, -2};
         const std::array<const char*, 4> counts{"2", "1", "1", "3"}, points{"-1", "7", "8", "-9"};
         for (std::size_t i = 0; i < 4; ++i) {
-            d.Image5[i].picture = faces[i];
-            d.Image12[i].picture = stacks[i];
+            setFaceShown(g, static_cast<int>(i), faces[i]);
+            setNumberShown(g, static_cast<int>(i), stacks[i]);
             d.Label21[i].text = counts[i];
-            d.Label22[i].text = points[i];
+            setPointsCaption(g, static_cast<int>(i), points[i]);
         }
         d.Image6.visible = true;
         d.Image6.picture = {PicKind::CardFace, 6, 0};
@@ -43,9 +42,9 @@ TEST_F(BoardWindowTest, MidGameWithCardsOn) {
         d.Label30[0].text = "31";
         d.Label30[1].text = "2";
         d.Label30[1].visible = true;
-        d.Picture2[0].visible = true;
-        d.Picture3[0].visible = true;
-        d.Picture2[3].visible = true;
+        setPowerShown(g, 0, PowerSquare::White, true);
+        setPowerShown(g, 0, PowerSquare::Gray, true);
+        setPowerShown(g, 3, PowerSquare::White, true);
         d.nxt.visible = true;
         d.Image9.visible = true;
         d.Image9.picture = Picture::icon(2, 1);

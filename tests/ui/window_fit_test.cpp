@@ -1,3 +1,5 @@
+#include "cards/card_display.h"
+#include "core/queries.h"
 #include "ui/menu_rows.h"
 #include "window_fixture.h"
 
@@ -35,11 +37,12 @@ class WindowFitTest : public BoardWindowTest {
         for (int i = 0; i < 4; ++i) {
             const auto pi = static_cast<std::size_t>(i);
             g.userNames[pi] = std::array{"Alexandra", "Maximilian", "Lin", "Sol"}[pi];
-            d.Image5[pi].picture = Picture{PicKind::CardFace, static_cast<std::int8_t>(3 + i), 0};
-            d.Image12[pi].picture = Picture{PicKind::CardNumber, static_cast<std::int8_t>(-4 + i), 0};
+            setFaceShown(g, i, 3 + i);
+            setNumberShown(g, i, -4 + i);
             d.Label21[pi].text = "12";
-            d.Label22[pi].text = "-27";
-            d.Picture2[pi].visible = d.Picture3[pi].visible = d.Picture4[pi].visible = true;
+            setPointsShown(g, i, -27);
+            for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
+                setPowerShown(g, i, s, true);
         }
         d.Image6.visible = d.Image13.visible = true;
         d.Image6.picture = {PicKind::CardFace, 6, 0};

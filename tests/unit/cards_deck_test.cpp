@@ -55,7 +55,7 @@ TEST_F(CardTest, CardPicturesFollowSideAndSign) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.value) + " side " + std::to_string(k.side));
         emptyHand(game, 1);
-        face(1).picture = Picture::blankFace();
+        setFaceShown(game, 1, std::nullopt);
         give(1, {k.value}, k.side);
         EXPECT_EQ(face(1).picture, k.face);
         EXPECT_EQ(stack(1).picture, k.stack);
@@ -245,9 +245,10 @@ TEST_F(CardTest, InvariantCheckCatchesBrokenPiles) {
     EXPECT_TRUE(isConsistent(game));
 }
 
-// The deck card and the discard stack are in view where their fields hold them on show: the setters
-// and the scenario names keep the two in step, and the check names a picture drawn or hidden alone.
-TEST_F(CardTest, TheDeckCardAndDiscardStackAreInViewWhereTheFieldsSay) {
+// The deck card and the discard stack are in view where their fields hold them on show, and the hands
+// show the cards their fields hold: the setters and the scenario names keep the two in step, and the
+// check names a picture drawn or hidden alone.
+TEST_F(CardTest, TheCardsOnShowAreDrawnFromTheFields) {
     struct Case {
         const char* what;
         void (*change)(Game&);
@@ -263,6 +264,25 @@ TEST_F(CardTest, TheDeckCardAndDiscardStackAreInViewWhereTheFieldsSay) {
          [](Game& g) {
              setDiscardStackVisible(g, true);
              g.display.Image13.visible = false;
+         },
+         false},
+        {"a face-up zero shown", [](Game& g) { setFaceShown(g, 2, 0); }, true},
+        {"a face-up card drawn alone", [](Game& g) { g.display.Image5[2].picture = Picture::cardFace(4); },
+         false},
+        {"a shown number blanked alone",
+         [](Game& g) {
+             setNumberShown(g, 1, -3);
+             g.display.Image12[1].picture = Picture::blankStack();
+         },
+         false},
+        {"a CARD POINTS caption set by name", [](Game& g) { writeVar(g, "Label22[3].text", "-7"); }, true},
+        {"a caption written alone", [](Game& g) { g.display.Label22[3].text = "5"; }, false},
+        {"a power square shown by name", [](Game& g) { writeVar(g, "Picture3[2].visible", "1"); }, true},
+        {"a power square drawn alone", [](Game& g) { g.display.Picture4[0].visible = true; }, false},
+        {"a power on show with its square hidden",
+         [](Game& g) {
+             setPowerShown(g, 1, PowerSquare::White, true);
+             g.display.Picture2[1].visible = false;
          },
          false},
     };

@@ -80,8 +80,9 @@ class CardTest : public QuietGameTest {
         return out;
     }
     int value(int c) { return game.card.cardTable[c].value; }
-    Control& face(int p) { return game.display.Image5[at(p)]; }
-    Control& stack(int p) { return game.display.Image12[at(p)]; }
+    // The hand's pictures as drawn; the rules' fields are set through setFaceShown and setNumberShown.
+    const Control& face(int p) const { return game.display.Image5[at(p)]; }
+    const Control& stack(int p) const { return game.display.Image12[at(p)]; }
     std::string& label(int n) { return game.display.Label[at(n)].text; }
 };
 

@@ -47,7 +47,7 @@ TEST_F(JumpTest, OwnFaceCardJumpsToItsKindAndTurnsOver) {
     for (const Case k : {Case{2, -5, 0}, Case{-4, 2, 1}}) {
         SCOPED_TRACE(k.faceValue);
         emptyHand(game, 0);
-        face(0).picture = Picture::blankFace();
+        setFaceShown(game, 0, std::nullopt);
         game.cardAction = CardAction::None;
         game.dieNumber = game.card.cardMatchMove = game.card.cardMatchTurn = 0;
         game.turnPhase = TurnPhase::CardStepOpen;
@@ -85,13 +85,14 @@ TEST_F(JumpTest, PassingJumpNeedsAZeroWithTheShownCardOrTheCardPoints) {
         emptyHand(game, 1);
         for (int s = 0; s < spaceCount; ++s) setInView(game, s, false);
         SetUp();
-        face(0).picture = face(1).picture = Picture::blankFace();
+        setFaceShown(game, 0, std::nullopt);
+        setFaceShown(game, 1, std::nullopt);
         game.cardAction = CardAction::None;
         game.dieNumber = 0;
         game.turnPhase = TurnPhase::CardStepOpen;
         const auto played = give(0, {-4}, 0);
         const auto theirs = give(1, {k.shown}, 1);
-        game.display.Label22[1].text = k.points;
+        setPointsCaption(game, 1, k.points);
         const CardTable before = game.card.cardTable;
         if (!k.accepted) expectBox(text::arithmetic, BoxIcon::Exclamation);
         ASSERT_TRUE(pressHandFace(game, 0));
@@ -128,7 +129,7 @@ TEST_F(JumpTest, PassingJumpIsRefusedFromColouredSpaces) {
         SCOPED_TRACE(k.space);
         emptyHand(game, 0);
         emptyHand(game, 1);
-        face(0).picture = Picture::blankFace();
+        setFaceShown(game, 0, std::nullopt);
         setInView(game, game.players[0].position, false);
         place(0, k.space);
         giveTurn(0);
@@ -308,7 +309,7 @@ TEST_F(CardTest, RefreshAllCardsRedrawsHandsDeckAndDiscards) {
     give(HOLDER_DISCARDS, {4}, 1);
     game.card.discardPos = 1;
     game.card.lastCutPos = 12;
-    for (int p = 0; p < 4; ++p) face(p).picture = stack(p).picture = Picture{};
+    game.display.Image5[1].picture = game.display.Image12[1].picture = Picture{}; // drawn over, then redrawn
     game.display.Image13.picture = Picture{};
     refreshAllCards(game);
     EXPECT_EQ(face(1).picture, Picture::cardFace(9));

@@ -161,7 +161,7 @@ TEST_F(StepTest, CardsPassBetweenHandsWhenTheyMakeZero) {
     // On the next orange landing he draws PRINCESS's -4 against his shown 4.
     give(0, {4}, 1);
     const auto numbers = give(1, {2, -4}, 1);
-    game.display.Label22[1].text = "-2";
+    setPointsCaption(game, 1, "-2");
     standOn(13, CardAction::DrawAsked);
     ASSERT_TRUE(pressHandStack(game, 1, 1));
     dropOnHandStack(game, 0, DragSource{DragSource::NumberStack, 1});
@@ -217,13 +217,13 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
          text::hadYourTurn, BoxIcon::Information},
         {"a discard that makes no zero", [this] { standOn(20, CardAction::DiscardOffered); },
          [](Game& g) {
-             g.display.Label22[1].text = "2";
+             setPointsCaption(g, 1, "2");
              dropOnHandStack(g, 1, {DragSource::NumberStack, 0});
          },
          text::arithmetic, BoxIcon::Exclamation},
         {"a discard to a player whose CARD POINTS are 0", [this] { standOn(20, CardAction::DiscardOffered); },
          [](Game& g) {
-             g.display.Label22[1].text = "0";
+             setPointsCaption(g, 1, "0");
              g.card.shownPos[0] = 1; // the -2
              dropOnHandStack(g, 1, {DragSource::NumberStack, 0});
          },
@@ -239,7 +239,7 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
          text::tryAnything, BoxIcon::Exclamation},
         {"a face-up card played during a jump",
          [this] {
-             face(1).picture = Picture::blankFace();
+             setFaceShown(game, 1, std::nullopt);
              game.cardAction = CardAction::Jump;
          },
          [](Game& g) {
@@ -253,7 +253,8 @@ TEST_F(StepTest, RefusedCardActionsLeaveEveryCardWhereItWas) {
         SCOPED_TRACE(k.what);
         emptyHand(game, 0);
         emptyHand(game, 1);
-        face(0).picture = face(1).picture = Picture::blankFace();
+        setFaceShown(game, 0, std::nullopt);
+        setFaceShown(game, 1, std::nullopt);
         give(0, {-2, 5}, 1);
         give(0, {8}, 0);
         give(1, {2}, 1);

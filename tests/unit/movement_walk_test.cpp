@@ -1,3 +1,4 @@
+#include "cards/card_display.h"
 #include "core/board.h"
 #include "core/queries.h"
 #include "movement/walk.h"
@@ -84,7 +85,7 @@ TEST_F(TurnTest, StaleTickAndClearDouble) {
 TEST_F(TurnTest, ChanceTestReadsTheMarkedHand) {
     seat(0, 20, 1);
     giveTurn(0);
-    game.display.Label22[0].text = "0";
+    setPointsCaption(game, 0, "0");
     EXPECT_EQ(chanceTest(game), 0); // no faces and nothing on the card points
 }
 

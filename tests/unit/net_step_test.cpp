@@ -456,7 +456,7 @@ TEST_F(NetStepTest, AMissedDropLeavesThePressesWorkOnEveryBoard) {
         test::seatPlayer(c->game, 1, 10, c->game.players[1].orderPos, 2);
         c->game.skipLocked[1] = 0;
         redrawAfterState(c->game);
-        c->game.display.Picture3[1].visible = true;
+        setPowerShown(c->game, 1, PowerSquare::Gray, true);
     }
     b.roll(2);
     ASSERT_TRUE(pressSpace(b.game, 10, 1));

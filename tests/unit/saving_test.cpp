@@ -68,8 +68,8 @@ class SavingTest : public test::CardTest {
         game.event.correctAnswers[0] = {3, 7};
         game.event.correctAnswers[2] = {12};
         game.event.askedQuestions = {3, 7, 12};
-        game.display.Label22[0].text = "0";
-        game.display.Label22[2].text = "SOME TEXT";
+        setPointsCaption(game, 0, "0");
+        setPointsCaption(game, 2, "SOME TEXT");
         refreshAllCards(game);
     }
 

@@ -1,3 +1,4 @@
+#include "cards/card_display.h"
 #include "core/new_game.h"
 #include "core/queries.h"
 #include "core/typed_value.h"
@@ -300,7 +301,7 @@ TEST_F(ScoreFileTest, LinesOfOneSavedScore) {
         game.level.iconsIn = c.iconsIn;
         game.level.karmicSynergy = c.synergy;
         game.display.Label21[0].text = c.handCount;
-        game.display.Label22[0].text = c.handSum;
+        setPointsCaption(game, 0, c.handSum);
         const auto lines = finalScoreLines(game);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.after)
