@@ -13,6 +13,8 @@
 #include "core/state_vars.h"
 #include "net/receive.h"
 
+#include <cstdint>
+
 namespace sw {
 
 namespace {
@@ -21,28 +23,51 @@ constexpr std::array<int, 6> holders{0, 1, 2, 3, HOLDER_DECK, HOLDER_DISCARDS};
 
 // A holder's index in `holders`, or -1 for a value that names none.
 int holderIndex(int h) {
-    if (h >= 0 && h < 4) return h;
-    if (h == HOLDER_DECK) return 4;
-    return h == HOLDER_DISCARDS ? 5 : -1;
+    static constexpr std::array<int, HOLDER_DISCARDS + 1> index{0,  1,  2,  3,  -1, -1, 4,
+                                                                -1, -1, -1, -1, -1, -1, 5};
+    return h >= 0 && h <= HOLDER_DISCARDS ? index[static_cast<std::size_t>(h)] : -1;
 }
 
-// True when the cards of every holder lie at its places 1..n, one card to a place: the piles hold
-// together, and the check below need not look at them place by place.
-bool pilesInPlace(const CardTable& t) {
+// The values the cards are dealt with, by table index (place 0 unused).
+constexpr std::array<std::int16_t, deckSize + 1> dealtValues = [] {
+    std::array<std::int16_t, deckSize + 1> v{};
+    for (int c = 1; c <= deckSize; ++c)
+        v[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(dealtValue(c));
+    return v;
+}();
+static_assert(
+    [] {
+        int sum = 0;
+        for (std::int16_t v : dealtValues) sum += v;
+        return sum == 0;
+    }(),
+    "the dealt values add up to zero, so that cards that keep them add up to zero too");
+
+// True when every card keeps its dealt value, lies with a holder on one of its sides, and the
+// cards of every holder lie at its places 1..n, one card to a place: the table holds together, and
+// the check below need not look at it card by card. One look at the cards, as the check runs after
+// every event of a checked game.
+bool tableHoldsTogether(const CardTable& t) {
     std::array<int, holders.size()> count{};
-    for (const Card& k : t.cards)
-        if (const int h = holderIndex(k.holder); h >= 0) ++count[static_cast<std::size_t>(h)];
     static_assert(deckSize < 64, "one bit for each place of a pile");
     std::array<std::uint64_t, holders.size()> taken{};
-    for (const Card& k : t.cards) {
+    for (int c = 1; c <= deckSize; ++c) {
+        const Card& k = t.cards[static_cast<std::size_t>(c - 1)];
         const int h = holderIndex(k.holder);
-        if (h < 0) continue;
+        const bool wellKept = h >= 0 && k.value == dealtValues[static_cast<std::size_t>(c)] && k.side >= 0 &&
+                              k.side <= 1 && k.shown >= 0 && k.shown <= 1 &&
+                              !(k.holder == HOLDER_DECK && k.side != 0) && k.pilePos >= 1 &&
+                              k.pilePos <= deckSize;
+        if (!wellKept) return false;
         const auto hi = static_cast<std::size_t>(h);
-        if (k.pilePos < 1 || k.pilePos > count[hi]) return false;
         const std::uint64_t place = std::uint64_t{1} << k.pilePos;
         if (taken[hi] & place) return false;
         taken[hi] |= place;
+        ++count[hi];
     }
+    // A holder of n cards holds places 1..n.
+    for (std::size_t hi = 0; hi < holders.size(); ++hi)
+        if (taken[hi] != (std::uint64_t{1} << (count[hi] + 1)) - 2) return false;
     return true;
 }
 
@@ -136,7 +161,8 @@ void addCardMenus(MenuTable& t) {
 }
 
 void addCardInconsistencies(const GameState& g, std::vector<std::string>& faults) {
-    // The texts are built only for a fault: the check runs after every event of a checked game.
+    // The cards are looked at one by one, and the texts built, only for a table with a fault.
+    if (tableHoldsTogether(g.card.cardTable)) return;
     auto who = [](int c) { return "cardTable[" + std::to_string(c) + "]"; };
     int sum = 0;
     for (int c = 1; c <= deckSize; ++c) {
@@ -152,7 +178,6 @@ void addCardInconsistencies(const GameState& g, std::vector<std::string>& faults
             faults.push_back(who(c) + " lies number side up in the deck");
     }
     if (sum != 0) faults.push_back("the card values add up to " + std::to_string(sum));
-    if (pilesInPlace(g.card.cardTable)) return;
     for (int h : holders) {
         const int n = cardCount(g, h);
         // A holder has at most every card, so a place beyond the deck is outside 1..n as well.

@@ -29,7 +29,7 @@ inline bool validCard(int c) {
 }
 
 // The value of card i (1..40) as the deck is made: four zeros and two of every other -9..9.
-inline int dealtValue(int i) {
+constexpr int dealtValue(int i) {
     const int g = (i - 1) / 10;
     const int r = (i - 1) % 10;
     return (g + r) % 2 == 0 ? r : -r;

@@ -48,7 +48,8 @@ inline void writeNumber(std::string& into, long long n) {
     const auto length =
         static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
     into.resize(length);
-    std::memcpy(into.data(), digits, length);
+    // A few characters: copied one by one, where a call to copy them would cost more than the copy.
+    for (std::size_t k = 0; k < length; ++k) into[k] = digits[k];
 }
 
 inline Control& label(GameState& g, int n) {

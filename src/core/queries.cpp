@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sw {
@@ -183,15 +184,15 @@ void setIconFigure(GameState& g, int s, int i, int variant) {
 }
 
 int iconSpace(const GameState& g, int i) {
-    for (int s = 0; s < spaceCount; ++s)
-        if (showsIconOn(g, s, i)) return s;
+    // One walk over the figures themselves: asked at every press and after every action.
+    for (std::size_t s = 0; s < g.figures.size(); ++s)
+        if (g.figures[s].inView && g.figures[s].figure.showsIcon(i)) return static_cast<int>(s);
     return 0;
 }
 
 bool iconOffBoard(const GameState& g, int i) {
-    for (int s = 0; s < spaceCount; ++s)
-        if (showsIconOn(g, s, i)) return false;
-    return true;
+    return std::none_of(g.figures.begin(), g.figures.end(),
+                        [i](const SpaceFigure& f) { return f.inView && f.figure.showsIcon(i); });
 }
 
 void recordPositions(Game& g) {

@@ -7,7 +7,6 @@
 #include "core/queries.h"
 #include "core/sound_rules.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -16,9 +15,27 @@
 namespace sw {
 
 bool parseInt(const std::string& s, long long& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && !s.empty();
+    // A minus sign at most, then decimal digits and nothing else, for a value a long long holds. A
+    // state message reads hundreds of these, mostly of a digit or two: they are read here digit by
+    // digit, where the general conversion costs more than the number.
+    const bool negative = !s.empty() && s.front() == '-';
+    const std::size_t first = negative ? 1 : 0;
+    if (s.size() == first) return false;
+    // The largest magnitude is 9223372036854775807, or ...808 below zero: a tenth of it, and its
+    // last digit.
+    constexpr unsigned long long tenth =
+        static_cast<unsigned long long>(std::numeric_limits<long long>::max()) / 10;
+    const unsigned long long lastDigit = negative ? 8 : 7;
+    unsigned long long magnitude = 0;
+    for (std::size_t k = first; k < s.size(); ++k) {
+        const char c = s[k];
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<unsigned long long>(c - '0');
+        if (magnitude > tenth || (magnitude == tenth && digit > lastDigit)) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    out = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+    return true;
 }
 
 namespace {

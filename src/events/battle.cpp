@@ -83,7 +83,13 @@ void advanceClock(Game& g) {
 } // namespace
 
 bool isNoBattleSpace(int s) {
-    return std::find(noBattleSpaces.begin(), noBattleSpaces.end(), s) != noBattleSpaces.end();
+    // Asked at every tick of a show: the spaces are looked up by number instead of searched.
+    static constexpr std::array<bool, spaceCount> noBattle = [] {
+        std::array<bool, spaceCount> t{};
+        for (int k : noBattleSpaces) t[static_cast<std::size_t>(k)] = true;
+        return t;
+    }();
+    return s >= 0 && s < spaceCount && noBattle[static_cast<std::size_t>(s)];
 }
 
 int localPredecessor(const Game& g) {

@@ -3,6 +3,7 @@
 #include "core/invariants.h"
 #include "core/queries.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace sw {
@@ -39,8 +40,8 @@ void turnInconsistencies(const GameState& g, std::vector<std::string>& faults) {
     if (!cardActionOf(codeOf(g.cardAction))) fault("cardAction " + std::to_string(codeOf(g.cardAction)));
     // Once a turn has been marked, its owner is the turn player; right after an entry no icon bears
     // the mark and the newcomer, the player served, names the turn icon.
-    bool marked = false;
-    for (const SpaceFigure& f : g.figures) marked = marked || f.raised;
+    const bool marked =
+        std::any_of(g.figures.begin(), g.figures.end(), [](const SpaceFigure& f) { return f.raised; });
     if (marked && playersInOrder(g) > 0) {
         if (validPlayer(g.turnOwner) && g.turnOwner != g.turnPlayer)
             fault("turnOwner " + std::to_string(g.turnOwner) + " is not the turn player");

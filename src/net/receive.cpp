@@ -322,7 +322,8 @@ void takeHeldMessages(Game& g) {
     // The word owed on a turn leaves once the battle (if one is fought here) is over.
     if (g.net.turnWordOwed && g.connected() && !iconWalks(g) && !battleFoughtHere(g) && !g.event.showRuns)
         broadcastState(g);
-    takeHeld(g, false);
+    // Asked after every event: most often nothing waits.
+    if (!g.net.held.empty()) takeHeld(g, false);
 }
 
 void letWalkArrive(Game& g) {

@@ -195,14 +195,15 @@ void fill(Game& g, bool full) {
 }
 
 std::string joined(const std::array<std::string, NetState::stateSize>& a) {
-    std::size_t size = a.size();
+    std::size_t size = a.size() - 1;
     for (const std::string& f : a) size += f.size();
-    std::string text;
-    text.reserve(size);
-    text += a[0];
-    for (std::size_t k = 1; k < a.size(); ++k) {
-        text += '/';
-        text += a[k];
+    // The text is sized once and the fields copied into their places: they are short, and an append
+    // for each would cost more than its copy.
+    std::string text(size, '/');
+    std::size_t at = 0;
+    for (const std::string& f : a) {
+        for (const char c : f) text[at++] = c;
+        ++at; // over the separator already there
     }
     return text;
 }
@@ -373,11 +374,13 @@ class Taken {
         std::string was;
     };
 
-    // As the value's own setter reads it: a number the value cannot hold is refused, never cut.
+    // As the value's own setter reads it: a number the value cannot hold is refused, never cut. A
+    // value the state leaves as it was has nothing to put back.
     template <typename T> bool setNumber(const StateVar& var, T& value, const std::string& field) {
         long long n = 0;
         if (!parseInt(field, n) || n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
             return false;
+        if (value == n) return true;
         numbers_.push_back({&var, value});
         value = static_cast<T>(n);
         return true;
@@ -432,10 +435,11 @@ std::optional<Taken> takeState(Game& g, const std::vector<std::string>& m, bool 
     return std::nullopt;
 }
 
-bool fullStateGroup(Group x) {
+// A lambda, so that the walk over the elements tests each group in place rather than through a call.
+constexpr auto fullStateGroup = [](Group x) {
     return x == Group::Players || x == Group::General || x == Group::Battle || x == Group::Cards ||
            x == Group::PerPlayer || x == Group::Turn || x == Group::Extra;
-}
+};
 
 } // namespace
 

@@ -24,11 +24,27 @@ std::string who(std::size_t i) {
     return "players[" + std::to_string(i) + "]";
 }
 
+// True when the players in the order hold its slots 1..n one each, and the turn slot is there
+// exactly while anybody is in the order: one look at the players, as the check runs after every
+// event of a checked game.
+bool orderHoldsTogether(const GameState& g, int n) {
+    unsigned slots = 0;
+    for (const Player& p : g.players) {
+        if (p.orderPos < 0 || p.orderPos > n) return false;
+        if (p.orderPos == 0) continue;
+        const unsigned slot = 1u << p.orderPos;
+        if (slots & slot) return false;
+        slots |= slot;
+    }
+    return slots == (1u << (n + 1)) - 2 && (g.turnSlot == 0) == (n == 0);
+}
+
 } // namespace
 
 void orderInconsistencies(const GameState& g, std::vector<std::string>& faults) {
-    auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
     const int n = playersInOrder(g);
+    if (orderHoldsTogether(g, n)) return;
+    auto fault = [&faults](std::string s) { faults.push_back(std::move(s)); };
     for (int k = 1; k <= n; ++k)
         if (!slotTaken(g, k))
             fault("order slot " + std::to_string(k) + " of " + std::to_string(n) + " is empty");

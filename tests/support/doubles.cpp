@@ -190,6 +190,13 @@ void FakeHelp::setAddresses(const std::vector<std::string>& list) {
 }
 
 void FakeHelp::navigate(const std::string& address) {
+    if (!keepsLog) {
+        if (pages.empty())
+            pages.push_back(address);
+        else
+            pages.back() = address;
+        return;
+    }
     pages.push_back(address);
     note("navigate " + address);
 }
@@ -215,7 +222,7 @@ void FakeHelp::minimise() {
 void FakeHelp::setSize(int w, int h) {
     width = w;
     height = h;
-    note("size " + std::to_string(w) + "x" + std::to_string(h));
+    if (keepsLog) note("size " + std::to_string(w) + "x" + std::to_string(h));
 }
 
 } // namespace sw::test

@@ -156,9 +156,14 @@ class FakeHelp : public HelpWindow {
     std::vector<std::string> pages;
     // Every step the engine asked for: "show", "navigate ADDRESS", "size 8550x6825", "minimise", ...
     std::vector<std::string> log;
+    // False: the window keeps no log, and of the pages only the one on show (random play runs long
+    // games that read neither).
+    bool keepsLog = true;
 
   private:
-    void note(std::string step) { log.push_back(std::move(step)); }
+    void note(std::string step) {
+        if (keepsLog) log.push_back(std::move(step));
+    }
 };
 
 class FakeViewer : public TextViewer {

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -87,6 +88,9 @@ class SeededRandom : public Random {
     Rng& rng_;
 };
 
+// A scenario line, written when asked for.
+using ScenarioLine = std::function<std::string()>;
+
 // The user answers every box with one of the buttons it offers and types a name at random.
 class RandomDialogs : public Dialogs {
   public:
@@ -102,7 +106,9 @@ class RandomDialogs : public Dialogs {
         const auto& choices = offered.at(static_cast<std::size_t>(buttons));
         const Answer a = choices[static_cast<std::size_t>(pick(rng_, static_cast<int>(choices.size())))];
         if (recording)
-            lines.push_back(scenario::describeBox(test::Box{title, text, buttons, defaultButton, icon}, a));
+            lines.push_back([box = test::Box{title, text, buttons, defaultButton, icon}, a] {
+                return scenario::describeBox(box, a);
+            });
         return a;
     }
     std::string input(const std::string& prompt, const std::string& title,
@@ -110,26 +116,32 @@ class RandomDialogs : public Dialogs {
         static const std::array<const char*, 8> names{"",          "Ann", "Bo",   "Player",
                                                       "Zed Quark", "x",   "MUON", "\"Lu\" \\ 7"};
         const std::string reply = names[static_cast<std::size_t>(pick(rng_, static_cast<int>(names.size())))];
-        if (recording) lines.push_back(scenario::describeInput(prompt, title, defaultText, reply));
+        if (recording)
+            lines.push_back([prompt, title, defaultText, reply] {
+                return scenario::describeInput(prompt, title, defaultText, reply);
+            });
         return reply;
     }
     // File dialogs are cancelled.
     std::string openFile(const std::string& title, const std::string& extension) override {
         if (recording)
-            lines.push_back(
-                scenario::describeFile(scenario::ScriptedFile{0, false, title, extension, {}, {}}));
+            lines.push_back([file = scenario::ScriptedFile{0, false, title, extension, {}, {}}] {
+                return scenario::describeFile(file);
+            });
         return {};
     }
     std::string saveFile(const std::string& title, const std::string& extension,
                          const std::string& proposedName) override {
         if (recording)
-            lines.push_back(
-                scenario::describeFile(scenario::ScriptedFile{0, true, title, extension, proposedName, {}}));
+            lines.push_back([file = scenario::ScriptedFile{0, true, title, extension, proposedName, {}}] {
+                return scenario::describeFile(file);
+            });
         return {};
     }
-    // The boxes shown, as scenario lines, while the game is recorded.
+    // The boxes shown while the game is recorded, each as what writes its scenario line: a line is
+    // written only when the game is.
     bool recording = true;
-    std::vector<std::string> lines;
+    std::vector<ScenarioLine> lines;
 
   private:
     Rng& rng_;
@@ -138,7 +150,7 @@ class RandomDialogs : public Dialogs {
 // One recorded event: the numbers it drew, the boxes it showed, and its own line.
 struct Event {
     std::vector<double> drawn;
-    std::vector<std::string> dialogs;
+    std::vector<ScenarioLine> dialogs;
     std::string line;
     std::optional<TimerId> tick;
     int ticks = 1;
@@ -152,6 +164,7 @@ class Bot {
           game_(host ? host(ports()) : *(owned_ = std::make_unique<Game>(ports()))) {
         dialogs_.recording = o.record;
         random_.recording = o.record;
+        help_.keepsLog = false;
         random_.preset.push_back(0.5);
         initialiseGame(game_);
         players_ = o.players > 0 ? o.players : 1 + pick(rng_, 4);
@@ -281,7 +294,8 @@ class Bot {
                     text = line();
                 else
                     text = line;
-                events_.push_back(Event{random_.drawn, dialogs_.lines, std::move(text), tick, 1});
+                events_.push_back(
+                    Event{std::move(random_.drawn), std::move(dialogs_.lines), std::move(text), tick, 1});
             }
         }
         if (game_.turnSlot != slotBefore || (walkBefore && !walking())) ++r.turns;
@@ -524,7 +538,7 @@ class Bot {
                 for (double d : e.drawn) out += " " + real(d);
                 out += "\n";
             }
-            for (const auto& l : e.dialogs) out += l + "\n";
+            for (const auto& l : e.dialogs) out += l() + "\n";
             out += e.tick ? std::string("tick ") + toString(*e.tick) + " " + std::to_string(e.ticks) : e.line;
             out += "\n";
         }

@@ -233,6 +233,7 @@ TEST_F(CardTest, InvariantCheckCatchesBrokenPiles) {
          "cardTable[2].value 1 is not the value it was dealt"},
         {"number side in the deck", [](Game& g) { g.card.cardTable[5].side = 1; },
          "cardTable[5] lies number side up in the deck"},
+        {"shown neither on nor off", [](Game& g) { g.card.cardTable[7].shown = 2; }, "cardTable[7].shown 2"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

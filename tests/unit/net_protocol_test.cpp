@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace sw {
@@ -168,6 +169,13 @@ TEST(MessageFieldTest, NumbersAreReadWholeAndWithinTheirRange) {
         {"19", 19, 19},
         {"4294967299", 4294967299LL, std::nullopt}, // 3 once cut to 32 bits
         {"9223372036854775808", std::nullopt, std::nullopt},
+        {"9223372036854775807", 9223372036854775807LL, std::nullopt},
+        {"-9223372036854775808", std::numeric_limits<long long>::min(), std::nullopt},
+        {"-9223372036854775809", std::nullopt, std::nullopt},
+        {"99999999999999999999", std::nullopt, std::nullopt},
+        {"007", 7, 7},
+        {"-0", 0, std::nullopt},
+        {"-+5", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt},
         {"-", std::nullopt, std::nullopt},
         {"+5", std::nullopt, std::nullopt},

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -119,6 +121,38 @@ TEST_F(GameTest, TheCardStepLineAndTheConnectionLabelsAgreeWithTheGame) {
         k.change(game);
         EXPECT_EQ(inconsistencies(game),
                   k.fault ? std::vector<std::string>{k.fault} : std::vector<std::string>{});
+    }
+}
+
+// Every way the order can fall apart is named, one line for each fault found.
+TEST_F(GameTest, TheOrderCheckNamesEachBrokenSlot) {
+    struct Case {
+        const char* what;
+        std::array<int, 4> orderPos;
+        int turnSlot;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"two in one slot",
+         {1, 1, 0, 0},
+         1,
+         {"order slot 2 of 2 is empty", "players[1] shares slot 1 with players[0]"}},
+        {"a slot beyond the order",
+         {0, 0, 3, 0},
+         1,
+         {"order slot 1 of 1 is empty", "players[2].orderPos 3 outside 0..1"}},
+        {"a turn slot with nobody in the order", {0, 0, 0, 0}, 2, {"turnSlot 2 with 0 in the order"}},
+        {"nobody's turn with players in the order", {2, 0, 1, 0}, 0, {"turnSlot 0 with 2 in the order"}},
+        {"a whole order", {2, 0, 1, 3}, 3, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (std::size_t p = 0; p < 4; ++p)
+            game.players[p].orderPos = static_cast<std::int16_t>(k.orderPos[p]);
+        game.turnSlot = k.turnSlot;
+        std::vector<std::string> faults;
+        orderInconsistencies(game, faults);
+        EXPECT_EQ(faults, k.faults);
     }
 }
 
