@@ -334,11 +334,11 @@ void addCoreVars(VarTable& t) {
     addControls(t, "Picture4", &DisplayModel::Picture4);
     // A power square shown or hidden by name is the power the rules read as on show.
     for (int p = 0; p < playerCount; ++p)
-        for (const auto& [name, square] :
+        for (const auto& named :
              {std::pair{"Picture2", PowerSquare::White}, std::pair{"Picture3", PowerSquare::Gray},
               std::pair{"Picture4", PowerSquare::Black}})
-            t.at(std::string(name) + "[" + std::to_string(p) + "].visible").set =
-                [p, square](Game& g, const std::string& v) {
+            t.at(std::string(named.first) + "[" + std::to_string(p) + "].visible").set =
+                [p, square = named.second](Game& g, const std::string& v) {
                     if (v != "0" && v != "1") return false;
                     setPowerShown(g, p, square, v == "1");
                     return true;
