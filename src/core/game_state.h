@@ -27,12 +27,16 @@ struct SpaceFigure {
     Picture figure{};
     bool inView = false;
     bool raised = false;
+    // Icon i's figure is here, in view: the icon stands on the space.
+    bool showsIcon(int i) const { return inView && figure.showsIcon(i); }
     friend bool operator==(const SpaceFigure&, const SpaceFigure&) = default;
 };
 
 // The three power squares beside an icon: white POWER 1 (turns not counted), gray POWER 2 (skipping
 // a turn), black POWER 3 (moving backward).
 enum class PowerSquare { White, Gray, Black };
+inline constexpr std::array<PowerSquare, 3> powerSquares{PowerSquare::White, PowerSquare::Gray,
+                                                         PowerSquare::Black};
 
 // Every value the rules share, with its starting value: a fresh GameState is a fresh board window.
 struct GameState {

@@ -130,8 +130,7 @@ bool isRaised(const GameState& g, int s) {
 }
 
 bool showsIconOn(const GameState& g, int s, int i) {
-    const SpaceFigure& f = g.figures.at(static_cast<std::size_t>(s));
-    return f.inView && f.figure.showsIcon(i);
+    return g.figures.at(static_cast<std::size_t>(s)).showsIcon(i);
 }
 
 void setFigure(GameState& g, int s, Picture figure) {
@@ -178,6 +177,11 @@ void setPowerShown(GameState& g, int i, PowerSquare square, bool shown) {
     powerSquare(g.display, at(i), square).visible = shown;
 }
 
+void setEveryPowerShown(GameState& g, bool shown) {
+    for (int i = 0; i < playerCount; ++i)
+        for (const PowerSquare square : powerSquares) setPowerShown(g, i, square, shown);
+}
+
 void setIconFigure(GameState& g, int s, int i, int variant) {
     setFigure(g, s, Picture::icon(i, variant));
     if (validPlayer(i)) g.display.Image1[at(i)].picture = figureOn(g, s);
@@ -186,13 +190,13 @@ void setIconFigure(GameState& g, int s, int i, int variant) {
 int iconSpace(const GameState& g, int i) {
     // One walk over the figures themselves: asked at every press and after every action.
     for (std::size_t s = 0; s < g.figures.size(); ++s)
-        if (g.figures[s].inView && g.figures[s].figure.showsIcon(i)) return static_cast<int>(s);
+        if (g.figures[s].showsIcon(i)) return static_cast<int>(s);
     return 0;
 }
 
 bool iconOffBoard(const GameState& g, int i) {
     return std::none_of(g.figures.begin(), g.figures.end(),
-                        [i](const SpaceFigure& f) { return f.inView && f.figure.showsIcon(i); });
+                        [i](const SpaceFigure& f) { return f.showsIcon(i); });
 }
 
 void recordPositions(Game& g) {

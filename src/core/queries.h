@@ -66,6 +66,8 @@ void setIconFigure(GameState& g, int s, int i, int variant);
 bool powerShown(const GameState& g, int i, PowerSquare square);
 // Shows or hides player i's power square with the field; nothing for no such player.
 void setPowerShown(GameState& g, int i, PowerSquare square, bool shown);
+// Every player's every power square shown, or every one hidden.
+void setEveryPowerShown(GameState& g, bool shown);
 // The lowest space where icon i's figure is in view; 0 when none.
 int iconSpace(const GameState& g, int i);
 // No figure of icon i is in view anywhere on the board.

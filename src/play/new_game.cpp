@@ -104,9 +104,7 @@ void initialiseDisplay(GameState& g) {
     for (auto& l : d.Label21) l.hint = "NUMBER OF CARDS";
     for (auto& l : d.Label22) l.hint = "CARD POINTS";
     for (auto& l : d.Label30) l.visible = false;
-    for (int p = 0; p < playerCount; ++p)
-        for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
-            setPowerShown(g, p, s, false);
+    setEveryPowerShown(g, false);
     refreshOrderHint(g);
 }
 

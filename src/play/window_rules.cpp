@@ -38,9 +38,7 @@ void showAll(GameState& g) {
     show(d.Label22);
     show(d.Label30);
     show(d.deck);
-    for (int p = 0; p < playerCount; ++p)
-        for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
-            setPowerShown(g, p, s, true);
+    setEveryPowerShown(g, true);
     // The deck card and the discard stack are left to their own rule: the reset that follows a
     // resize puts them away.
     for (Control* c : {&d.Image2, &d.Image3, &d.Image4, &d.Image9, &d.Image17, &d.Picture1, &d.shuffle,

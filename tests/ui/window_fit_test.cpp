@@ -41,8 +41,7 @@ class WindowFitTest : public BoardWindowTest {
             setNumberShown(g, i, -4 + i);
             d.Label21[pi].text = "12";
             setPointsShown(g, i, -27);
-            for (PowerSquare s : {PowerSquare::White, PowerSquare::Gray, PowerSquare::Black})
-                setPowerShown(g, i, s, true);
+            for (const PowerSquare s : powerSquares) setPowerShown(g, i, s, true);
         }
         d.Image6.visible = d.Image13.visible = true;
         d.Image6.picture = {PicKind::CardFace, 6, 0};
